@@ -1,0 +1,55 @@
+// The draw list: everything a frame shows, as textured, coloured triangles in draw order. It is the
+// only thing a renderer sees. A backend walks the commands in order: for each, set the clip
+// rectangle, bind the texture by id (see TextureStore), and draw `indexCount` indices from
+// `firstIndex`. Coordinates are screen pixels, origin top left, y down.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/math.h"
+
+namespace sd {
+
+// Packed straight-alpha colour: r in the low byte, then g, b, a.
+using PackedColor = std::uint32_t;
+PackedColor pack(Color c);
+Color unpack(PackedColor c);
+
+struct DrawVertex {
+    float x = 0, y = 0;  // screen pixels, origin top left
+    float u = 0, v = 0;  // texture coordinates, 0 to 1, origin top left of the texture
+    PackedColor color = 0xffffffffu;
+};
+
+struct ClipRect {
+    float x = 0, y = 0, width = 0, height = 0;  // screen pixels, origin top left
+};
+
+struct DrawCommand {
+    int texture = 0;  // TextureStore id; 0 is a 1x1 white texture
+    ClipRect clip;
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+};
+
+class DrawList {
+public:
+    std::vector<DrawVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<DrawCommand> commands;
+
+    void clear();
+    // Everything drawn from now on is clipped to `clip` until the next call.
+    void setClip(ClipRect clip);
+    // Two triangles; corners in order top-left, top-right, bottom-right, bottom-left.
+    void addQuad(int texture, const DrawVertex (&corners)[4]);
+    // A fan of triangles around corners[0], for convex shapes such as radial fills.
+    void addConvexPolygon(int texture, const DrawVertex* corners, int count);
+
+private:
+    DrawCommand& commandFor(int texture);
+    ClipRect clip_{0, 0, 1e9f, 1e9f};
+};
+
+}  // namespace sd

@@ -1,0 +1,23 @@
+#include "platform/draw/texture_store.h"
+
+namespace sd {
+
+TextureStore::TextureStore() { add(Texture{1, 1, {255, 255, 255, 255}, 1}); }
+
+int TextureStore::add(Texture texture) {
+    textures_.push_back(std::move(texture));
+    return static_cast<int>(textures_.size()) - 1;
+}
+
+const Texture& TextureStore::get(int id) const {
+    if (id < 0 || id >= count()) return textures_[kWhite];
+    return textures_[static_cast<std::size_t>(id)];
+}
+
+Texture& TextureStore::edit(int id) {
+    Texture& t = (id < 0 || id >= count()) ? textures_[kWhite] : textures_[static_cast<std::size_t>(id)];
+    ++t.version;
+    return t;
+}
+
+}  // namespace sd

@@ -1,0 +1,33 @@
+// Every texture the draw list refers to, by a small integer id. The core fills it (sprites decoded
+// from PNG, the font atlas); backends upload a texture to the GPU the first time they see its id and
+// again whenever its `version` changes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace sd {
+
+struct Texture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;  // width * height * 4 bytes, straight alpha, rows top to bottom
+    std::uint32_t version = 1;
+};
+
+class TextureStore {
+public:
+    static constexpr int kWhite = 0;  // a 1x1 opaque white texture, for untextured shapes
+
+    TextureStore();
+    int add(Texture texture);
+    const Texture& get(int id) const;
+    Texture& edit(int id);  // bumps the version: the backends upload it again
+    int count() const { return static_cast<int>(textures_.size()); }
+
+private:
+    std::vector<Texture> textures_;
+};
+
+}  // namespace sd

@@ -1,0 +1,39 @@
+#include "platform/math.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace sd {
+
+Vec2 Vec2::normalized() const {
+    float len = length();
+    return len > 1e-5f ? Vec2{x / len, y / len} : Vec2{};
+}
+
+Color Color::hex(unsigned rgb, float alpha) {
+    return {((rgb >> 16) & 0xff) / 255.0f, ((rgb >> 8) & 0xff) / 255.0f, (rgb & 0xff) / 255.0f, alpha};
+}
+
+std::string formatFloat(float v) {
+    char buf[32];
+    for (int precision = 1; precision <= 9; ++precision) {
+        std::snprintf(buf, sizeof buf, "%.*g", precision, static_cast<double>(v));
+        if (std::strtof(buf, nullptr) == v) break;
+    }
+    return buf;
+}
+
+std::string toString(Vec2 v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "(%.2f, %.2f)", static_cast<double>(v.x), static_cast<double>(v.y));
+    return buf;
+}
+
+std::string toString(Vec3 v) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "(%.2f, %.2f, %.2f)", static_cast<double>(v.x), static_cast<double>(v.y),
+                  static_cast<double>(v.z));
+    return buf;
+}
+
+}  // namespace sd
