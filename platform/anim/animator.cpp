@@ -1,0 +1,39 @@
+#include "platform/anim/animator.h"
+
+#include <cmath>
+
+#include "platform/anim/animator_controller.h"
+#include "platform/object.h"
+
+namespace sd {
+
+void Animator::onEnable() {
+    if (controller)
+        if (const AnimationClip* clip = controller->defaultClip()) play(clip);
+}
+
+void Animator::setTrigger(const std::string& trigger) {
+    fired_.push_back(trigger);
+    if (!enabled() || !controller) return;
+    if (const AnimationClip* clip = controller->clipForTrigger(trigger)) play(clip);
+}
+
+void Animator::play(const AnimationClip* clip) {
+    playing_ = clip;
+    time_ = 0;
+    clip->apply(object(), 0);
+}
+
+void Animator::lateUpdate() {
+    if (!playing_) return;
+    time_ += deltaTime();
+    const AnimationClip* clip = playing_;
+    if (clip->loop && clip->duration > 0) {
+        clip->apply(object(), std::fmod(time_, clip->duration));
+        return;
+    }
+    clip->apply(object(), std::min(time_, clip->duration));
+    if (time_ >= clip->duration && playing_ == clip) playing_ = nullptr;
+}
+
+}  // namespace sd

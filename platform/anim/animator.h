@@ -1,0 +1,39 @@
+// Animation components. While enabled, an animator plays the clip of the last trigger fired (or its
+// controller's default clip when it becomes enabled), stepping it once a frame on the game clock.
+// A disabled animator leaves everything where it is.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/behaviour.h"
+
+namespace sd {
+
+struct AnimationClip;
+
+class Animator : public ComponentOf<Animator, Behaviour> {
+public:
+    static constexpr const char* kTypeName = "Animator";
+
+    ControllerRef controller;
+
+    void fields(FieldVisitor& v) override { v.visit("controller", controller); }
+    void onEnable() override;
+    void lateUpdate() override;
+
+    // Starts the trigger's clip from its beginning; its first state shows at once.
+    void setTrigger(const std::string& trigger);
+    // Every trigger fired on this animator, in order.
+    const std::vector<std::string>& triggersFired() const { return fired_; }
+    bool isPlaying() const { return playing_ != nullptr; }
+
+private:
+    void play(const AnimationClip* clip);
+
+    std::vector<std::string> fired_;
+    const AnimationClip* playing_ = nullptr;
+    float time_ = 0;
+};
+
+}  // namespace sd

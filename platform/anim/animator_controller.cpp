@@ -1,0 +1,148 @@
+#include "platform/anim/animator_controller.h"
+
+#include <algorithm>
+
+#include "platform/object.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/image.h"
+
+namespace sd {
+
+namespace {
+using Property = AnimationTrack::Property;
+
+const std::map<std::string, std::pair<Property, int>>& propertyNames() {
+    static const std::map<std::string, std::pair<Property, int>> names = {
+        {"position", {Property::Position, 3}}, {"scale", {Property::Scale, 3}},
+        {"color", {Property::Color, 4}},       {"alpha", {Property::Alpha, 1}},
+        {"fill", {Property::Fill, 1}},         {"active", {Property::Active, 1}},
+        {"raycastTarget", {Property::RaycastTarget, 1}},
+    };
+    return names;
+}
+
+bool parseValue(const nlohmann::json& v, int width, float* out) {
+    if (width == 1 && v.is_boolean()) {
+        out[0] = v.get<bool>() ? 1.0f : 0.0f;
+        return true;
+    }
+    if (width == 1 && v.is_number()) {
+        out[0] = v.get<float>();
+        return true;
+    }
+    if (!v.is_array() || static_cast<int>(v.size()) != width) return false;
+    for (int i = 0; i < width; ++i) {
+        if (!v[static_cast<std::size_t>(i)].is_number()) return false;
+        out[i] = v[static_cast<std::size_t>(i)].get<float>();
+    }
+    return true;
+}
+
+bool parseTrack(const nlohmann::json& j, AnimationTrack& track, std::string* error) {
+    if (!j.is_object() || !j.contains("property") || !j["property"].is_string() || !j.contains("keys") ||
+        !j["keys"].is_array()) {
+        *error = "a track needs \"property\" and \"keys\"";
+        return false;
+    }
+    auto property = propertyNames().find(j["property"].get<std::string>());
+    if (property == propertyNames().end()) {
+        *error = "unknown property '" + j["property"].get<std::string>() + "'";
+        return false;
+    }
+    track.property = property->second.first;
+    track.path = j.value("path", "");
+    for (auto& k : j["keys"]) {
+        AnimationTrack::Key key;
+        if (!k.is_array() || k.size() != 2 || !k[0].is_number() || !parseValue(k[1], property->second.second, key.value)) {
+            *error = "a key of '" + property->first + "' must be [time, value]";
+            return false;
+        }
+        key.time = k[0].get<float>();
+        track.keys.push_back(key);
+    }
+    std::stable_sort(track.keys.begin(), track.keys.end(), [](auto& a, auto& b) { return a.time < b.time; });
+    return true;
+}
+}  // namespace
+
+std::shared_ptr<const AnimatorController> AnimatorController::parse(const nlohmann::json& json, std::string* error) {
+    auto controller = std::make_shared<AnimatorController>();
+    if (!json.is_object() || !json.contains("clips") || !json["clips"].is_object()) {
+        *error = "needs an object \"clips\"";
+        return nullptr;
+    }
+    for (auto& [name, c] : json["clips"].items()) {
+        AnimationClip clip;
+        clip.duration = c.value("duration", 0.0f);
+        clip.loop = c.value("loop", false);
+        for (auto& t : c.value("tracks", nlohmann::json::array())) {
+            AnimationTrack track;
+            if (!parseTrack(t, track, error)) {
+                *error = "clip '" + name + "': " + *error;
+                return nullptr;
+            }
+            clip.tracks.push_back(std::move(track));
+        }
+        controller->clips_[name] = std::move(clip);
+    }
+    for (auto& [trigger, clip] : json.value("triggers", nlohmann::json::object()).items()) {
+        if (!clip.is_string() || !controller->clips_.count(clip.get<std::string>())) {
+            *error = "trigger '" + trigger + "' names no clip";
+            return nullptr;
+        }
+        controller->triggers_[trigger] = clip.get<std::string>();
+    }
+    controller->default_ = json.value("default", "");
+    if (!controller->default_.empty() && !controller->clips_.count(controller->default_)) {
+        *error = "the default clip '" + controller->default_ + "' does not exist";
+        return nullptr;
+    }
+    return controller;
+}
+
+const AnimationClip* AnimatorController::clipForTrigger(const std::string& trigger) const {
+    auto it = triggers_.find(trigger);
+    return it == triggers_.end() ? nullptr : &clips_.at(it->second);
+}
+
+const AnimationClip* AnimatorController::defaultClip() const {
+    return default_.empty() ? nullptr : &clips_.at(default_);
+}
+
+void AnimationClip::apply(SceneObject& animated, float time) const {
+    for (auto& track : tracks) {
+        SceneObject* target = track.path.empty() ? &animated : animated.find(track.path);
+        if (target) track.apply(*target, time);
+    }
+}
+
+void AnimationTrack::apply(SceneObject& target, float time) const {
+    if (keys.empty()) return;
+    // The last key at or before `time`, and the one after it.
+    std::size_t next = 0;
+    while (next < keys.size() && keys[next].time <= time) ++next;
+    const Key& a = keys[next == 0 ? 0 : next - 1];
+    const Key& b = keys[std::min(next, keys.size() - 1)];
+    float t = (next == 0 || next == keys.size() || b.time <= a.time) ? 0.0f : (time - a.time) / (b.time - a.time);
+    float v[4];
+    for (int i = 0; i < 4; ++i) v[i] = next == 0 ? a.value[i] : lerp(a.value[i], b.value[i], t);
+    switch (property) {
+    case Property::Position: target.setLocalPosition({v[0], v[1], v[2]}); break;
+    case Property::Scale: target.setLocalScale({v[0], v[1], v[2]}); break;
+    case Property::Color:
+        if (auto* g = target.get<Graphic>()) g->color = {v[0], v[1], v[2], v[3]};
+        break;
+    case Property::Alpha:
+        if (auto* g = target.get<Graphic>()) g->color.a = v[0];
+        break;
+    case Property::Fill:
+        if (auto* image = target.get<Image>()) image->fillAmount = v[0];
+        break;
+    case Property::Active: target.setActive(a.value[0] != 0); break;
+    case Property::RaycastTarget:
+        if (auto* g = target.get<Graphic>()) g->raycastTarget = a.value[0] != 0;
+        break;
+    }
+}
+
+}  // namespace sd

@@ -1,0 +1,55 @@
+// Components: the pieces attached to a scene object. Engine components (images, buttons, audio
+// players...) and the game's behaviours alike list their fields once, copy themselves for template
+// copies, and know the object they sit on.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/fields.h"
+
+namespace sd {
+
+class SceneObject;
+class World;
+
+class Component {
+public:
+    virtual ~Component() = default;
+    virtual const char* typeName() const = 0;
+    virtual std::unique_ptr<Component> clone() const = 0;
+    virtual void fields(FieldVisitor&) {}
+
+    SceneObject& object() const { return *object_; }
+    World& world() const;
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    bool removed() const { return removed_; }
+
+protected:
+    Component() = default;
+    Component(const Component& other) : enabled_(other.enabled_) {}
+    Component& operator=(const Component&) = delete;
+    // Called when the component's enabled flag changes while its object is active.
+    virtual void onEnabledChanged() {}
+
+private:
+    friend class SceneObject;
+    friend class World;
+    SceneObject* object_ = nullptr;
+    bool enabled_ = true;
+    bool removed_ = false;
+};
+
+// Gives a component class its type name and its copy: `class Image : public ComponentOf<Image>`
+// with `static constexpr const char* kTypeName = "Image";`.
+template <class Derived, class Base = Component>
+class ComponentOf : public Base {
+public:
+    const char* typeName() const override { return Derived::kTypeName; }
+    std::unique_ptr<Component> clone() const override {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+};
+
+}  // namespace sd

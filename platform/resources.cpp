@@ -1,0 +1,107 @@
+#include "platform/resources.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "platform/anim/animator_controller.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/draw/font.h"
+#include "platform/draw/png.h"
+#include "platform/log.h"
+
+namespace sd {
+
+Resources::Resources(std::string contentRoot, Log& log) : root_(std::move(contentRoot)), log_(log) {}
+Resources::~Resources() = default;
+
+std::optional<nlohmann::json> Resources::readJson(const std::string& relativePath) {
+    std::string path = root_ + "/" + relativePath;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        log_.error("Cannot read " + path + ": file missing");
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+        return nlohmann::json::parse(text.str());
+    } catch (const nlohmann::json::exception& e) {
+        log_.error("Cannot read " + path + ": not valid JSON (" + e.what() + ")");
+        return std::nullopt;
+    }
+}
+
+namespace {
+void readBorder(Resources& resources, const std::string& sidecar, Sprite& sprite) {
+    std::ifstream probe(resources.root() + "/" + sidecar);
+    if (!probe) return;
+    std::optional<nlohmann::json> json = resources.readJson(sidecar);
+    if (!json) return;
+    const auto& border = (*json)["border"];
+    if (!border.is_array() || border.size() != 4 || !std::all_of(border.begin(), border.end(), [](auto& b) {
+            return b.is_number();
+        })) {
+        resources.log().error("Sprite border file " + resources.root() + "/" + sidecar +
+                              " needs \"border\": [left, bottom, right, top]");
+        return;
+    }
+    for (int i = 0; i < 4; ++i) sprite.border[i] = border[static_cast<std::size_t>(i)].get<float>();
+}
+}  // namespace
+
+SpriteRef Resources::sprite(const std::string& path) {
+    if (auto it = sprites_.find(path); it != sprites_.end()) return it->second;
+    std::string file = root_ + "/sprites/" + path + ".png";
+    std::string error;
+    std::optional<Canvas8> image = readPng(file, &error);
+    SpriteRef result;
+    if (!image) {
+        log_.error("Sprite '" + path + "' cannot be loaded from " + file + ": " + error);
+    } else {
+        auto sprite = std::make_shared<Sprite>();
+        sprite->path = path;
+        sprite->width = image->width;
+        sprite->height = image->height;
+        sprite->texture = textures_.add(Texture{image->width, image->height, std::move(image->rgba), 1});
+        readBorder(*this, "sprites/" + path + ".json", *sprite);
+        result = sprite;
+    }
+    sprites_[path] = result;
+    return result;
+}
+
+ClipRef Resources::clip(const std::string& name) {
+    if (auto it = clips_.find(name); it != clips_.end()) return it->second;
+    std::string file = root_ + "/audio/" + name + ".ogg";
+    std::string error;
+    ClipRef result = loadAudioClip(file, name, &error);
+    if (!result) log_.error("Sound clip '" + name + "' cannot be loaded from " + file + ": " + error);
+    clips_[name] = result;
+    return result;
+}
+
+ControllerRef Resources::controller(const std::string& name) {
+    if (auto it = controllers_.find(name); it != controllers_.end()) return it->second;
+    std::string file = "animations/" + name + ".json";
+    ControllerRef result;
+    if (std::optional<nlohmann::json> json = readJson(file)) {
+        std::string error;
+        result = AnimatorController::parse(*json, &error);
+        if (!result) log_.error("Animation " + root_ + "/" + file + " is malformed: " + error);
+    }
+    controllers_[name] = result;
+    return result;
+}
+
+Font* Resources::font() {
+    if (!fontTried_) {
+        fontTried_ = true;
+        std::string error;
+        font_ = Font::load(root_ + "/fonts/Quicksand-Bold.ttf", textures_, &error);
+        if (!font_) log_.error("The game's font cannot be loaded: " + error);
+    }
+    return font_.get();
+}
+
+}  // namespace sd

@@ -1,0 +1,62 @@
+// The resource loader: sprites by path, sound clips, animation controllers, the font and JSON data,
+// all from the content folder and each loaded once. A missing or broken file logs one error line
+// naming it and gives nothing (an image without a sprite, a silent clip); it never stops the game.
+//
+// Where things live under the content root:
+//   sprites/PATH.png       a sprite ("Top/Level_top_7"), with an optional PATH.json holding
+//                          {"border": [left, bottom, right, top]} for nine-slice drawing
+//   audio/NAME.ogg         a sound clip
+//   animations/NAME.json   an animation controller
+//   fonts/Quicksand-Bold.ttf
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/draw/texture_store.h"
+#include "platform/fields.h"
+
+namespace sd {
+
+class Log;
+class Font;
+
+struct Sprite {
+    std::string path;
+    int texture = TextureStore::kWhite;
+    int width = 0;
+    int height = 0;
+    float border[4] = {0, 0, 0, 0};  // left, bottom, right, top, in pixels
+};
+
+class Resources {
+public:
+    Resources(std::string contentRoot, Log& log);
+    ~Resources();
+
+    SpriteRef sprite(const std::string& path);
+    ClipRef clip(const std::string& name);
+    ControllerRef controller(const std::string& name);
+    Font* font();
+    TextureStore& textures() { return textures_; }
+    const std::string& root() const { return root_; }
+    // Reads and parses a JSON file below the content root; an error line and nothing on failure.
+    std::optional<nlohmann::json> readJson(const std::string& relativePath);
+    Log& log() const { return log_; }
+
+private:
+    std::string root_;
+    Log& log_;
+    TextureStore textures_;
+    std::map<std::string, SpriteRef> sprites_;
+    std::map<std::string, ClipRef> clips_;
+    std::map<std::string, ControllerRef> controllers_;
+    std::unique_ptr<Font> font_;
+    bool fontTried_ = false;
+};
+
+}  // namespace sd

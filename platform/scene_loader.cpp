@@ -1,0 +1,212 @@
+#include "platform/scene_loader.h"
+
+#include <algorithm>
+
+#include "platform/json_fields.h"
+#include "platform/log.h"
+#include "platform/object.h"
+#include "platform/object_copy.h"
+#include "platform/resources.h"
+#include "platform/world.h"
+
+namespace sd {
+
+struct SceneLoader::Build {
+    std::string file;
+    std::vector<PendingReference> references;
+    std::vector<std::string> errors;
+    std::unique_ptr<FieldReadContext> context;
+};
+
+SceneLoader::SceneLoader(World& world, Resources& resources, const ComponentRegistry& registry)
+    : world_(world), resources_(resources), registry_(registry) {}
+
+void SceneLoader::prepare(Build& build) {
+    build.context = std::make_unique<FieldReadContext>(FieldReadContext{
+        resources_,
+        [this](const std::string& prefabName, ObjectRef& out, std::string* problem) {
+            SceneObject* p = prefab(prefabName);
+            if (!p) *problem = "no usable template '" + prefabName + "'";
+            else out = p->ref();
+            return p != nullptr;
+        },
+        build.references, build.errors});
+}
+
+bool SceneLoader::report(const std::string& file, const std::vector<std::string>& errors) {
+    for (auto& e : errors) resources_.log().error(resources_.root() + "/" + file + ": " + e);
+    return errors.empty();
+}
+
+std::vector<std::string> SceneLoader::buildScenes() {
+    std::optional<nlohmann::json> json = resources_.readJson("build.json");
+    std::vector<std::string> scenes;
+    if (!json) return scenes;
+    const auto& list = json->is_object() ? json->value("scenes", nlohmann::json()) : nlohmann::json();
+    if (!list.is_array() || list.empty() ||
+        !std::all_of(list.begin(), list.end(), [](auto& s) { return s.is_string(); })) {
+        report("build.json", {"\"scenes\" must be a list of scene names"});
+        return scenes;
+    }
+    for (auto& s : list) scenes.push_back(s.get<std::string>());
+    return scenes;
+}
+
+std::unique_ptr<Scene> SceneLoader::loadScene(const std::string& name) {
+    Build build;
+    build.file = "scenes/" + name + ".json";
+    std::optional<nlohmann::json> json = resources_.readJson(build.file);
+    if (!json) return nullptr;
+    prepare(build);
+    const auto* objects = json->is_object() && json->contains("objects") ? &(*json)["objects"] : nullptr;
+    if (!objects || !objects->is_array()) {
+        report(build.file, {"needs a list \"objects\""});
+        return nullptr;
+    }
+    std::vector<std::shared_ptr<SceneObject>> roots;
+    for (std::size_t i = 0; i < objects->size(); ++i)
+        if (auto object = buildObject((*objects)[i], "objects[" + std::to_string(i) + "]", build)) roots.push_back(object);
+    if (!resolve(build, roots) || !report(build.file, build.errors)) return nullptr;
+    auto scene = std::make_unique<Scene>(name);
+    for (auto& root : roots) scene->addRoot(root);
+    return scene;
+}
+
+SceneObject* SceneLoader::prefab(const std::string& name) {
+    if (auto it = prefabs_.find(name); it != prefabs_.end()) return it->second.get();
+    if (std::find(loadingPrefabs_.begin(), loadingPrefabs_.end(), name) != loadingPrefabs_.end()) {
+        report("prefabs/" + name + ".json", {"the template contains itself"});
+        return nullptr;
+    }
+    Build build;
+    build.file = "prefabs/" + name + ".json";
+    std::optional<nlohmann::json> json = resources_.readJson(build.file);
+    if (!json) return nullptr;
+    prepare(build);
+    loadingPrefabs_.push_back(name);
+    std::shared_ptr<SceneObject> root = buildObject(*json, "template", build);
+    loadingPrefabs_.pop_back();
+    if (!root || !resolve(build, {root}) || !report(build.file, build.errors)) return nullptr;
+    prefabs_[name] = root;
+    return root.get();
+}
+
+std::shared_ptr<SceneObject> SceneLoader::buildObject(const nlohmann::json& json, const std::string& where,
+                                                      Build& build) {
+    if (!json.is_object()) {
+        build.errors.push_back(where + ": an object must be a JSON object");
+        return nullptr;
+    }
+    std::shared_ptr<SceneObject> object;
+    if (json.contains("prefab")) {
+        SceneObject* source = json["prefab"].is_string() ? prefab(json["prefab"].get<std::string>()) : nullptr;
+        if (!source) {
+            build.errors.push_back(where + ".prefab: no usable template " + json["prefab"].dump());
+            return nullptr;
+        }
+        object = copyTree(*source, world_);
+    } else {
+        if (!json.contains("name") || !json["name"].is_string()) {
+            build.errors.push_back(where + ": needs a \"name\"");
+            return nullptr;
+        }
+        object = SceneObject::create(world_, json["name"].get<std::string>());
+    }
+    applyObject(*object, json, where, build);
+    return object;
+}
+
+void SceneLoader::applyObject(SceneObject& object, const nlohmann::json& json, const std::string& where,
+                              Build& build) {
+    static const char* const kKeys[] = {"name", "active", "position", "scale", "components", "children",
+                                        "prefab", "override"};
+    for (auto& [key, value] : json.items())
+        if (std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys))
+            build.errors.push_back(where + ": unknown key '" + key + "'");
+    std::string here = where + " '" + json.value("name", object.name()) + "'";
+    // The object's own placement is read like a component's fields.
+    nlohmann::json placement = nlohmann::json::object();
+    for (const char* key : {"name", "active", "position", "scale"})
+        if (json.contains(key)) placement[key] = json[key];
+    JsonFieldReader reader(placement, here, *build.context);
+    std::string name = object.name();
+    bool active = object.activeSelf();
+    Vec3 position = object.anchoredPosition(), scale = object.localScale();
+    reader.visit("name", name);
+    reader.visit("active", active);
+    reader.visit("position", position);
+    reader.visit("scale", scale);
+    object.setName(name);
+    object.setActive(active);
+    object.setLocalScale(scale);
+    object.setAnchoredPosition(position);
+    const auto& components = json.value("components", nlohmann::json::array());
+    if (!components.is_array()) build.errors.push_back(here + ".components: expected a list");
+    else
+        for (std::size_t i = 0; i < components.size(); ++i)
+            applyComponent(object, components[i], here + ".components[" + std::to_string(i) + "]", build);
+    const auto& children = json.value("children", nlohmann::json::array());
+    if (!children.is_array()) build.errors.push_back(here + ".children: expected a list");
+    else
+        for (std::size_t i = 0; i < children.size(); ++i)
+            if (auto child = buildObject(children[i], here + ".children[" + std::to_string(i) + "]", build))
+                child->setParent(&object);
+    const auto& overrides = json.value("override", nlohmann::json::object());
+    if (!overrides.is_object()) {
+        build.errors.push_back(here + ".override: expected {PATH: OBJECT}");
+        return;
+    }
+    for (auto& [path, patch] : overrides.items()) {
+        SceneObject* target = object.find(path);
+        if (!target || !patch.is_object()) build.errors.push_back(here + ".override: nothing at '" + path + "'");
+        else applyObject(*target, patch, here + ".override[" + path + "]", build);
+    }
+}
+
+void SceneLoader::applyComponent(SceneObject& object, const nlohmann::json& json, const std::string& where,
+                                 Build& build) {
+    if (!json.is_object() || !json.contains("type") || !json["type"].is_string()) {
+        build.errors.push_back(where + ": a component needs a \"type\"");
+        return;
+    }
+    std::string type = json["type"].get<std::string>();
+    Component* component = nullptr;
+    for (auto& c : object.components())
+        if (c->typeName() == type) component = c.get();
+    if (!component) {
+        std::unique_ptr<Component> created = registry_.create(type);
+        if (!created) {
+            build.errors.push_back(where + ": unknown component type '" + type + "'");
+            return;
+        }
+        component = &object.addComponent(std::move(created));
+    }
+    if (json.contains("enabled")) {
+        if (!json["enabled"].is_boolean()) build.errors.push_back(where + ".enabled: expected true or false");
+        else component->setEnabled(json["enabled"].get<bool>());
+    }
+    nlohmann::json fieldsOnly = json;
+    fieldsOnly.erase("enabled");
+    JsonFieldReader reader(fieldsOnly, where + " " + type, *build.context);
+    component->fields(reader);
+    reader.finish();
+}
+
+bool SceneLoader::resolve(Build& build, const std::vector<std::shared_ptr<SceneObject>>& roots) {
+    for (auto& ref : build.references) {
+        std::string_view path = ref.path;
+        auto slash = path.find('/');
+        std::string_view first = path.substr(0, slash);
+        SceneObject* found = nullptr;
+        for (auto& root : roots)
+            if (root->name() == first) {
+                found = slash == std::string_view::npos ? root.get() : root->find(path.substr(slash + 1));
+                break;
+            }
+        if (!found) build.errors.push_back(ref.where + ": no object at '" + ref.path + "'");
+        else *ref.slot = found->ref();
+    }
+    return build.errors.empty();
+}
+
+}  // namespace sd

@@ -1,0 +1,49 @@
+// What a backend hands the engine: the screen, the pointer, and the platform's services. The core
+// reaches the outside world only through these.
+#pragma once
+
+#include <string>
+
+#include "platform/math.h"
+
+namespace sd {
+
+struct Screen {
+    int width = 1080;
+    int height = 1920;
+    Rect safeArea{0, 0, 1080, 1920};  // pixels, origin lower left
+    bool editor = false;               // running as in the development editor
+};
+
+// The primary pointer (the first mouse button, or a touch) during one frame. Positions are screen
+// pixels with the origin at the lower left, y up, like the safe area.
+struct PointerState {
+    bool held = false;
+    bool wentDown = false;
+    bool wentUp = false;
+    Vec2 position;
+};
+
+// Platform services that are neither drawing nor input.
+class Platform {
+public:
+    virtual ~Platform() = default;
+    // Opens an http or https address in the system's browser (never through a shell).
+    virtual void openUrl(const std::string& address) = 0;
+};
+
+// Told what the world does that is not a log line: for the runner's report.
+enum class AudioEvent { Start, Stop, Pause, Resume };
+class WorldObserver {
+public:
+    virtual ~WorldObserver() = default;
+    // An audio player started or stopped sounding (after its delay, when it has one).
+    virtual void audioEvent(AudioEvent event, const std::string& clip, const std::string& player) = 0;
+    virtual void sceneLoaded(const std::string& name) = 0;
+};
+
+// Accepts only plain http(s) addresses without control characters or spaces: anything handed to
+// a platform's opener must not be able to become a command or a local path.
+bool isSafeWebAddress(const std::string& address);
+
+}  // namespace sd

@@ -1,0 +1,40 @@
+#include "platform/ui/button.h"
+
+#include "platform/behaviour.h"
+#include "platform/log.h"
+#include "platform/object.h"
+#include "platform/world.h"
+
+namespace sd {
+
+void Button::fields(FieldVisitor& v) {
+    v.visit("interactable", interactable);
+    v.visitEnumOf("transition", transition, {"none", "colorTint", "spriteSwap"});
+    v.visitRecord("spriteState", [this](FieldVisitor& r) { spriteState.fields(r); });
+    v.visit("onClick", onClick);
+}
+
+namespace {
+void runBinding(const ButtonBinding& binding, const std::string& buttonName, Log& log) {
+    SceneObject* target = binding.target.get();
+    Behaviour* behaviour = nullptr;
+    if (target)
+        for (auto& c : target->components())
+            if (c->typeName() == binding.component && !c->removed()) behaviour = dynamic_cast<Behaviour*>(c.get());
+    if (!behaviour || !behaviour->call(binding.operation, binding.argument))
+        log.error("Button '" + buttonName + "' is bound to " + binding.component + "." + binding.operation +
+                  ", which does not exist");
+}
+}  // namespace
+
+void Button::click() {
+    // Copies: a handler may change the button (or remove it) while the click runs.
+    std::vector<ButtonBinding> bindings = onClick;
+    std::vector<std::function<void()>> listeners = listeners_;
+    std::string name = object().name();
+    Log& log = world().log();
+    for (auto& binding : bindings) runBinding(binding, name, log);
+    for (auto& listener : listeners) listener();
+}
+
+}  // namespace sd

@@ -1,0 +1,33 @@
+// Images: a sprite drawn into the object's rectangle, tinted by a colour. Simple images stretch the
+// sprite, sliced ones keep its borders, filled ones draw only a part (horizontally, vertically or
+// as a clockwise sweep from the top) given by the fill amount from 0 to 1. An image without a
+// sprite draws a plain rectangle of its colour.
+#pragma once
+
+#include "platform/ui/graphic.h"
+
+namespace sd {
+
+class Image : public ComponentOf<Image, Graphic> {
+public:
+    static constexpr const char* kTypeName = "Image";
+    enum class Type { Simple, Sliced, Filled };
+    enum class FillMethod { Horizontal, Vertical, Radial360 };
+
+    SpriteRef sprite;
+    Type type = Type::Simple;
+    FillMethod fillMethod = FillMethod::Horizontal;
+    float fillAmount = 1;
+    bool preserveAspect = false;
+
+    void fields(FieldVisitor& v) override;
+    void paint(PaintContext& context) const override;
+
+private:
+    void paintSimple(PaintContext& c, const Sprite* s, Rect r, Color color) const;
+    void paintSliced(PaintContext& c, const Sprite& s, Rect r, Color color) const;
+    void paintFilled(PaintContext& c, const Sprite* s, Rect r, Color color) const;
+    const Sprite* shownSprite() const;
+};
+
+}  // namespace sd

@@ -1,0 +1,41 @@
+#include "platform/ui/ui_painter.h"
+
+#include "platform/object.h"
+#include "platform/resources.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
+#include "platform/world.h"
+
+namespace sd {
+
+DrawVertex PaintContext::vertex(Vec2 local, Vec2 uv, Color color) const {
+    Vec2 p = mapping.apply(local);
+    color.a *= alpha;
+    return {p.x, static_cast<float>(screenHeight) - p.y, uv.x, uv.y, pack(color)};
+}
+
+namespace {
+void paintObject(const SceneObject& object, const ScreenMapping& mapping, PaintContext& context) {
+    context.mapping = mapping;
+    for (auto& c : object.components()) {
+        auto* drawable = dynamic_cast<const Drawable*>(c.get());
+        if (drawable && c->enabled() && !c->removed()) drawable->paint(context);
+    }
+    for (auto& child : object.children()) {
+        if (!child->activeSelf() || child->isRemoved()) continue;
+        Vec3 p = child->localPosition();
+        Vec3 s = child->localScale();
+        ScreenMapping childMapping{mapping.apply({p.x, p.y}), {mapping.scale.x * s.x, mapping.scale.y * s.y}};
+        paintObject(*child, childMapping, context);
+    }
+}
+}  // namespace
+
+void paintWorld(World& world, DrawList& list) {
+    list.clear();
+    PaintContext context{list, world.resources(), {}, world.screen().height, 1};
+    for (Canvas* canvas : world.rootCanvases())
+        paintObject(canvas->object(), screenMappingOf(canvas->object()), context);
+}
+
+}  // namespace sd

@@ -1,0 +1,13 @@
+// Turns the loaded scenes into the frame's draw list: the root canvases in sorting order, each
+// drawn depth first, an object's own drawables before its children, so later siblings lie on top.
+#pragma once
+
+#include "platform/draw/draw_list.h"
+
+namespace sd {
+
+class World;
+
+void paintWorld(World& world, DrawList& list);
+
+}  // namespace sd

@@ -1,0 +1,473 @@
+#include "platform/world.h"
+
+#include <algorithm>
+
+#include "platform/log.h"
+#include "platform/object_copy.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/ui_painter.h"
+
+namespace sd {
+
+struct World::DelayedCall {
+    Behaviour* target;
+    std::string operation;
+    double due;
+    std::uint64_t sequence;
+};
+
+struct World::RunningRoutine {
+    Behaviour* owner;
+    Routine routine;
+    WaitRequest wait;
+    double wakeTime = 0;
+    std::uint64_t frame = 0;  // the frame in which it last waited
+    bool cancelled = false;
+};
+
+struct World::PendingRemoval {
+    ObjectRef object;
+    double due;
+};
+
+// ---- scenes
+
+void Scene::addRoot(std::shared_ptr<SceneObject> object) {
+    object->scene_ = this;
+    roots_.push_back(std::move(object));
+}
+
+std::shared_ptr<SceneObject> Scene::takeRoot(SceneObject* object) {
+    auto it = std::find_if(roots_.begin(), roots_.end(), [&](auto& r) { return r.get() == object; });
+    if (it == roots_.end()) return nullptr;
+    std::shared_ptr<SceneObject> taken = *it;
+    roots_.erase(it);
+    taken->scene_ = nullptr;
+    return taken;
+}
+
+World::World(WorldServices services)
+    : services_(services), active_(std::make_unique<Scene>("")),
+      persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) {}
+
+World::~World() {
+    // Let behaviours see their removal, so class-wide instances are cleared with their world.
+    for (Scene* scene : {active_.get(), persistent_.get()})
+        for (auto& root : std::vector(scene->roots())) markRemoved(*root);
+    behaviours_.clear();
+}
+
+const std::string& World::activeSceneName() const { return active_->name(); }
+
+bool World::loadSceneNow(const std::string& name) {
+    std::unique_ptr<Scene> next = sceneBuilder_ ? sceneBuilder_(*this, name) : nullptr;
+    if (!next) {
+        log().error("Scene '" + name + "' could not be loaded; staying in '" + active_->name() + "'");
+        return false;
+    }
+    switchScene(std::move(next));
+    return true;
+}
+
+void World::switchScene(std::unique_ptr<Scene> next) {
+    for (auto& root : std::vector(active_->roots())) markRemoved(*root);
+    freeRemoved();
+    std::vector<std::shared_ptr<SceneObject>> roots = next->roots();
+    active_ = std::make_unique<Scene>(next->name());
+    adopt(std::move(roots));
+    if (observer()) observer()->sceneLoaded(active_->name());
+}
+
+void World::adopt(std::vector<std::shared_ptr<SceneObject>> roots) {
+    for (auto& root : roots) active_->addRoot(root);
+    for (auto& root : roots)
+        if (!root->removed_ && root->activeSelf()) create(*root);
+}
+
+// ---- lifecycle
+
+bool World::isLive(const SceneObject& object) const {
+    Scene* scene = object.scene();
+    return !object.removed_ && (scene == active_.get() || scene == persistent_.get());
+}
+
+void World::create(SceneObject& object) { enableTree(object); }
+
+void World::enableTree(SceneObject& object) {
+    std::vector<Component*> components;
+    for (auto& c : object.components_) components.push_back(c.get());
+    for (Component* c : components) {
+        auto* b = dynamic_cast<Behaviour*>(c);
+        if (!b || b->removed()) continue;
+        if (!b->awoken_) {
+            b->awoken_ = true;
+            behaviours_.push_back(b);
+            b->awake();
+        }
+        if (b->enabled() && !b->removed() && object.activeInHierarchy()) b->onEnable();
+    }
+    std::vector<std::shared_ptr<SceneObject>> children = object.children_;
+    for (auto& child : children)
+        if (!child->removed_ && child->active_ && object.activeInHierarchy()) enableTree(*child);
+}
+
+void World::disableTree(SceneObject& object) {
+    for (auto& c : object.components_) {
+        auto* b = dynamic_cast<Behaviour*>(c.get());
+        if (!b || !b->awoken_ || b->removed()) continue;
+        for (auto& r : routines_)
+            if (r->owner == b) r->cancelled = true;
+        if (b->enabled()) b->onDisable();
+    }
+    std::vector<std::shared_ptr<SceneObject>> children = object.children_;
+    for (auto& child : children)
+        if (child->active_) disableTree(*child);
+}
+
+void World::objectActivated(SceneObject& object) {
+    if (isLive(object)) enableTree(object);
+}
+
+void World::objectDeactivated(SceneObject& object) {
+    if (isLive(object)) disableTree(object);
+}
+
+void World::componentAdded(Component& component) {
+    auto* b = dynamic_cast<Behaviour*>(&component);
+    if (!b || !isLive(component.object()) || !component.object().activeInHierarchy()) return;
+    b->awoken_ = true;
+    behaviours_.push_back(b);
+    b->awake();
+    if (b->enabled() && !b->removed()) b->onEnable();
+}
+
+void World::componentEnabledChanged(Component& component) {
+    auto* b = dynamic_cast<Behaviour*>(&component);
+    if (!b || !b->awoken_ || !component.object().activeInHierarchy() || !isLive(component.object())) return;
+    if (b->enabled()) {
+        b->onEnable();
+    } else {
+        b->onDisable();
+    }
+}
+
+// ---- objects
+
+std::shared_ptr<SceneObject> World::createObject(std::string name) {
+    auto object = SceneObject::create(*this, std::move(name));
+    active_->addRoot(object);
+    return object;
+}
+
+void World::markRemoved(SceneObject& object) {
+    if (object.removed_) return;
+    bool wasActive = object.activeInHierarchy() && isLive(object);
+    std::function<void(SceneObject&, bool)> visit = [&](SceneObject& o, bool active) {
+        for (auto& c : o.components_) {
+            auto* b = dynamic_cast<Behaviour*>(c.get());
+            if (b && b->awoken_ && !b->removed()) {
+                if (active && b->enabled()) b->onDisable();
+                b->onDestroy();
+                cancelInvoke(*b);
+                for (auto& r : routines_)
+                    if (r->owner == b) r->cancelled = true;
+            }
+            c->removed_ = true;
+        }
+        o.removed_ = true;
+        for (auto& child : std::vector(o.children_)) visit(*child, active && child->active_);
+    };
+    visit(object, wasActive);
+    std::shared_ptr<SceneObject> keepAlive;
+    if (object.parent_) {
+        keepAlive = object.shared_from_this();
+        object.detachFromParent();
+    } else if (object.scene_) {
+        keepAlive = object.scene_->takeRoot(&object);
+    }
+    if (keepAlive) removedObjects_.push_back(std::move(keepAlive));
+    anythingRemoved_ = true;
+}
+
+void World::remove(SceneObject* object, float delay) {
+    if (!object || object->removed_) return;
+    if (delay > 0) {
+        removals_.push_back({object->ref(), time_ + delay});
+        return;
+    }
+    markRemoved(*object);
+}
+
+void World::removeComponent(Component* component) {
+    if (!component || component->removed_) return;
+    if (auto* b = dynamic_cast<Behaviour*>(component); b && b->awoken_) {
+        if (b->enabled() && component->object().activeInHierarchy()) b->onDisable();
+        b->onDestroy();
+        cancelInvoke(*b);
+        for (auto& r : routines_)
+            if (r->owner == b) r->cancelled = true;
+    }
+    component->removed_ = true;
+    auto& list = component->object().components_;
+    auto it = std::find_if(list.begin(), list.end(), [&](auto& c) { return c.get() == component; });
+    if (it != list.end()) {
+        removedComponents_.push_back(std::move(*it));
+        list.erase(it);
+    }
+    anythingRemoved_ = true;
+}
+
+void World::keepAcrossLoads(SceneObject* object) {
+    if (!object || object->removed_) return;
+    SceneObject* root = object;
+    while (root->parent_) root = root->parent_;
+    if (root->scene_ != active_.get()) return;
+    persistent_->addRoot(active_->takeRoot(root));
+}
+
+SceneObject* World::forEachObject(const std::function<bool(SceneObject&)>& visit) const {
+    std::function<SceneObject*(SceneObject&)> walk = [&](SceneObject& o) -> SceneObject* {
+        if (o.removed_) return nullptr;
+        if (visit(o)) return &o;
+        for (auto& c : o.children_)
+            if (SceneObject* found = walk(*c)) return found;
+        return nullptr;
+    };
+    for (Scene* scene : {active_.get(), persistent_.get()})
+        for (auto& root : scene->roots())
+            if (SceneObject* found = walk(*root)) return found;
+    return nullptr;
+}
+
+SceneObject* World::findActiveByName(std::string_view name) const {
+    return forEachObject([&](SceneObject& o) { return o.name() == name && o.activeInHierarchy(); });
+}
+
+SceneObject* World::instantiate(const SceneObject& source) {
+    std::shared_ptr<SceneObject> copy = copyTree(source, *this);
+    adopt({copy});
+    return copy.get();
+}
+
+// ---- delayed calls and routines
+
+void World::invoke(Behaviour& target, std::string_view operation, float seconds) {
+    delayedCalls_.push_back({&target, std::string(operation), time_ + std::max(0.0f, seconds), sequence_++});
+}
+
+void World::cancelInvoke(Behaviour& target) {
+    target.cancelMark_ = sequence_++;
+    delayedCalls_.erase(std::remove_if(delayedCalls_.begin(), delayedCalls_.end(),
+                                       [&](const DelayedCall& d) { return d.target == &target; }),
+                        delayedCalls_.end());
+}
+
+bool World::isInvoking(const Behaviour& target) const {
+    return std::any_of(delayedCalls_.begin(), delayedCalls_.end(),
+                       [&](const DelayedCall& d) { return d.target == &target; });
+}
+
+void World::runDelayedCalls() {
+    std::vector<DelayedCall> due;
+    auto isDue = [&](const DelayedCall& d) { return d.due <= time_; };
+    std::copy_if(delayedCalls_.begin(), delayedCalls_.end(), std::back_inserter(due), isDue);
+    delayedCalls_.erase(std::remove_if(delayedCalls_.begin(), delayedCalls_.end(), isDue), delayedCalls_.end());
+    std::sort(due.begin(), due.end(), [](auto& a, auto& b) { return a.due != b.due ? a.due < b.due : a.sequence < b.sequence; });
+    for (auto& call : due) {
+        // A call cancelled by an earlier one in this same batch no longer runs.
+        if (call.target->removed() || call.sequence < call.target->cancelMark_) continue;
+        if (!call.target->call(call.operation))
+            log().error(std::string("No operation '") + call.operation + "' on " + call.target->typeName() +
+                        " for a delayed call");
+    }
+    std::vector<PendingRemoval> removals;
+    std::swap(removals, removals_);
+    for (auto& r : removals) {
+        if (r.due <= time_) {
+            remove(r.object.get());
+        } else {
+            removals_.push_back(r);
+        }
+    }
+}
+
+void World::startRoutine(Behaviour& owner, Routine routine) {
+    if (owner.removed() || !owner.object().activeInHierarchy()) return;
+    auto entry = std::make_unique<RunningRoutine>(RunningRoutine{&owner, std::move(routine), {}});
+    WaitRequest wait = entry->routine.step();
+    if (entry->routine.done() || entry->cancelled) return;
+    schedule(*entry, wait);
+    routines_.push_back(std::move(entry));
+}
+
+void World::schedule(RunningRoutine& entry, WaitRequest wait) {
+    entry.wait = wait;
+    entry.wakeTime = time_ + wait.seconds;
+    entry.frame = frameCount_;
+}
+
+void World::runRoutines(bool endOfFrame) {
+    std::vector<RunningRoutine*> ready;
+    for (auto& r : routines_) {
+        if (r->cancelled) continue;
+        bool later = r->frame < frameCount_;
+        bool isReady = endOfFrame ? r->wait.kind == WaitKind::EndOfFrame
+                                  : later && (r->wait.kind == WaitKind::NextFrame ||
+                                              (r->wait.kind == WaitKind::Seconds && time_ >= r->wakeTime));
+        if (isReady) ready.push_back(r.get());
+    }
+    for (RunningRoutine* r : ready) {
+        if (r->cancelled) continue;
+        WaitRequest wait = r->routine.step();
+        if (r->routine.done()) {
+            r->cancelled = true;
+        } else {
+            schedule(*r, wait);
+        }
+    }
+    routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](auto& r) { return r->cancelled; }),
+                    routines_.end());
+}
+
+// ---- the frame
+
+void World::frame(float deltaTime, const std::function<void(const DrawList&)>& draw) {
+    deltaTime_ = deltaTime;
+    time_ += deltaTime;
+    ++frameCount_;
+    advanceAudio();
+    startBehaviours();
+    handlePointer();
+    updateBehaviours();
+    lateUpdateBehaviours();
+    runDelayedCalls();
+    runRoutines(false);
+    if (draw) draw(buildDrawList());
+    runRoutines(true);
+    freeRemoved();
+    if (!pendingScene_.empty()) {
+        std::string name = std::exchange(pendingScene_, {});
+        loadSceneNow(name);
+    }
+}
+
+namespace {
+bool runsThisFrame(const Behaviour* b) {
+    return !b->removed() && b->enabled() && b->object().activeInHierarchy();
+}
+}  // namespace
+
+void World::advanceAudio() {
+    if (audioRendered_) return;
+    audioFrameDebt_ += static_cast<double>(deltaTime_) * mixer_.outputRate();
+    int frames = static_cast<int>(audioFrameDebt_);
+    audioFrameDebt_ -= frames;
+    if (frames > 0) mixer_.advance(frames);
+}
+
+void World::startBehaviours() {
+    for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b->started_ || !runsThisFrame(b)) continue;
+        b->started_ = true;
+        b->start();
+    }
+}
+
+void World::updateBehaviours() {
+    for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b->started_ && runsThisFrame(b)) b->update();
+    }
+}
+
+void World::lateUpdateBehaviours() {
+    for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b->started_ && runsThisFrame(b)) b->lateUpdate();
+    }
+}
+
+void World::freeRemoved() {
+    if (!anythingRemoved_) return;
+    anythingRemoved_ = false;
+    behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(), [](Behaviour* b) { return b->removed(); }),
+                      behaviours_.end());
+    routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
+                                   [](auto& r) { return r->cancelled || r->owner->removed(); }),
+                    routines_.end());
+    if (auto* pressed = pressedButton_.get(); pressed && pressed->isRemoved()) pressedButton_ = {};
+    removedComponents_.clear();
+    removedObjects_.clear();
+}
+
+// ---- the UI
+
+std::vector<Canvas*> World::rootCanvases() const {
+    std::vector<Canvas*> canvases;
+    for (Scene* scene : {active_.get(), persistent_.get()})
+        for (auto& root : scene->roots())
+            if (auto* canvas = root->get<Canvas>(); canvas && root->activeSelf() && canvas->enabled())
+                canvases.push_back(canvas);
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return canvases;
+}
+
+std::vector<Graphic*> World::raycast(Vec2 screenPoint) const {
+    std::vector<Graphic*> hits;
+    std::function<void(SceneObject&)> walk = [&](SceneObject& o) {
+        if (!o.activeSelf() || o.removed_) return;
+        for (auto& c : o.components_) {
+            auto* g = dynamic_cast<Graphic*>(c.get());
+            if (g && g->raycastTarget && g->enabled() && o.rect() && o.rect()->screenRect().contains(screenPoint))
+                hits.push_back(g);
+        }
+        for (auto& child : o.children_) walk(*child);
+    };
+    for (Canvas* canvas : rootCanvases()) walk(canvas->object());
+    std::reverse(hits.begin(), hits.end());
+    return hits;
+}
+
+namespace {
+Button* buttonAt(const World& world, Vec2 point) {
+    std::vector<Graphic*> hits = world.raycast(point);
+    if (hits.empty()) return nullptr;
+    for (SceneObject* o = &hits.front()->object(); o; o = o->parent())
+        if (auto* button = o->get<Button>(); button && button->enabled()) return button;
+    return nullptr;
+}
+}  // namespace
+
+void World::handlePointer() {
+    if (pointer_.wentDown) {
+        if (auto* previous = pressedButton_.get())
+            if (auto* b = previous->get<Button>()) b->setPressed(false);
+        Button* button = buttonAt(*this, pointer_.position);
+        pressedButton_ = {};
+        if (button && button->interactable) {
+            button->setPressed(true);
+            pressedButton_ = button->object().ref();
+        }
+    }
+    if (pointer_.wentUp) {
+        SceneObject* pressedObject = pressedButton_.get();
+        Button* pressed = pressedObject ? pressedObject->get<Button>() : nullptr;
+        pressedButton_ = {};
+        if (!pressed) return;
+        pressed->setPressed(false);
+        if (buttonAt(*this, pointer_.position) == pressed && pressed->interactable &&
+            pressed->object().activeInHierarchy())
+            pressed->click();
+    }
+}
+
+const DrawList& World::buildDrawList() {
+    paintWorld(*this, drawList_);
+    return drawList_;
+}
+
+}  // namespace sd
