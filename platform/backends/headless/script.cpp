@@ -1,0 +1,273 @@
+#include "platform/backends/headless/script.h"
+
+#include <array>
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace sd {
+
+namespace {
+
+using Kind = ScriptCommand::Kind;
+
+enum class Arg {
+    Seconds,
+    PositiveSeconds,
+    Count,
+    Integer,
+    Pixels,
+    Word,
+    TypeName,
+    TypeOperation,
+    OnOff,
+    AdResult
+};
+
+struct CommandForm {
+    std::string_view name;  // "ads ready" and "ads next" are two words
+    Kind kind;
+    std::vector<Arg> arguments;
+    std::string_view needs;  // for the error line: "NAME needs NEEDS, got ..."
+    size_t optional = 0;     // how many of the last arguments may be left out
+};
+
+const std::array<CommandForm, 19>& commandForms() {
+    static const std::array<CommandForm, 19> forms{{
+        {"start", Kind::Start, {}, "no arguments"},
+        {"wait", Kind::Wait, {Arg::Seconds}, "one number of seconds, 0 or more"},
+        {"frames", Kind::Frames, {Arg::Count}, "one whole number of frames, 0 or more"},
+        {"dt", Kind::Dt, {Arg::PositiveSeconds}, "one number of seconds above 0"},
+        {"load", Kind::Load, {Arg::Word}, "one scene name"},
+        {"tap", Kind::Tap, {Arg::Pixels, Arg::Pixels}, "two numbers X Y in pixels"},
+        {"press", Kind::Press, {Arg::Pixels, Arg::Pixels}, "two numbers X Y in pixels"},
+        {"release", Kind::Release, {Arg::Pixels, Arg::Pixels}, "two numbers X Y in pixels"},
+        {"drag",
+         Kind::Drag,
+         {Arg::Pixels, Arg::Pixels, Arg::Pixels, Arg::Pixels, Arg::PositiveSeconds},
+         "X1 Y1 X2 Y2 in pixels and a number of seconds above 0"},
+        {"tap-object", Kind::TapObject, {Arg::Word}, "one object path"},
+        {"call",
+         Kind::Call,
+         {Arg::TypeOperation, Arg::Integer},
+         "TYPE.OPERATION and an optional whole number",
+         1},
+        {"ads ready", Kind::AdsReady, {Arg::OnOff}, "'on' or 'off'"},
+        {"ads next", Kind::AdsNext, {Arg::AdResult}, "'finished', 'skipped' or 'failed'"},
+        {"prefs", Kind::Prefs, {Arg::Word, Arg::Integer}, "a key and a whole number"},
+        {"prefs-dump", Kind::PrefsDump, {}, "no arguments"},
+        {"print", Kind::Print, {Arg::Word}, "one object path"},
+        {"inspect", Kind::Inspect, {Arg::TypeName}, "one behaviour type name"},
+        {"screenshot", Kind::Screenshot, {Arg::Word}, "one file name"},
+        {"quit", Kind::Quit, {}, "no arguments"},
+    }};
+    return forms;
+}
+
+// Longer number texts are not numbers a script means, and they would make strtod slow.
+constexpr size_t kLongestNumber = 64;
+constexpr size_t kLongestQuote = 40;
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isIdentifierStart(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
+bool isIdentifierPart(char c) { return isIdentifierStart(c) || isDigit(c); }
+
+size_t skipDigits(std::string_view text, size_t at) {
+    while (at < text.size() && isDigit(text[at])) ++at;
+    return at;
+}
+
+// Plain decimal notation only: an optional '-', digits with an optional fraction, an optional
+// exponent. This keeps out what strtod would also take: hex, "inf", "nan" and leading spaces.
+bool isDecimal(std::string_view text) {
+    size_t at = !text.empty() && text[0] == '-' ? 1 : 0;
+    size_t digitsStart = at;
+    at = skipDigits(text, at);
+    size_t wholeDigits = at - digitsStart;
+    size_t fractionDigits = 0;
+    if (at < text.size() && text[at] == '.') {
+        size_t fractionStart = ++at;
+        at = skipDigits(text, at);
+        fractionDigits = at - fractionStart;
+    }
+    if (wholeDigits + fractionDigits == 0) return false;
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        ++at;
+        if (at < text.size() && (text[at] == '-' || text[at] == '+')) ++at;
+        size_t exponentStart = at;
+        at = skipDigits(text, at);
+        if (at == exponentStart) return false;
+    }
+    return at == text.size();
+}
+
+// A finite number that fits the runner's floats.
+bool readReal(std::string_view text, double& value) {
+    if (text.size() > kLongestNumber || !isDecimal(text)) return false;
+    value = std::strtod(std::string(text).c_str(), nullptr);
+    return std::isfinite(value) && std::fabs(value) <= FLT_MAX;
+}
+
+bool readInteger(std::string_view text, double& value) {
+    int integer = 0;
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, integer);
+    value = integer;
+    return error == std::errc() && stop == end;
+}
+
+bool isIdentifier(std::string_view text) {
+    if (text.empty() || !isIdentifierStart(text[0])) return false;
+    for (char c : text) {
+        if (!isIdentifierPart(c)) return false;
+    }
+    return true;
+}
+
+bool isTypeOperation(std::string_view text) {
+    size_t dot = text.find('.');
+    return dot != std::string_view::npos && isIdentifier(text.substr(0, dot)) &&
+           isIdentifier(text.substr(dot + 1));
+}
+
+// Reads one argument into the command: a number into `numbers`, anything else into `text`.
+bool readArgument(Arg arg, std::string_view token, ScriptCommand& command) {
+    double value = 0;
+    bool isNumber = true;
+    bool ok = false;
+    switch (arg) {
+        case Arg::Seconds:
+            ok = readReal(token, value) && value >= 0;
+            break;
+        case Arg::PositiveSeconds:
+            ok = readReal(token, value) && static_cast<float>(value) > 0;
+            break;
+        case Arg::Pixels:
+            ok = readReal(token, value);
+            break;
+        case Arg::Count:
+            ok = readInteger(token, value) && value >= 0;
+            break;
+        case Arg::Integer:
+            ok = readInteger(token, value);
+            break;
+        case Arg::Word:
+            isNumber = false, ok = true;
+            break;
+        case Arg::TypeName:
+            isNumber = false, ok = isIdentifier(token);
+            break;
+        case Arg::TypeOperation:
+            isNumber = false, ok = isTypeOperation(token);
+            break;
+        case Arg::OnOff:
+            isNumber = false, ok = token == "on" || token == "off";
+            break;
+        case Arg::AdResult:
+            isNumber = false, ok = token == "finished" || token == "skipped" || token == "failed";
+            break;
+    }
+    if (isNumber) command.numbers.push_back(value);
+    if (!isNumber) command.text = std::string(token);
+    return ok;
+}
+
+std::vector<std::string_view> splitWords(std::string_view line) {
+    std::vector<std::string_view> words;
+    size_t at = 0;
+    while (at < line.size()) {
+        size_t start = line.find_first_not_of(" \t", at);
+        if (start == std::string_view::npos) break;
+        size_t end = std::min(line.find_first_of(" \t", start), line.size());
+        words.push_back(line.substr(start, end - start));
+        at = end;
+    }
+    return words;
+}
+
+// The line without its comment and without the '\r' of a CRLF line ending.
+std::string_view contentOf(std::string_view line) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line.substr(0, line.find('#'));
+}
+
+std::string controlCharacterProblem(std::string_view content) {
+    for (char c : content) {
+        auto byte = static_cast<unsigned char>(c);
+        if ((byte < 0x20 && c != '\t') || byte == 0x7f) {
+            char problem[48];
+            std::snprintf(problem, sizeof problem, "unexpected control character 0x%02x", byte);
+            return problem;
+        }
+    }
+    return {};
+}
+
+std::string quoted(const std::vector<std::string_view>& words, size_t from) {
+    if (from >= words.size()) return "nothing";
+    std::string joined;
+    for (size_t i = from; i < words.size() && joined.size() <= kLongestQuote; ++i) {
+        if (i > from) joined += ' ';
+        joined += words[i];
+    }
+    if (joined.size() <= kLongestQuote) return "'" + joined + "'";
+    return "'" + joined.substr(0, kLongestQuote) + "'...";
+}
+
+// The form the line's first word (or, for "ads", first two words) names; nullptr if none does.
+const CommandForm* findForm(const std::vector<std::string_view>& words, size_t& nameWords) {
+    nameWords = words[0] == "ads" && words.size() > 1 ? 2 : 1;
+    std::string name(words[0]);
+    if (nameWords == 2) name += " " + std::string(words[1]);
+    for (const CommandForm& form : commandForms()) {
+        if (form.name == name) return &form;
+    }
+    return nullptr;
+}
+
+// Parses one line into `command`; returns what is wrong with it, or an empty text.
+std::string parseCommand(const std::vector<std::string_view>& words, ScriptCommand& command) {
+    size_t nameWords = 1;
+    const CommandForm* form = findForm(words, nameWords);
+    if (!form && words[0] == "ads") {
+        return "ads needs 'ready on|off' or 'next finished|skipped|failed', got " + quoted(words, 1);
+    }
+    if (!form) return "unknown command " + quoted(words, 0);
+    command.kind = form->kind;
+    size_t given = words.size() - nameWords;
+    bool countOk = given <= form->arguments.size() && given + form->optional >= form->arguments.size();
+    bool argumentsOk = countOk;
+    for (size_t i = 0; argumentsOk && i < given; ++i) {
+        argumentsOk = readArgument(form->arguments[i], words[nameWords + i], command);
+    }
+    if (argumentsOk) return {};
+    return std::string(form->name) + " needs " + std::string(form->needs) + ", got " +
+           quoted(words, nameWords);
+}
+
+}  // namespace
+
+std::variant<std::vector<ScriptCommand>, ScriptError> parseScript(std::string_view text) {
+    std::vector<ScriptCommand> commands;
+    int lineNumber = 0;
+    while (!text.empty()) {
+        ++lineNumber;
+        size_t newline = std::min(text.find('\n'), text.size());
+        std::string_view content = contentOf(text.substr(0, newline));
+        text.remove_prefix(std::min(newline + 1, text.size()));
+
+        std::string problem = controlCharacterProblem(content);
+        if (!problem.empty()) return ScriptError{lineNumber, problem};
+        std::vector<std::string_view> words = splitWords(content);
+        if (words.empty()) continue;
+        ScriptCommand command{Kind::Quit, lineNumber, {}, {}};
+        problem = parseCommand(words, command);
+        if (!problem.empty()) return ScriptError{lineNumber, problem};
+        commands.push_back(std::move(command));
+    }
+    return commands;
+}
+
+}  // namespace sd

@@ -1,0 +1,63 @@
+// The headless runner's script: one command a line, '#' starts a comment, blank lines are skipped.
+//
+//   start                         load the first scene and run one frame
+//   wait S | frames N | dt S      run frames for S seconds, N frames; set the frame time
+//   load SCENE
+//   tap X Y | press X Y | release X Y | drag X1 Y1 X2 Y2 S    touches, in screen pixels
+//   tap-object PATH               tap the middle of an object's rectangle
+//   call TYPE.OPERATION [INT]     a behaviour's public operation, as a button would call it
+//   ads ready on|off | ads next finished|skipped|failed
+//   prefs KEY INT | prefs-dump
+//   print PATH | inspect TYPE | screenshot FILE | quit
+//
+// Scripts come from people and from fuzzers alike, so parsing checks everything, never crashes and
+// does a bounded amount of work per byte.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace sd {
+
+struct ScriptCommand {
+    enum class Kind {
+        Start,
+        Wait,
+        Frames,
+        Dt,
+        Load,
+        Tap,
+        Press,
+        Release,
+        Drag,
+        TapObject,
+        Call,
+        AdsReady,
+        AdsNext,
+        Prefs,
+        PrefsDump,
+        Print,
+        Inspect,
+        Screenshot,
+        Quit
+    };
+    Kind kind;
+    int line = 0;  // 1-based line number in the script
+    // wait S; frames N; dt S; tap, press, release X Y; drag X1 Y1 X2 Y2 S; call's INT; prefs' INT.
+    // Doubles, so that every 32-bit integer is held exactly.
+    std::vector<double> numbers;
+    // load SCENE; tap-object PATH; call TYPE.OPERATION; prefs KEY; print PATH; inspect TYPE;
+    // screenshot FILE; ads ready "on"/"off"; ads next "finished"/"skipped"/"failed".
+    std::string text;
+};
+
+struct ScriptError {
+    int line;             // 1-based
+    std::string message;  // what is wrong with that line, e.g. "wait needs ..., got 'abc'"
+};
+
+std::variant<std::vector<ScriptCommand>, ScriptError> parseScript(std::string_view text);
+
+}  // namespace sd
