@@ -94,6 +94,16 @@ ControllerRef Resources::controller(const std::string& name) {
     return result;
 }
 
+std::string Resources::setting(const std::string& key) {
+    if (!settings_) settings_ = readJson("settings.json").value_or(nlohmann::json::object());
+    auto it = settings_->is_object() ? settings_->find(key) : settings_->end();
+    if (it == settings_->end() || !it->is_string()) {
+        log_.error("Setting '" + key + "' is missing from " + root_ + "/settings.json");
+        return {};
+    }
+    return it->get<std::string>();
+}
+
 Font* Resources::font() {
     if (!fontTried_) {
         fontTried_ = true;

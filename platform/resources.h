@@ -47,6 +47,9 @@ public:
     // Reads and parses a JSON file below the content root; an error line and nothing on failure.
     std::optional<nlohmann::json> readJson(const std::string& relativePath);
     Log& log() const { return log_; }
+    // A text setting of the game (settings.json at the content root: the advertising game
+    // identifier, the store page address...); empty, with an error line, when it is missing.
+    std::string setting(const std::string& key);
 
 private:
     std::string root_;
@@ -57,6 +60,7 @@ private:
     std::map<std::string, ControllerRef> controllers_;
     std::unique_ptr<Font> font_;
     bool fontTried_ = false;
+    std::optional<nlohmann::json> settings_;
 };
 
 }  // namespace sd

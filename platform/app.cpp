@@ -1,0 +1,49 @@
+#include "platform/app.h"
+
+#include <cstdlib>
+
+#include "platform/log.h"
+
+namespace sd {
+
+namespace {
+AdvertisingSettings advertisingSettings(Resources& resources) {
+    AdvertisingSettings settings;
+    if (std::optional<nlohmann::json> json = resources.readJson("settings.json"); json && json->is_object())
+        settings.rewardedReadyAfter = json->value("rewardedReadyAfter", settings.rewardedReadyAfter);
+    return settings;
+}
+}  // namespace
+
+App::App(AppConfig config)
+    : log_(*config.log), resources_(config.contentDir, *config.log), prefs_(std::move(config.storage), *config.log),
+      ads_(advertisingSettings(resources_), std::move(config.adsReport)) {
+    registerEngineComponents(registry_);
+    if (config.registerGame) config.registerGame(registry_);
+    world_ = std::make_unique<World>(
+        WorldServices{config.log, &prefs_, &resources_, &ads_, config.platform, config.observer});
+    loader_ = std::make_unique<SceneLoader>(*world_, resources_, registry_);
+    world_->setSceneBuilder([this](World&, const std::string& name) { return loader_->loadScene(name); });
+}
+
+App::~App() {
+    // The scenes end before the templates they were copied from, and both before the world.
+    world_.reset();
+    loader_.reset();
+}
+
+bool App::start() {
+    scenes_ = loader_->buildScenes();
+    if (scenes_.empty()) {
+        log_.error("No scene to start with in " + resources_.root() + "/build.json");
+        return false;
+    }
+    return world_->loadSceneNow(scenes_.front());
+}
+
+void App::frame(float deltaTime, const std::function<void(const DrawList&)>& draw) {
+    ads_.update(deltaTime);
+    world_->frame(deltaTime, draw);
+}
+
+}  // namespace sd

@@ -1,0 +1,57 @@
+// What every backend sets up the same way: the resources of a content folder, the preference
+// store, the advertising service, the world and its scene loader, with the game's components
+// registered. A backend adds its screen, input, drawing and sound around it and calls frame().
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/ads/simulated_advertising.h"
+#include "platform/component_registry.h"
+#include "platform/resources.h"
+#include "platform/scene_loader.h"
+#include "platform/store/preference_store.h"
+#include "platform/world.h"
+
+namespace sd {
+
+struct AppConfig {
+    std::string contentDir;
+    std::unique_ptr<PreferenceStorage> storage;
+    Log* log = nullptr;
+    Platform* platform = nullptr;
+    WorldObserver* observer = nullptr;                        // may be null
+    std::function<void(const std::string&)> adsReport;        // may be empty
+    std::function<void(ComponentRegistry&)> registerGame;     // the game's behaviours
+};
+
+class App {
+public:
+    explicit App(AppConfig config);
+    ~App();
+
+    // Loads the first scene of the build; false (after error lines) when there is none to load.
+    bool start();
+    // One frame of the game: the advertising service, then the world.
+    void frame(float deltaTime, const std::function<void(const DrawList&)>& draw = {});
+
+    World& world() { return *world_; }
+    Resources& resources() { return resources_; }
+    PreferenceStore& prefs() { return prefs_; }
+    SimulatedAdvertising& ads() { return ads_; }
+    SceneLoader& loader() { return *loader_; }
+    const std::vector<std::string>& scenes() const { return scenes_; }
+
+private:
+    Log& log_;
+    Resources resources_;
+    PreferenceStore prefs_;
+    SimulatedAdvertising ads_;
+    ComponentRegistry registry_;
+    std::unique_ptr<World> world_;
+    std::unique_ptr<SceneLoader> loader_;  // after the world: its templates hold components of the world
+    std::vector<std::string> scenes_;
+};
+
+}  // namespace sd

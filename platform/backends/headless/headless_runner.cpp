@@ -1,0 +1,330 @@
+#include "platform/backends/headless/headless_runner.h"
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "platform/app.h"
+#include "platform/backends/headless/object_path.h"
+#include "platform/backends/headless/object_report.h"
+#include "platform/backends/headless/script.h"
+#include "platform/draw/png.h"
+#include "platform/draw/rasterizer.h"
+#include "platform/log.h"
+#include "platform/store/file_storage.h"
+#include "platform/ui/rect_transform.h"
+
+#ifndef SPOTDIFF_VERSION
+#define SPOTDIFF_VERSION "0.0.0"
+#endif
+
+namespace sd {
+
+std::string defaultContentDir() {
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        for (auto candidate : {exe.parent_path() / "content", exe.parent_path() / "../share/spotdiff/content"})
+            if (std::filesystem::exists(candidate / "build.json", ec)) return candidate.lexically_normal().string();
+    }
+#ifdef SPOTDIFF_CONTENT_DIR
+    return SPOTDIFF_CONTENT_DIR;
+#else
+    return "content";
+#endif
+}
+
+std::string defaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/spotdiff";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/spotdiff";
+    return ".spotdiff";
+}
+
+namespace {
+
+const char* kUsage =
+    "usage: spotdiff --headless [options]\n"
+    "  --script FILE      the script to run ('-' for standard input)\n"
+    "  --content DIR      the content folder (default: the build's own)\n"
+    "  --size WxH         screen size in pixels (default 1080x1920)\n"
+    "  --fps N            frames a second (default 60)\n"
+    "  --data-dir DIR     where the preferences are kept\n"
+    "  --editor           run as in the development editor\n"
+    "  --safe-area X,Y,W,H  the safe area in pixels, origin lower left (default the whole screen)\n"
+    "  --help, --version\n";
+
+struct Options {
+    std::string script = "-";
+    std::string content = defaultContentDir();
+    std::string dataDir = defaultDataDir();
+    Screen screen;
+    bool safeAreaGiven = false;
+    int fps = 60;
+};
+
+bool parseSize(const std::string& text, int& w, int& h) {
+    return std::sscanf(text.c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0 && w <= 16384 && h <= 16384;
+}
+
+// Reads the options; returns an exit status to stop with, or -1 to go on.
+int parseOptions(const std::vector<std::string>& args, Options& o) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help") {
+            std::cout << kUsage;
+            return 0;
+        } else if (a == "--version") {
+            std::cout << "spotdiff " SPOTDIFF_VERSION "\n";
+            return 0;
+        } else if (a == "--editor") {
+            o.screen.editor = true;
+        } else if (a == "--script" && value(v)) {
+            o.script = v;
+        } else if (a == "--content" && value(v)) {
+            o.content = v;
+        } else if (a == "--data-dir" && value(v)) {
+            o.dataDir = v;
+        } else if (a == "--size" && value(v) && parseSize(v, o.screen.width, o.screen.height)) {
+        } else if (a == "--fps" && value(v) && std::sscanf(v.c_str(), "%d", &o.fps) == 1 && o.fps > 0 && o.fps <= 1000) {
+        } else if (a == "--safe-area" && value(v) &&
+                   std::sscanf(v.c_str(), "%f,%f,%f,%f", &o.screen.safeArea.x, &o.screen.safeArea.y,
+                               &o.screen.safeArea.width, &o.screen.safeArea.height) == 4) {
+            o.safeAreaGiven = true;
+        } else {
+            std::cerr << "spotdiff: bad option '" << a << "'\n" << kUsage;
+            return 2;
+        }
+    }
+    if (!o.safeAreaGiven)
+        o.screen.safeArea = {0, 0, static_cast<float>(o.screen.width), static_cast<float>(o.screen.height)};
+    return -1;
+}
+
+class Runner : public Log, public WorldObserver, public Platform {
+public:
+    explicit Runner(const Options& options) : options_(options), dt_(1.0f / static_cast<float>(options.fps)) {}
+
+    int run(const std::vector<ScriptCommand>& commands, const std::function<void(ComponentRegistry&)>& registerGame);
+
+    void write(LogLevel level, std::string_view text) override {
+        out(std::string(level == LogLevel::Info ? "info " : "error ") + std::string(text));
+    }
+    void audioEvent(AudioEvent event, const std::string& clip, const std::string& player) override {
+        static const char* names[] = {"start", "stop", "pause", "resume"};
+        out(std::string("audio ") + names[static_cast<int>(event)] + " " + clip + " \"" + player + "\"");
+    }
+    void sceneLoaded(const std::string& name) override { out("scene " + name); }
+    void openUrl(const std::string& address) override {
+        if (isSafeWebAddress(address)) out("url " + address);
+        else error("Refused to open '" + address + "': not a plain http or https address");
+    }
+
+private:
+    void out(const std::string& line) {
+        std::printf("[%.3f] %s\n", time_, line.c_str());
+        std::fflush(stdout);
+    }
+    // Returns false to stop the run (the line was reported).
+    bool execute(const ScriptCommand& c);
+    void runFrame(PointerState pointer = {});
+    Vec2 toScreen(float x, float y) const { return {x, static_cast<float>(options_.screen.height) - y}; }
+    void tapAt(Vec2 p);
+    bool fail(const ScriptCommand& c, const std::string& message) {
+        std::fprintf(stderr, "spotdiff: script line %d: %s\n", c.line, message.c_str());
+        return false;
+    }
+
+    Options options_;
+    float dt_;
+    double time_ = 0;
+    std::unique_ptr<App> app_;
+    bool started_ = false;
+    Vec2 lastPointer_;
+};
+
+void Runner::runFrame(PointerState pointer) {
+    if (!started_) return;
+    app_->world().setScreen(options_.screen);
+    app_->world().setPointer(pointer);
+    time_ += dt_;
+    app_->frame(dt_);
+}
+
+void Runner::tapAt(Vec2 p) {
+    runFrame({true, true, false, p});
+    runFrame({false, false, true, p});
+}
+
+int Runner::run(const std::vector<ScriptCommand>& commands, const std::function<void(ComponentRegistry&)>& registerGame) {
+    std::error_code ec;
+    std::filesystem::create_directories(options_.dataDir, ec);
+    AppConfig config;
+    config.contentDir = options_.content;
+    config.storage = std::make_unique<FileStorage>(options_.dataDir + "/prefs.txt");
+    config.log = this;
+    config.platform = this;
+    config.observer = this;
+    config.adsReport = [this](const std::string& what) { out("ads " + what); };
+    config.registerGame = registerGame;
+    app_ = std::make_unique<App>(std::move(config));
+    app_->world().setScreen(options_.screen);
+    for (const ScriptCommand& c : commands) {
+        if (c.kind == ScriptCommand::Kind::Quit) break;
+        if (!execute(c)) return 2;
+    }
+    return 0;
+}
+
+bool Runner::execute(const ScriptCommand& c) {
+    using K = ScriptCommand::Kind;
+    World& world = app_->world();
+    bool needsStart = c.kind != K::Start && c.kind != K::Prefs && c.kind != K::PrefsDump && c.kind != K::AdsReady &&
+                      c.kind != K::AdsNext && c.kind != K::Dt;
+    if (needsStart && !started_) return fail(c, "the game has not been started (use 'start' first)");
+    switch (c.kind) {
+    case K::Start:
+        if (!app_->start()) return fail(c, "the first scene could not be loaded");
+        started_ = true;
+        runFrame();
+        return true;
+    case K::Wait: {
+        double end = time_ + c.numbers[0] - 1e-9;
+        while (time_ < end) runFrame({false, false, false, lastPointer_});
+        return true;
+    }
+    case K::Frames:
+        for (int i = 0; i < static_cast<int>(c.numbers[0]); ++i) runFrame();
+        return true;
+    case K::Dt: dt_ = c.numbers[0]; return true;
+    case K::Load:
+        world.loadScene(c.text);
+        runFrame();
+        return true;
+    case K::Tap: tapAt(toScreen(c.numbers[0], c.numbers[1])); return true;
+    case K::Press:
+        lastPointer_ = toScreen(c.numbers[0], c.numbers[1]);
+        runFrame({true, true, false, lastPointer_});
+        return true;
+    case K::Release:
+        lastPointer_ = toScreen(c.numbers[0], c.numbers[1]);
+        runFrame({false, false, true, lastPointer_});
+        return true;
+    case K::Drag: {
+        Vec2 a = toScreen(c.numbers[0], c.numbers[1]), b = toScreen(c.numbers[2], c.numbers[3]);
+        int steps = std::max(1, static_cast<int>(std::ceil(c.numbers[4] / dt_ - 1e-6)));
+        runFrame({true, true, false, a});
+        for (int i = 1; i < steps; ++i) runFrame({true, false, false, lerp(a, b, static_cast<float>(i) / steps)});
+        runFrame({false, false, true, b});
+        return true;
+    }
+    case K::TapObject: {
+        SceneObject* o = findByPath(world, c.text);
+        if (!o || !o->rect()) return fail(c, "no object with a rectangle at '" + c.text + "'");
+        Rect r = o->rect()->screenRect();
+        tapAt({r.x + r.width / 2, r.y + r.height / 2});
+        return true;
+    }
+    case K::Call: {
+        auto dot = c.text.find('.');
+        std::string type = c.text.substr(0, dot), operation = c.text.substr(dot + 1);
+        Behaviour* target = nullptr;
+        world.forEachObject([&](SceneObject& o) {
+            if (!o.activeInHierarchy()) return false;
+            for (auto& comp : o.components())
+                if (comp->typeName() == type && comp->enabled()) target = dynamic_cast<Behaviour*>(comp.get());
+            return target != nullptr;
+        });
+        if (!target) return fail(c, "no active behaviour " + type);
+        if (!target->call(operation, c.numbers.empty() ? 0 : static_cast<int>(c.numbers[0])))
+            return fail(c, type + " has no operation " + operation);
+        return true;
+    }
+    case K::AdsReady:
+        app_->ads().overrideReady(c.text == "on");
+        return true;
+    case K::AdsNext:
+        app_->ads().setNextResult(c.text == "skipped" ? ShowResult::Skipped
+                                  : c.text == "failed" ? ShowResult::Failed
+                                                       : ShowResult::Finished);
+        return true;
+    case K::Prefs:
+        app_->prefs().setInt(c.text, static_cast<int>(c.numbers[0]));
+        app_->prefs().save();
+        return true;
+    case K::PrefsDump: {
+        nlohmann::json j = nlohmann::json::object();
+        for (auto& [key, value] : app_->prefs().entries()) j[key] = value;
+        out("prefs " + j.dump());
+        return true;
+    }
+    case K::Print: {
+        SceneObject* o = findByPath(world, c.text);
+        if (!o) return fail(c, "no object at '" + c.text + "'");
+        out("print " + describeObject(*o).dump());
+        return true;
+    }
+    case K::Inspect: {
+        Component* found = nullptr;
+        world.forEachObject([&](SceneObject& o) {
+            for (auto& comp : o.components())
+                if (comp->typeName() == c.text) found = comp.get();
+            return found != nullptr;
+        });
+        if (!found) return fail(c, "no behaviour " + c.text);
+        out("inspect " + describeFields(*found).dump());
+        return true;
+    }
+    case K::Screenshot: {
+        Canvas8 canvas{options_.screen.width, options_.screen.height,
+                       std::vector<std::uint8_t>(static_cast<std::size_t>(options_.screen.width) * options_.screen.height * 4, 0)};
+        for (std::size_t i = 3; i < canvas.rgba.size(); i += 4) canvas.rgba[i] = 255;
+        rasterize(world.buildDrawList(), app_->resources().textures(), canvas);
+        if (!writePng(c.text, canvas)) error("Cannot write the screenshot " + c.text);
+        return true;
+    }
+    case K::Quit: return true;
+    }
+    return true;
+}
+
+}  // namespace
+
+int runHeadless(const std::vector<std::string>& args, const std::function<void(ComponentRegistry&)>& registerGame) {
+    Options options;
+    if (int status = parseOptions(args, options); status >= 0) return status;
+    std::string text;
+    if (options.script == "-") {
+        std::stringstream in;
+        in << std::cin.rdbuf();
+        text = in.str();
+    } else {
+        std::ifstream in(options.script, std::ios::binary);
+        if (!in) {
+            std::cerr << "spotdiff: cannot read the script " << options.script << "\n";
+            return 2;
+        }
+        std::stringstream s;
+        s << in.rdbuf();
+        text = s.str();
+    }
+    auto parsed = parseScript(text);
+    if (auto* bad = std::get_if<ScriptError>(&parsed)) {
+        std::cerr << "spotdiff: script line " << bad->line << ": " << bad->message << "\n";
+        return 2;
+    }
+    Runner runner(options);
+    return runner.run(std::get<std::vector<ScriptCommand>>(parsed), registerGame);
+}
+
+}  // namespace sd

@@ -1,0 +1,24 @@
+// The headless backend: the real game on a virtual screen with a fixed frame time, no window and no
+// sound device, driven by a script (see script.h) and reporting what happens, one line each:
+//   [12.350] info TEXT | error TEXT | audio start CLIP "PLAYER" | scene NAME | ads interstitial | ...
+// The time in brackets is the runner's own clock: the sum of the frames' elapsed times.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace sd {
+
+class ComponentRegistry;
+
+// Runs with the command-line arguments that follow --headless; returns the exit status (0, or 2
+// for a bad script line or a path that finds nothing, 1 when the game cannot start).
+int runHeadless(const std::vector<std::string>& args, const std::function<void(ComponentRegistry&)>& registerGame);
+
+// Where the game finds its content: next to its binary, else the build's own content folder.
+std::string defaultContentDir();
+// Where the game keeps the player's preferences: $XDG_DATA_HOME/spotdiff, else ~/.local/share/spotdiff.
+std::string defaultDataDir();
+
+}  // namespace sd

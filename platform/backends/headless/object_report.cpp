@@ -1,0 +1,58 @@
+#include "platform/backends/headless/object_report.h"
+
+#include "platform/anim/animator.h"
+#include "platform/anim/particle_system.h"
+#include "platform/json_fields.h"
+#include "platform/object.h"
+#include "platform/resources.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "platform/world.h"
+
+namespace sd {
+
+namespace {
+nlohmann::json vec(Vec3 v) { return {v.x, v.y, v.z}; }
+nlohmann::json vec(Vec2 v) { return {v.x, v.y}; }
+}  // namespace
+
+nlohmann::json describeObject(const SceneObject& object) {
+    nlohmann::json j;
+    j["name"] = object.name();
+    j["active"] = object.activeSelf();
+    j["activeInHierarchy"] = object.activeInHierarchy();
+    j["position"] = vec(object.localPosition());
+    j["scale"] = vec(object.localScale());
+    if (auto* text = object.get<Text>()) j["text"] = text->text;
+    if (auto* image = object.get<Image>()) {
+        j["sprite"] = image->sprite ? nlohmann::json(image->sprite->path) : nlohmann::json();
+        j["color"] = {image->color.r, image->color.g, image->color.b, image->color.a};
+        j["fill"] = image->fillAmount;
+        j["raycastTarget"] = image->raycastTarget;
+    }
+    if (auto* button = object.get<Button>()) j["interactable"] = button->interactable;
+    if (auto* animator = object.get<Animator>()) {
+        j["animatorEnabled"] = animator->enabled();
+        j["triggers"] = animator->triggersFired();
+    }
+    if (auto* particles = object.get<ParticleSystem>()) j["particlesPlaying"] = particles->isPlaying();
+    if (auto* rect = object.rect()) {
+        j["anchorMin"] = vec(rect->anchorMin);
+        j["anchorMax"] = vec(rect->anchorMax);
+        j["size"] = vec(rect->size());
+        Rect r = rect->screenRect();
+        float top = static_cast<float>(object.world().screen().height) - (r.y + r.height);
+        j["screenRect"] = {r.x, top, r.width, r.height};
+    }
+    j["children"] = object.childCount();
+    return j;
+}
+
+nlohmann::json describeFields(Component& component) {
+    JsonFieldWriter writer;
+    component.fields(writer);
+    return writer.result;
+}
+
+}  // namespace sd

@@ -1,0 +1,77 @@
+// A game for tests: the real engine and game on a virtual screen with a fixed frame time of 1/60 s,
+// preferences in memory, and every line the game reports collected (as the headless runner prints
+// them, without the time): "info TEXT", "error TEXT", "audio start CLIP \"PLAYER\"", "scene NAME",
+// "url ADDRESS", "ads interstitial", "ads rewarded PLACEMENT RESULT".
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/app.h"
+#include "platform/log.h"
+
+namespace sd::test {
+
+// A content folder made for one test: files written from strings, removed afterwards. Sprites,
+// sounds, fonts and animations can be borrowed from the built game's content.
+class TempContent {
+public:
+    TempContent();
+    ~TempContent();
+    TempContent& file(const std::string& relativePath, const std::string& text);
+    // Links a file or folder of the built content (e.g. "fonts", "sprites/UI") into this one.
+    TempContent& borrow(const std::string& relativePath);
+    const std::string& dir() const { return dir_; }
+
+private:
+    std::string dir_;
+};
+
+class TestGame : public Log, public WorldObserver, public Platform {
+public:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    explicit TestGame(std::string contentDir = SPOTDIFF_CONTENT_DIR, Screen screen = {},
+                      std::map<std::string, int> prefs = {});
+    // Loads a scene now and runs its first frame.
+    bool load(const std::string& scene);
+    // Starts with the build's first scene and runs its first frame.
+    bool start();
+    void frames(int n = 1);
+    // Runs frames until `seconds` more of game time have passed.
+    void wait(float seconds);
+    // Press in one frame and release in the next, at screen pixels with the origin top left.
+    void tap(float x, float y);
+    // Taps the centre of the object's rectangle.
+    void tapObject(const SceneObject& object);
+    void pointerFrame(PointerState pointer);
+
+    App& app() { return *app_; }
+    World& world() { return app_->world(); }
+    PreferenceStore& prefs() { return app_->prefs(); }
+    SceneObject* find(const std::string& runnerPath);  // see object_path.h
+    template <class T>
+    T* behaviour() { return world().findObjectOfType<T>(); }
+
+    // Lines since the last call, and whether one equals `line`.
+    std::vector<std::string> takeLines();
+    bool saw(const std::string& line) const;
+    int count(const std::string& line) const;
+    const std::vector<std::string>& lines() const { return lines_; }
+    void clearLines() { lines_.clear(); }
+
+    void write(LogLevel level, std::string_view text) override;
+    void audioEvent(AudioEvent event, const std::string& clip, const std::string& player) override;
+    void sceneLoaded(const std::string& name) override;
+    void openUrl(const std::string& address) override;
+
+private:
+    Screen screen_;
+    std::unique_ptr<App> app_;
+    std::vector<std::string> lines_;
+};
+
+}  // namespace sd::test
