@@ -66,6 +66,8 @@ public:
     // Cancels every pending delayed call of this behaviour.
     void cancelInvoke();
     bool isInvoking() const;
+    // Whether a delayed call of that one operation is pending.
+    bool isInvoking(std::string_view operation) const;
     // Runs the routine's first step now; later steps as it waits.
     void startRoutine(Routine routine);
     // Calls an operation of the table by name; false when there is none of that name.

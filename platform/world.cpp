@@ -269,6 +269,11 @@ bool World::isInvoking(const Behaviour& target) const {
                        [&](const DelayedCall& d) { return d.target == &target; });
 }
 
+bool World::isInvoking(const Behaviour& target, std::string_view operation) const {
+    return std::any_of(delayedCalls_.begin(), delayedCalls_.end(),
+                       [&](const DelayedCall& d) { return d.target == &target && d.operation == operation; });
+}
+
 void World::runDelayedCalls() {
     std::vector<DelayedCall> due;
     auto isDue = [&](const DelayedCall& d) { return d.due <= time_; };

@@ -136,6 +136,7 @@ public:
     void invoke(Behaviour& target, std::string_view operation, float seconds);
     void cancelInvoke(Behaviour& target);
     bool isInvoking(const Behaviour& target) const;
+    bool isInvoking(const Behaviour& target, std::string_view operation) const;
     void startRoutine(Behaviour& owner, Routine routine);
 
 private:
