@@ -1,0 +1,14 @@
+// Ogg Vorbis files, decoded by stb_vorbis, any number of channels averaged down to one.
+#pragma once
+
+#include "platform/audio/audio_clip.h"
+
+#include <string>
+#include <string_view>
+
+namespace sd {
+
+// Fills clip's rate and samples; returns what is wrong with the file, or an empty text.
+std::string decodeVorbis(std::string_view bytes, AudioClip& clip);
+
+}  // namespace sd

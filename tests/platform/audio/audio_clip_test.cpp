@@ -1,0 +1,131 @@
+#include "platform/audio/audio_clip.h"
+
+#include "tests/platform/audio/audio_test_support.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace sd {
+namespace {
+
+using test::TemporaryFile;
+
+std::shared_ptr<AudioClip> load(const std::string& name, const std::string& bytes, std::string* error) {
+    TemporaryFile file(name, bytes);
+    return loadAudioClip(file.path(), name, error);
+}
+
+std::shared_ptr<AudioClip> loadOrFail(const std::string& name, const std::string& bytes) {
+    std::string error;
+    auto clip = load(name, bytes, &error);
+    EXPECT_NE(clip, nullptr) << error;
+    return clip;
+}
+
+float peak(const std::vector<float>& samples) {
+    float largest = 0;
+    for (float sample : samples) largest = std::max(largest, std::fabs(sample));
+    return largest;
+}
+
+TEST(LoadAudioClip, ReadsMonoWaveSamples) {
+    auto clip = loadOrFail("mono.wav", test::waveFile({0, 16384, -32768, 32767}, 1, {.sampleRate = 44100}));
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->name, "mono.wav");
+    EXPECT_EQ(clip->sampleRate, 44100);
+    EXPECT_THAT(clip->samples, ::testing::ElementsAre(0.0f, 0.5f, -1.0f, 32767 / 32768.0f));
+    EXPECT_FLOAT_EQ(clip->length(), 4 / 44100.0f);
+}
+
+TEST(LoadAudioClip, MixesStereoWaveDownAndSkipsOtherChunks) {
+    auto clip =
+        loadOrFail("stereo.wav", test::waveFile({16384, -8192, -32768, -32768}, 2, {.listChunkFirst = true}));
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->sampleRate, 22050);
+    EXPECT_THAT(clip->samples, ::testing::ElementsAre(0.125f, -1.0f));
+}
+
+TEST(LoadAudioClip, DecodesOggVorbisAtItsRateAndPitch) {
+    constexpr int kRate = 22050;
+    auto clip = loadOrFail("tone.ogg", test::oggFile({test::sine(441, kRate, kRate / 2, 0.5f)}, kRate));
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->sampleRate, kRate);
+    EXPECT_EQ(clip->samples.size(), static_cast<size_t>(kRate / 2));
+    EXPECT_NEAR(clip->length(), 0.5f, 1e-6f);
+    EXPECT_NEAR(test::upwardZeroCrossings(clip->samples), 441 / 2, 2);
+    EXPECT_NEAR(peak(clip->samples), 0.5f, 0.05f);
+}
+
+TEST(LoadAudioClip, MixesStereoOggDown) {
+    constexpr int kRate = 22050;
+    std::vector<float> tone = test::sine(441, kRate, kRate / 4, 0.8f);
+    auto clip = loadOrFail("left.ogg", test::oggFile({tone, std::vector<float>(tone.size(), 0.0f)}, kRate));
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->samples.size(), tone.size());
+    EXPECT_NEAR(peak(clip->samples), 0.4f, 0.05f);
+}
+
+struct BrokenFile {
+    const char* name;
+    std::string bytes;
+    std::string error;
+};
+
+std::string cutShort(const std::string& bytes, size_t keep) { return bytes.substr(0, keep); }
+
+const std::string kWave = test::waveFile(std::vector<std::int16_t>(100, 1000), 1);
+const std::string kOgg = test::oggFile({test::sine(441, 22050, 22050, 0.5f)}, 22050);
+
+// A whole, final Ogg page whose one packet starts another codec's stream.
+const std::string kOpusLikePage = std::string("OggS\0\x06", 6) + std::string(20, '\0') + "\x01\x08OpusHead";
+
+class BrokenAudioFile : public ::testing::TestWithParam<BrokenFile> {};
+
+TEST_P(BrokenAudioFile, LoadsNothingAndSaysWhy) {
+    std::string error;
+    EXPECT_EQ(load(GetParam().name, GetParam().bytes, &error), nullptr);
+    EXPECT_EQ(error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenAudioFile,
+    ::testing::Values(
+        BrokenFile{"Empty", "", "not an Ogg Vorbis or WAVE file"},
+        BrokenFile{"Text", "hello, this is not a sound\n", "not an Ogg Vorbis or WAVE file"},
+        BrokenFile{"Png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "not an Ogg Vorbis or WAVE file"},
+        BrokenFile{"RiffButNotWave", std::string("RIFF\x04\0\0\0AVI ", 12), "not an Ogg Vorbis or WAVE file"},
+        BrokenFile{"WaveHeaderCut", cutShort(kWave, 10), "truncated"},
+        BrokenFile{"WaveFormatCut", cutShort(kWave, 30), "truncated"},
+        BrokenFile{"WaveSamplesCut", cutShort(kWave, kWave.size() - 10), "truncated"},
+        BrokenFile{"Wave8Bit", test::waveFile({0x1234}, 1, {.bitsPerSample = 8}),
+                   "unsupported WAVE format: 8-bit samples (only 16-bit)"},
+        BrokenFile{"WaveFloat", test::waveFile({0, 0}, 1, {.bitsPerSample = 32, .formatTag = 3}),
+                   "unsupported WAVE format: encoding 3 (only PCM)"},
+        BrokenFile{"WaveNoChannels", test::waveFile({}, 0), "unsupported WAVE format: 0 channels"},
+        BrokenFile{"OggCutInAPage", cutShort(kOgg, kOgg.size() / 2), "truncated"},
+        BrokenFile{"OggCutInAHeader", cutShort(kOgg, 20), "truncated"},
+        BrokenFile{"OggGarbageAfterPages", kOgg + "junk at the end of the file",
+                   "broken Ogg file: no page at byte " + std::to_string(kOgg.size())},
+        BrokenFile{"OggNotVorbis", kOpusLikePage, "not an Ogg Vorbis or WAVE file"}),
+    [](const ::testing::TestParamInfo<BrokenFile>& info) { return info.param.name; });
+
+TEST(LoadAudioClip, AMissingFileIsMissing) {
+    std::string error;
+    EXPECT_EQ(loadAudioClip(::testing::TempDir() + "no-such-sound.ogg", "x", &error), nullptr);
+    EXPECT_EQ(error, "missing");
+}
+
+TEST(LoadAudioClip, TheErrorIsOptional) {
+    EXPECT_EQ(loadAudioClip("/no/such/sound.wav", "x", nullptr), nullptr);
+}
+
+TEST(AudioClip, LengthIsSamplesOverRate) {
+    EXPECT_FLOAT_EQ(test::makeClip(std::vector<float>(11025), 22050)->length(), 0.5f);
+    EXPECT_FLOAT_EQ(test::makeClip(std::vector<float>(10), 0)->length(), 0.0f);
+}
+
+}  // namespace
+}  // namespace sd
