@@ -25,7 +25,11 @@ std::vector<char32_t> decodeUtf8(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xe ? 3 : (lead >> 3) == 0x1e ? 4 : 0;
+        const std::size_t length = lead < 0x80           ? 1
+                                   : (lead >> 5) == 0x6  ? 2
+                                   : (lead >> 4) == 0xe  ? 3
+                                   : (lead >> 3) == 0x1e ? 4
+                                                         : 0;
         bool wellFormed = length > 0 && i + length <= text.size();
         char32_t codepoint = length == 1 ? lead : lead & (0x7fu >> length);
         for (std::size_t k = 1; k < length && wellFormed; ++k) {
@@ -65,7 +69,8 @@ bool tablesInsideFile(const std::vector<unsigned char>& data, int fontStart) {
 
 int fontStartIn(const std::vector<unsigned char>& data) {
     constexpr std::size_t kSmallestHeader = 16;  // what stb_truetype reads to find the first font
-    if (data.size() < kSmallestHeader || data.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+    if (data.size() < kSmallestHeader ||
+        data.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
         return -1;
     }
     const int start = stbtt_GetFontOffsetForIndex(data.data(), 0);
@@ -97,7 +102,8 @@ std::unique_ptr<Font> Font::load(const std::string& ttfPath, TextureStore& textu
 
 Font::Font(std::vector<unsigned char> data, std::unique_ptr<stbtt_fontinfo> info, TextureStore& textures)
     : data_(std::move(data)), info_(std::move(info)), textures_(textures) {
-    atlas_ = textures_.add(Texture{kAtlasWidth, kAtlasFirstHeight, transparentWhite(kAtlasWidth, kAtlasFirstHeight)});
+    atlas_ = textures_.add(
+        Texture{kAtlasWidth, kAtlasFirstHeight, transparentWhite(kAtlasWidth, kAtlasFirstHeight)});
 }
 
 Font::~Font() = default;
@@ -133,7 +139,8 @@ float Font::walkLine(const std::vector<Letter>& text, std::size_t begin, std::si
     int previous = -1;
     for (std::size_t i = begin; i < end; ++i) {
         const int index = text[i].glyph;
-        if (previous >= 0) pen += static_cast<float>(stbtt_GetGlyphKernAdvance(info_.get(), previous, index)) * size.scale;
+        if (previous >= 0)
+            pen += static_cast<float>(stbtt_GetGlyphKernAdvance(info_.get(), previous, index)) * size.scale;
         visit(index, pen);
         int advance = 0, bearing = 0;
         stbtt_GetGlyphHMetrics(info_.get(), index, &advance, &bearing);
@@ -143,11 +150,13 @@ float Font::walkLine(const std::vector<Letter>& text, std::size_t begin, std::si
     return pen;
 }
 
-float Font::width(const std::vector<Letter>& text, std::size_t begin, std::size_t end, const Size& size) const {
+float Font::width(const std::vector<Letter>& text, std::size_t begin, std::size_t end,
+                  const Size& size) const {
     return walkLine(text, begin, end, size, [](int, float) {});
 }
 
-std::vector<Font::Line> Font::breakLines(const std::vector<Letter>& text, const Size& size, float maxWidth) const {
+std::vector<Font::Line> Font::breakLines(const std::vector<Letter>& text, const Size& size,
+                                         float maxWidth) const {
     std::vector<Line> lines;
     if (text.empty()) return lines;
     std::size_t begin = 0;
@@ -162,8 +171,8 @@ std::vector<Font::Line> Font::breakLines(const std::vector<Letter>& text, const 
 
 // Greedy word wrap: a word that would pass `maxWidth` starts the next line, unless it is alone on
 // its line. The spaces where a line breaks are dropped.
-void Font::breakParagraph(const std::vector<Letter>& text, std::size_t begin, std::size_t end, const Size& size,
-                          float maxWidth, std::vector<Line>& lines) const {
+void Font::breakParagraph(const std::vector<Letter>& text, std::size_t begin, std::size_t end,
+                          const Size& size, float maxWidth, std::vector<Line>& lines) const {
     const auto isSpace = [&](std::size_t i) { return text[i].codepoint == ' '; };
     std::size_t lineBegin = begin, lineEnd = begin;  // lineEnd: after the last word taken into the line
     std::size_t word = begin;
@@ -188,7 +197,8 @@ void Font::addText(DrawList& list, std::string_view utf8, float pixelSize, ClipR
     const std::vector<Letter> text = letters(utf8);
     const std::vector<Line> lines =
         breakLines(text, size, wrap ? box.width : std::numeric_limits<float>::infinity());
-    const int column = static_cast<int>(align) % 3, row = static_cast<int>(align) / 3;  // 0 left/top, 2 right/bottom
+    const int column = static_cast<int>(align) % 3,
+              row = static_cast<int>(align) / 3;  // 0 left/top, 2 right/bottom
     const float blockHeight = static_cast<float>(lines.size()) * size.lineHeight;
     const float top = box.y + 0.5f * static_cast<float>(row) * (box.height - blockHeight);
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -213,13 +223,16 @@ void Font::addLine(DrawList& list, const std::vector<Letter>& text, const Line& 
         const float v0 = static_cast<float>(g.atlasY) / static_cast<float>(atlas.height);
         const float u1 = static_cast<float>(g.atlasX + g.width) / static_cast<float>(atlas.width);
         const float v1 = static_cast<float>(g.atlasY + g.height) / static_cast<float>(atlas.height);
-        list.addQuad(atlas_, {{x0, y0, u0, v0, color}, {x1, y0, u1, v0, color}, {x1, y1, u1, v1, color},
+        list.addQuad(atlas_, {{x0, y0, u0, v0, color},
+                              {x1, y0, u1, v0, color},
+                              {x1, y1, u1, v1, color},
                               {x0, y1, u0, v1, color}});
     });
 }
 
 const Font::Glyph& Font::glyph(int index, const Size& size) {
-    const std::uint64_t key = (static_cast<std::uint64_t>(index) << 32) | static_cast<std::uint32_t>(size.pixels);
+    const std::uint64_t key =
+        (static_cast<std::uint64_t>(index) << 32) | static_cast<std::uint32_t>(size.pixels);
     auto found = glyphs_.find(key);
     if (found != glyphs_.end()) return found->second;
     Glyph g;
@@ -241,11 +254,13 @@ const Font::Glyph& Font::glyph(int index, const Size& size) {
 
 void Font::rasterise(Glyph& g, int index, const Size& size) {
     std::vector<unsigned char> coverage(static_cast<std::size_t>(g.width) * g.height);
-    stbtt_MakeGlyphBitmap(info_.get(), coverage.data(), g.width, g.height, g.width, size.scale, size.scale, index);
+    stbtt_MakeGlyphBitmap(info_.get(), coverage.data(), g.width, g.height, g.width, size.scale, size.scale,
+                          index);
     Texture& atlas = textures_.edit(atlas_);
     for (int y = 0; y < g.height; ++y) {
         for (int x = 0; x < g.width; ++x) {
-            const std::size_t texel = (static_cast<std::size_t>(g.atlasY + y) * atlas.width + g.atlasX + x) * 4;
+            const std::size_t texel =
+                (static_cast<std::size_t>(g.atlasY + y) * atlas.width + g.atlasX + x) * 4;
             atlas.rgba[texel + 3] = coverage[static_cast<std::size_t>(y) * g.width + x];
         }
     }

@@ -18,7 +18,8 @@ namespace {
 constexpr std::array<unsigned char, 8> kSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 
 bool hasSignature(const std::vector<unsigned char>& bytes) {
-    return bytes.size() >= kSignature.size() && std::equal(kSignature.begin(), kSignature.end(), bytes.begin());
+    return bytes.size() >= kSignature.size() &&
+           std::equal(kSignature.begin(), kSignature.end(), bytes.begin());
 }
 
 std::uint32_t readBigEndian(const unsigned char* p) {
@@ -45,7 +46,8 @@ bool writePng(const std::string& path, const Canvas8& image) {
         image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4) {
         return false;
     }
-    return stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4) != 0;
+    return stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4) !=
+           0;
 }
 
 std::optional<Canvas8> readPng(const std::string& path, std::string* error) {
@@ -55,13 +57,14 @@ std::optional<Canvas8> readPng(const std::string& path, std::string* error) {
     };
     std::ifstream file(path, std::ios::binary);
     if (!file) return fail("missing file (cannot open it)");
-    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file),
+                                           std::istreambuf_iterator<char>()};
     if (!hasSignature(bytes)) return fail("not a PNG file");
     if (!reachesImageEnd(bytes)) return fail("truncated PNG (the file ends before its last chunk)");
     if (bytes.size() > INT_MAX) return fail("PNG file too large");
     int width = 0, height = 0, channels = 0;
-    stbi_uc* pixels = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height,
-                                            &channels, 4);
+    stbi_uc* pixels =
+        stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 4);
     if (!pixels) return fail(std::string("corrupt PNG (") + stbi_failure_reason() + ")");
     Canvas8 image{width, height, {pixels, pixels + static_cast<std::size_t>(width) * height * 4}};
     stbi_image_free(pixels);

@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 namespace sd {
 
 namespace {
 
-// Positions are snapped to 1/256 pixel and edges evaluated in 64-bit integers, so that whether a
-// pixel centre lies on a shared edge is decided exactly and the same way for both triangles.
+// [Coverage] Positions are snapped to 1/256 pixel and edges evaluated in 64-bit integers, so that
+// whether a pixel centre lies on a shared edge is decided exactly, and the same way for both
+// triangles that share it.
 using Fixed = std::int64_t;
 constexpr Fixed kSubpixelOne = 256;
 // Farther out than this, the fixed-point edge values could overflow; no screen comes near it.
@@ -24,12 +26,6 @@ struct PixelBox {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
 
-// A colour with its channels multiplied by its alpha, each 0 to 1: the form that filters and blends
-// without dark fringes from the colour of transparent texels.
-struct Premultiplied {
-    float r = 0, g = 0, b = 0, a = 0;
-};
-
 // An edge p -> q as an integer function of the pixel: stepX * px + stepY * py + origin is the edge
 // value at the pixel's centre, positive on the inner side.
 struct Edge {
@@ -37,16 +33,8 @@ struct Edge {
     Fixed bias = 0;  // -1 on edges that do not own the pixel centres lying exactly on them
 };
 
-// A value interpolated linearly over a triangle, per pixel.
-struct Plane {
-    double atOrigin = 0, stepX = 0, stepY = 0;  // value at the centre of pixel (0, 0); change per pixel
-    float at(int px, int py) const { return static_cast<float>(atOrigin + stepX * px + stepY * py); }
-};
-
-enum Attribute { kU, kV, kRed, kGreen, kBlue, kAlpha, kAttributeCount };
-
 Fixed floorDiv(Fixed a, Fixed b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }  // b > 0
-Fixed ceilDiv(Fixed a, Fixed b) { return a >= 0 ? (a + b - 1) / b : -(-a / b); }  // b > 0
+Fixed ceilDiv(Fixed a, Fixed b) { return a >= 0 ? (a + b - 1) / b : -(-a / b); }   // b > 0
 
 // The first pixel whose centre is at or after `edge`, clamped to 0..limit (NaN gives limit).
 int firstCentreFrom(float edge, int limit) {
@@ -89,7 +77,13 @@ void narrowToInside(const Edge& edge, Fixed rowValue, Fixed& begin, Fixed& end) 
     }
 }
 
-Plane makePlane(const std::array<DrawVertex, 3>& v, float f0, float f1, float f2) {
+// [Interpolation] A value varying linearly over a triangle.
+struct Plane {
+    double atOrigin = 0, stepX = 0, stepY = 0;  // value at the centre of pixel (0, 0); change per pixel
+    double at(int px, int py) const { return atOrigin + stepX * px + stepY * py; }
+};
+
+Plane makePlane(const std::array<DrawVertex, 3>& v, double f0, double f1, double f2) {
     const double x1 = v[1].x - v[0].x, y1 = v[1].y - v[0].y, x2 = v[2].x - v[0].x, y2 = v[2].y - v[0].y;
     const double det = x1 * y2 - x2 * y1;
     const double stepX = ((f1 - f0) * y2 - (f2 - f0) * y1) / det;
@@ -97,62 +91,132 @@ Plane makePlane(const std::array<DrawVertex, 3>& v, float f0, float f1, float f2
     return {f0 + stepX * (0.5 - v[0].x) + stepY * (0.5 - v[0].y), stepX, stepY};
 }
 
-float clampCoordinate(float texel, int size) {
-    return std::fmax(-1.0f, std::fmin(texel, static_cast<float>(size)));
+// Spans step their values in 1/65536 units; limited so that a wild texture coordinate cannot
+// overflow across a span.
+constexpr double kStepOne = 65536;
+Fixed toSteps(double value) { return std::llround(std::clamp(value * kStepOne, -1e12, 1e12)); }
+
+// [Texels] A texel or pixel is four bytes, red first, handled as one 32-bit word (the engine runs
+// on little-endian machines only). For arithmetic a word is spread into a 64-bit "wide" word
+// with a 16-bit lane per channel, so that one multiplication scales all four channels. Filtering
+// and blending work on premultiplied colours - multiplied by alpha - which keeps the colour of
+// transparent texels from darkening the edges next to them.
+using Word = std::uint32_t;
+using Wide = std::uint64_t;  // lanes: red, blue, green, alpha
+constexpr Word kRedBlue = 0x00ff00ffu;
+constexpr Wide kLanes = 0x00ff00ff00ff00ffull;
+
+Word load(const std::uint8_t* bytes) {
+    Word word;
+    std::memcpy(&word, bytes, 4);
+    return word;
 }
 
-Premultiplied sampleBilinear(const Texture& texture, float u, float v) {
-    const float x = clampCoordinate(u * static_cast<float>(texture.width) - 0.5f, texture.width);
-    const float y = clampCoordinate(v * static_cast<float>(texture.height) - 0.5f, texture.height);
-    const float left = std::floor(x), top = std::floor(y);
-    const float wx = x - left, wy = y - top;
-    const int column = static_cast<int>(left), row = static_cast<int>(top);
-    const int x0 = std::clamp(column, 0, texture.width - 1), x1 = std::clamp(column + 1, 0, texture.width - 1);
-    const int y0 = std::clamp(row, 0, texture.height - 1), y1 = std::clamp(row + 1, 0, texture.height - 1);
-    const std::uint8_t* base = texture.rgba.data();
-    const std::size_t stride = static_cast<std::size_t>(texture.width) * 4;
-    const std::array<const std::uint8_t*, 4> texels = {
-        base + y0 * stride + x0 * 4, base + y0 * stride + x1 * 4, base + y1 * stride + x0 * 4,
-        base + y1 * stride + x1 * 4};
-    if ((texels[0][3] | texels[1][3] | texels[2][3] | texels[3][3]) == 0) return {};
-    const std::array<float, 4> weights = {(1 - wx) * (1 - wy), wx * (1 - wy), (1 - wx) * wy, wx * wy};
-    Premultiplied sum;
-    for (int i = 0; i < 4; ++i) {
-        const float alpha = weights[i] * texels[i][3];
-        sum.r += alpha * texels[i][0];
-        sum.g += alpha * texels[i][1];
-        sum.b += alpha * texels[i][2];
-        sum.a += alpha;
+void store(std::uint8_t* bytes, Word word) { std::memcpy(bytes, &word, 4); }
+
+Wide widen(Word word) { return (word & kRedBlue) | (Wide{(word >> 8) & kRedBlue} << 32); }
+Word narrow(Wide wide) {
+    return (static_cast<Word>(wide) & kRedBlue) | ((static_cast<Word>(wide >> 32) & kRedBlue) << 8);
+}
+
+// Every channel * factor / 255, exactly rounded.
+Wide scale(Wide wide, Wide factor) {
+    const Wide product = wide * factor + 0x0080008000800080ull;
+    return ((product + ((product >> 8) & kLanes)) >> 8) & kLanes;
+}
+
+Wide premultiply(Wide straight) {
+    constexpr Wide kAlphaLane = Wide{0xff} << 48;
+    return (scale(straight, straight >> 48) & ~kAlphaLane) | (straight & kAlphaLane);
+}
+
+Word premultiply(Word straight) { return narrow(premultiply(widen(straight))); }
+
+Word divide255(Word value) { return (value + 128 + ((value + 128) >> 8)) >> 8; }  // for value <= 255 * 255
+
+// Channel by channel product of two premultiplied colours; most textures are drawn in white.
+Word modulate(Word a, Word b) {
+    if (b == 0xffffffffu || a == 0) return a;
+    Word product = 0;
+    for (int shift = 0; shift < 32; shift += 8)
+        product |= divide255(((a >> shift) & 0xff) * ((b >> shift) & 0xff)) << shift;
+    return product;
+}
+
+// What sampling needs of a texture, copied into the span loop: there the pixel writes could
+// otherwise alias the texture's fields and force them to be read again for every pixel.
+struct TexelGrid {
+    const std::uint8_t* texels = nullptr;
+    std::size_t width = 0, height = 0;
+    Fixed lastX = 0, lastY = 0;  // the last texel's centre, in 1/65536 texel
+};
+
+TexelGrid gridOf(const Texture& texture) {
+    const auto width = static_cast<std::size_t>(texture.width),
+               height = static_cast<std::size_t>(texture.height);
+    return {texture.rgba.data(), width, height, Fixed(width - 1) << 16, Fixed(height - 1) << 16};
+}
+
+// Bilinear filtering with clamp-to-edge at texel coordinates x, y in 1/65536 texel (texel centres
+// at whole numbers); premultiplied. The four weights are in 1/256 and add up to exactly 256.
+[[gnu::always_inline]] inline Word sampleBilinear(const TexelGrid& grid, Fixed x, Fixed y) {
+    x = std::clamp<Fixed>(x, 0, grid.lastX);
+    y = std::clamp<Fixed>(y, 0, grid.lastY);
+    const auto column = static_cast<std::size_t>(x >> 16), row = static_cast<std::size_t>(y >> 16);
+    const std::size_t stride = grid.width * 4;
+    const std::size_t right = column + 1 < grid.width ? 4 : 0;
+    const std::size_t down = row + 1 < grid.height ? stride : 0;
+    const std::uint8_t* texel = grid.texels + row * stride + column * 4;
+    const Word topLeft = load(texel), topRight = load(texel + right);
+    const Word bottomLeft = load(texel + down), bottomRight = load(texel + down + right);
+    if (((topLeft | topRight | bottomLeft | bottomRight) >> 24) == 0) return 0;
+    std::array<Wide, 4> texels = {widen(topLeft), widen(topRight), widen(bottomLeft), widen(bottomRight)};
+    if (((topLeft & topRight & bottomLeft & bottomRight) >> 24) != 255) {
+        for (Wide& t : texels) t = premultiply(t);
     }
-    constexpr float kColourScale = 1.0f / (255.0f * 255.0f), kAlphaScale = 1.0f / 255.0f;
-    return {sum.r * kColourScale, sum.g * kColourScale, sum.b * kColourScale, sum.a * kAlphaScale};
+    const auto weightX = static_cast<Wide>((x >> 8) & 0xff), weightY = static_cast<Wide>((y >> 8) & 0xff);
+    const Wide bottomRightWeight = (weightX * weightY) >> 8;
+    const Wide sum = texels[0] * (256 - weightX - weightY + bottomRightWeight) +
+                     texels[1] * (weightX - bottomRightWeight) + texels[2] * (weightY - bottomRightWeight) +
+                     texels[3] * bottomRightWeight;
+    return narrow((sum >> 8) & kLanes);
 }
 
-Premultiplied tint(Premultiplied texel, const std::array<float, kAttributeCount>& colour) {
-    const float alpha = colour[kAlpha];
-    return {texel.r * colour[kRed] * alpha, texel.g * colour[kGreen] * alpha, texel.b * colour[kBlue] * alpha,
-            texel.a * alpha};
+// [Blending]
+std::uint8_t toByte(float value) { return static_cast<std::uint8_t>(value < 254.5f ? value + 0.5f : 255.0f); }
+
+// Straight-alpha source over. Over an opaque pixel, which is most of a frame, the result stays
+// opaque and whole numbers suffice; otherwise its alpha and colour are worked out in full.
+[[gnu::always_inline]] inline void blendOver(std::uint8_t* pixel, Word source) {
+    const Word alpha = source >> 24;
+    if (alpha == 0) return;
+    const Word destination = load(pixel);
+    if ((destination >> 24) == 255) {
+        store(pixel, alpha == 255 ? source : source + narrow(scale(widen(destination), 255 - alpha)));
+        return;
+    }
+    const float destinationShare = pixel[3] * (255.0f - alpha) * (1.0f / 255.0f);  // of the result's 0 to 255
+    const float resultAlpha = alpha + destinationShare;
+    const float toStraight = 255.0f / resultAlpha;
+    for (int channel = 0; channel < 3; ++channel) {
+        const float premultiplied =
+            ((source >> (8 * channel)) & 0xff) + pixel[channel] * destinationShare / 255.0f;
+        pixel[channel] = toByte(premultiplied * toStraight);
+    }
+    pixel[3] = toByte(resultAlpha);
 }
 
-std::uint8_t toByte(float value) { return static_cast<std::uint8_t>(std::fmin(value + 0.5f, 255.0f)); }
-
-// Straight-alpha source over: the result's alpha and its colour, un-premultiplied again.
-void blendOver(std::uint8_t* pixel, Premultiplied source) {
-    if (source.a <= 0) return;
-    const float destinationShare = pixel[3] * (1.0f / 255.0f) * (1.0f - source.a);
-    const float alpha = source.a + destinationShare;
-    const float toStraight = 1.0f / alpha;
-    pixel[0] = toByte((source.r * 255.0f + pixel[0] * destinationShare) * toStraight);
-    pixel[1] = toByte((source.g * 255.0f + pixel[1] * destinationShare) * toStraight);
-    pixel[2] = toByte((source.b * 255.0f + pixel[2] * destinationShare) * toStraight);
-    pixel[3] = toByte(alpha * 255.0f);
-}
+// [Triangles]
+enum Attribute { kU, kV, kRed, kGreen, kBlue, kAlpha, kAttributeCount };
 
 class TriangleFiller {
 public:
     TriangleFiller(const Texture& texture, Canvas8& target, PixelBox clip)
-        : texture_(texture), target_(target), clip_(clip), singleTexel_(texture.width * texture.height == 1) {
-        if (singleTexel_) texel_ = sampleBilinear(texture, 0, 0);
+        : grid_(gridOf(texture)),
+          target_(target),
+          clip_(clip),
+          singleTexel_(texture.width * texture.height == 1) {
+        if (singleTexel_) texel_ = sampleBilinear(grid_, 0, 0);
     }
 
     void fill(const std::array<DrawVertex, 3>& v) {
@@ -163,8 +227,9 @@ public:
         const std::array<Edge, 3> edges = {makeEdge(p[0], p[1]), makeEdge(p[1], p[2]), makeEdge(p[2], p[0])};
         setUpPlanes(v);
         const Fixed top = std::min({p[0].y, p[1].y, p[2].y}), bottom = std::max({p[0].y, p[1].y, p[2].y});
-        const int firstRow = static_cast<int>(std::max<Fixed>(clip_.y0, ceilDiv(top - kSubpixelOne / 2, kSubpixelOne)));
-        const int endRow = static_cast<int>(std::min<Fixed>(clip_.y1, ceilDiv(bottom - kSubpixelOne / 2, kSubpixelOne)));
+        const Fixed half = kSubpixelOne / 2;
+        const int firstRow = static_cast<int>(std::max<Fixed>(clip_.y0, ceilDiv(top - half, kSubpixelOne)));
+        const int endRow = static_cast<int>(std::min<Fixed>(clip_.y1, ceilDiv(bottom - half, kSubpixelOne)));
         for (int py = firstRow; py < endRow; ++py) {
             Fixed begin = clip_.x0, end = clip_.x1;
             for (const Edge& edge : edges) narrowToInside(edge, edge.stepY * py + edge.origin, begin, end);
@@ -173,37 +238,86 @@ public:
     }
 
 private:
+    // Texture coordinates in texels, centres at whole numbers; colour channels 0 to 255.
     void setUpPlanes(const std::array<DrawVertex, 3>& v) {
-        std::array<Color, 3> colours = {unpack(v[0].color), unpack(v[1].color), unpack(v[2].color)};
+        const std::array<Color, 3> colours = {unpack(v[0].color), unpack(v[1].color), unpack(v[2].color)};
         const auto plane = [&](auto value) { return makePlane(v, value(0), value(1), value(2)); };
-        planes_[kU] = plane([&](int i) { return v[i].u; });
-        planes_[kV] = plane([&](int i) { return v[i].v; });
-        planes_[kRed] = plane([&](int i) { return colours[i].r; });
-        planes_[kGreen] = plane([&](int i) { return colours[i].g; });
-        planes_[kBlue] = plane([&](int i) { return colours[i].b; });
-        planes_[kAlpha] = plane([&](int i) { return colours[i].a; });
+        const auto width = static_cast<double>(grid_.width), height = static_cast<double>(grid_.height);
+        planes_[kU] = plane([&](int i) { return v[i].u * width - 0.5; });
+        planes_[kV] = plane([&](int i) { return v[i].v * height - 0.5; });
+        planes_[kRed] = plane([&](int i) { return colours[i].r * 255.0; });
+        planes_[kGreen] = plane([&](int i) { return colours[i].g * 255.0; });
+        planes_[kBlue] = plane([&](int i) { return colours[i].b * 255.0; });
+        planes_[kAlpha] = plane([&](int i) { return colours[i].a * 255.0; });
+        flatColour_ = v[0].color == v[1].color && v[1].color == v[2].color;
+        flatTint_ = premultiply(v[0].color);
     }
+
+    // Where a span starts and how its values change per pixel: texture coordinates in 1/65536
+    // texel, colour channels in 1/65536 of a step of 0 to 255.
+    struct Span {
+        Fixed u = 0, v = 0, du = 0, dv = 0;
+        std::array<Fixed, 4> colour{}, colourStep{};
+    };
 
     void fillSpan(int py, int begin, int end) {
-        std::array<float, kAttributeCount> value, step;
-        for (int i = 0; i < kAttributeCount; ++i) {
-            value[i] = planes_[i].at(begin, py);
-            step[i] = static_cast<float>(planes_[i].stepX);
+        Span span{toSteps(planes_[kU].at(begin, py)), toSteps(planes_[kV].at(begin, py)),
+                  toSteps(planes_[kU].stepX), toSteps(planes_[kV].stepX)};
+        for (int c = 0; c < 4; ++c) {
+            span.colour[c] =
+                toSteps(planes_[kRed + c].at(begin, py)) + (Fixed{1} << 15);  // rounds to nearest
+            span.colourStep[c] = toSteps(planes_[kRed + c].stepX);
         }
-        std::uint8_t* pixel = target_.rgba.data() + (static_cast<std::size_t>(py) * target_.width + begin) * 4;
-        for (int px = begin; px < end; ++px, pixel += 4) {
-            const Premultiplied texel = singleTexel_ ? texel_ : sampleBilinear(texture_, value[kU], value[kV]);
-            if (texel.a > 0) blendOver(pixel, tint(texel, value));
-            for (int i = 0; i < kAttributeCount; ++i) value[i] += step[i];
+        std::uint8_t* pixel =
+            target_.rgba.data() + (static_cast<std::size_t>(py) * target_.width + begin) * 4;
+        const int count = end - begin;
+        // Most spans are one texel tinted by one colour, or a texture under one colour; the loop is
+        // compiled for each case so that the common ones do only what they need.
+        if (singleTexel_) {
+            flatColour_ ? fillSpanAs<false, false>(pixel, count, span)
+                        : fillSpanAs<false, true>(pixel, count, span);
+        } else {
+            flatColour_ ? fillSpanAs<true, false>(pixel, count, span)
+                        : fillSpanAs<true, true>(pixel, count, span);
         }
     }
 
-    const Texture& texture_;
+    template <bool kSampled, bool kShaded>
+    void fillSpanAs(std::uint8_t* pixel, int count, Span span) const {
+        const Word constant = modulate(texel_, flatTint_);  // the whole span's colour when nothing varies
+        const TexelGrid grid = grid_;
+        for (int i = 0; i < count; ++i, pixel += 4) {
+            if constexpr (kSampled || kShaded) {
+                const Word texel = kSampled ? sampleBilinear(grid, span.u, span.v) : texel_;
+                blendOver(pixel, modulate(texel, kShaded ? premultiply(colourOf(span.colour)) : flatTint_));
+            } else {
+                blendOver(pixel, constant);
+            }
+            if constexpr (kSampled) {
+                span.u += span.du;
+                span.v += span.dv;
+            }
+            if constexpr (kShaded) {
+                for (int c = 0; c < 4; ++c) span.colour[c] += span.colourStep[c];
+            }
+        }
+    }
+
+    static Word colourOf(const std::array<Fixed, 4>& colour) {
+        Word word = 0;
+        for (int c = 0; c < 4; ++c)
+            word |= static_cast<Word>(std::clamp<Fixed>(colour[c] >> 16, 0, 255)) << (8 * c);
+        return word;
+    }
+
+    TexelGrid grid_;
     Canvas8& target_;
     PixelBox clip_;
     bool singleTexel_;
-    Premultiplied texel_;
+    Word texel_ = 0;  // of a one-texel texture
     std::array<Plane, kAttributeCount> planes_;
+    bool flatColour_ = true;
+    Word flatTint_ = 0;  // the triangle's colour, premultiplied, when all its corners share it
 };
 
 bool validTexture(const Texture& texture) {
@@ -215,8 +329,8 @@ void drawCommand(const DrawList& list, const DrawCommand& command, const Texture
     const PixelBox clip = pixelsInside(command.clip, target);
     if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) return;
     TriangleFiller filler(texture, target, clip);
-    const std::size_t end = std::min<std::size_t>(list.indices.size(),
-                                                  std::size_t{command.firstIndex} + command.indexCount);
+    const std::size_t end =
+        std::min<std::size_t>(list.indices.size(), std::size_t{command.firstIndex} + command.indexCount);
     for (std::size_t i = command.firstIndex; i + 3 <= end; i += 3) {
         std::array<DrawVertex, 3> corners;
         bool drawable = true;
@@ -242,7 +356,8 @@ void rasterize(const DrawList& list, const TextureStore& textures, Canvas8& targ
     if (target.rgba.size() < static_cast<std::size_t>(target.width) * target.height * 4) return;
     for (const DrawCommand& command : list.commands) {
         const Texture& texture = textures.get(command.texture);
-        drawCommand(list, command, validTexture(texture) ? texture : textures.get(TextureStore::kWhite), target);
+        drawCommand(list, command, validTexture(texture) ? texture : textures.get(TextureStore::kWhite),
+                    target);
     }
 }
 

@@ -14,8 +14,8 @@ namespace sd::test {
 using Pixel = std::array<int, 4>;
 
 inline PackedColor rgba(int r, int g, int b, int a) {
-    return static_cast<PackedColor>(r) | (static_cast<PackedColor>(g) << 8) | (static_cast<PackedColor>(b) << 16) |
-           (static_cast<PackedColor>(a) << 24);
+    return static_cast<PackedColor>(r) | (static_cast<PackedColor>(g) << 8) |
+           (static_cast<PackedColor>(b) << 16) | (static_cast<PackedColor>(a) << 24);
 }
 
 inline Pixel unpacked(PackedColor c) {
@@ -41,7 +41,9 @@ inline std::string describe(const Pixel& p) {
 
 // An axis-aligned rectangle showing the whole texture.
 inline void addRect(DrawList& list, int texture, float x0, float y0, float x1, float y1, PackedColor color) {
-    list.addQuad(texture, {{x0, y0, 0, 0, color}, {x1, y0, 1, 0, color}, {x1, y1, 1, 1, color}, {x0, y1, 0, 1, color}});
+    list.addQuad(
+        texture,
+        {{x0, y0, 0, 0, color}, {x1, y0, 1, 0, color}, {x1, y1, 1, 1, color}, {x0, y1, 0, 1, color}});
 }
 
 }  // namespace sd::test

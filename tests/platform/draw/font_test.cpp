@@ -34,8 +34,10 @@ Bounds boundsOf(const DrawList& list) {
 // The total coverage of the atlas texels under a glyph quad.
 int coverageUnder(const Texture& atlas, const DrawVertex& topLeft, const DrawVertex& bottomRight) {
     int sum = 0;
-    for (int y = int(std::lround(topLeft.v * atlas.height)); y < int(std::lround(bottomRight.v * atlas.height)); ++y) {
-        for (int x = int(std::lround(topLeft.u * atlas.width)); x < int(std::lround(bottomRight.u * atlas.width)); ++x) {
+    for (int y = int(std::lround(topLeft.v * atlas.height));
+         y < int(std::lround(bottomRight.v * atlas.height)); ++y) {
+        for (int x = int(std::lround(topLeft.u * atlas.width));
+             x < int(std::lround(bottomRight.u * atlas.width)); ++x) {
             sum += atlas.rgba[(static_cast<std::size_t>(y) * atlas.width + x) * 4 + 3];
         }
     }
@@ -172,14 +174,28 @@ TEST_F(FontTest, LineBreaksStackLinesByTheLineHeight) {
 }
 
 TEST_F(FontTest, MalformedUtf8IsSkipped) {
-    const char* const broken[] = {"a\xff" "b", "a\xc3" "b", "a\xe2\x82" "b", "a\xc0\xaf" "b", "a\xed\xa0\x80" "b",
-                                  "a\xf4\x90\x80\x80" "b", "a\x80\x80" "b"};
+    const char* const broken[] = {
+        "a\xff"
+        "b",
+        "a\xc3"
+        "b",
+        "a\xe2\x82"
+        "b",
+        "a\xc0\xaf"
+        "b",
+        "a\xed\xa0\x80"
+        "b",
+        "a\xf4\x90\x80\x80"
+        "b",
+        "a\x80\x80"
+        "b"};
     for (const char* text : broken) {
         EXPECT_EQ(font->measure(text, 30), font->measure("ab", 30)) << text;
         EXPECT_EQ(quadCount(textList(text, 30)), 2u) << text;
     }
     EXPECT_EQ(quadCount(textList("\xc3", 30)), 0u);
-    EXPECT_GT(font->measure("caf\xc3\xa9", 30).x, font->measure("caf", 30).x) << "well-formed UTF-8 still reads";
+    EXPECT_GT(font->measure("caf\xc3\xa9", 30).x, font->measure("caf", 30).x)
+        << "well-formed UTF-8 still reads";
 }
 
 TEST_F(FontTest, CodepointsTheFontLacksDrawAtMostTheMissingGlyph) {
@@ -197,14 +213,16 @@ class FontLoadErrorTest : public testing::TestWithParam<BadFont> {};
 
 TEST_P(FontLoadErrorTest, LoadingFailsWithALineNamingTheFile) {
     const BadFont& bad = GetParam();
-    const std::string path = (std::filesystem::path(testing::TempDir()) / (std::string(bad.name) + ".ttf")).string();
+    const std::string path =
+        (std::filesystem::path(testing::TempDir()) / (std::string(bad.name) + ".ttf")).string();
     std::filesystem::remove(path);
     if (bad.keptBytes == 0) {
         std::ofstream(path) << "this is not a font, just some text long enough to look like a header";
     } else if (bad.keptBytes != std::string::npos) {
         std::ifstream real(kFontPath, std::ios::binary);
         std::vector<char> bytes{std::istreambuf_iterator<char>(real), std::istreambuf_iterator<char>()};
-        std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bad.keptBytes));
+        std::ofstream(path, std::ios::binary)
+            .write(bytes.data(), static_cast<std::streamsize>(bad.keptBytes));
     }
     TextureStore textures;
     std::string error;
@@ -220,7 +238,9 @@ INSTANTIATE_TEST_SUITE_P(Font, FontLoadErrorTest,
                                          BadFont{"Text", 0, "not a TrueType font"},
                                          BadFont{"HeaderOnly", 12, "not a TrueType font"},
                                          BadFont{"Truncated", 4000, "not a TrueType font"}),
-                         [](const testing::TestParamInfo<BadFont>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<BadFont>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace sd

@@ -23,8 +23,8 @@ protected:
     static Canvas8 sampleImage() {
         Canvas8 image{5, 3, {}};
         for (int i = 0; i < 15; ++i) {
-            image.rgba.insert(image.rgba.end(), {std::uint8_t(17 * i), std::uint8_t(255 - 9 * i), std::uint8_t(i),
-                                                 std::uint8_t(i * 18)});
+            image.rgba.insert(image.rgba.end(), {std::uint8_t(17 * i), std::uint8_t(255 - 9 * i),
+                                                 std::uint8_t(i), std::uint8_t(i * 18)});
         }
         return image;
     }
@@ -84,10 +84,16 @@ INSTANTIATE_TEST_SUITE_P(
     Png, PngErrorTest,
     testing::Values(
         BadFile{"Missing", nullptr, "missing"},
-        BadFile{"Text", [](const std::vector<char>&) { return std::vector<char>{'h', 'e', 'l', 'l', 'o'}; }, "not a PNG"},
+        BadFile{"Text",
+                [](const std::vector<char>&) {
+                    return std::vector<char>{'h', 'e', 'l', 'l', 'o'};
+                },
+                "not a PNG"},
         BadFile{"Empty", [](const std::vector<char>&) { return std::vector<char>{}; }, "not a PNG"},
         BadFile{"CutInHalf",
-                [](const std::vector<char>& png) { return std::vector<char>(png.begin(), png.begin() + png.size() / 2); },
+                [](const std::vector<char>& png) {
+                    return std::vector<char>(png.begin(), png.begin() + png.size() / 2);
+                },
                 "truncated"},
         BadFile{"LastByteMissing",
                 [](const std::vector<char>& png) { return std::vector<char>(png.begin(), png.end() - 1); },

@@ -11,8 +11,8 @@
 namespace sd {
 namespace {
 
-using test::Pixel;
 using test::addRect;
+using test::Pixel;
 using test::pixelAt;
 using test::rgba;
 
@@ -39,13 +39,14 @@ TEST_P(BlendTest, QuadOverAColourGivesTheSourceOverValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rasterizer, BlendTest,
-    testing::Values(BlendCase{"HalfRedOverBlue", rgba(255, 0, 0, 128), rgba(0, 0, 255, 255), {128, 0, 127, 255}},
-                    BlendCase{"QuarterWhiteOverBlack", rgba(255, 255, 255, 64), kBlack, {64, 64, 64, 255}},
-                    BlendCase{"OpaqueReplaces", rgba(0, 255, 0, 255), rgba(255, 0, 0, 255), {0, 255, 0, 255}},
-                    BlendCase{"InvisibleKeeps", rgba(0, 255, 0, 0), rgba(10, 20, 30, 255), {10, 20, 30, 255}},
-                    BlendCase{"HalfRedOverNothing", rgba(255, 0, 0, 128), rgba(0, 0, 0, 0), {255, 0, 0, 128}},
-                    // alpha 0.502 + 0.502 * 0.498 = 0.752; red 0.502 / 0.752, blue 0.25 / 0.752
-                    BlendCase{"HalfRedOverHalfBlue", rgba(255, 0, 0, 128), rgba(0, 0, 255, 128), {170, 0, 85, 192}}),
+    testing::Values(
+        BlendCase{"HalfRedOverBlue", rgba(255, 0, 0, 128), rgba(0, 0, 255, 255), {128, 0, 127, 255}},
+        BlendCase{"QuarterWhiteOverBlack", rgba(255, 255, 255, 64), kBlack, {64, 64, 64, 255}},
+        BlendCase{"OpaqueReplaces", rgba(0, 255, 0, 255), rgba(255, 0, 0, 255), {0, 255, 0, 255}},
+        BlendCase{"InvisibleKeeps", rgba(0, 255, 0, 0), rgba(10, 20, 30, 255), {10, 20, 30, 255}},
+        BlendCase{"HalfRedOverNothing", rgba(255, 0, 0, 128), rgba(0, 0, 0, 0), {255, 0, 0, 128}},
+        // alpha 0.502 + 0.502 * 0.498 = 0.752; red 0.502 / 0.752, blue 0.25 / 0.752
+        BlendCase{"HalfRedOverHalfBlue", rgba(255, 0, 0, 128), rgba(0, 0, 255, 128), {170, 0, 85, 192}}),
     [](const testing::TestParamInfo<BlendCase>& info) { return std::string(info.param.name); });
 
 // Every pixel whose centre is inside the shape is blended exactly once: a half-transparent white
@@ -78,12 +79,14 @@ TEST_P(CoverageTest, PixelCentresInsideAreBlendedOnce) {
 INSTANTIATE_TEST_SUITE_P(
     Rasterizer, CoverageTest,
     testing::Values(
-        CoverageCase{"FractionalQuad", {{2.3f, 1.7f}, {11.6f, 1.7f}, {11.6f, 9.2f}, {2.3f, 9.2f}},
+        CoverageCase{"FractionalQuad",
+                     {{2.3f, 1.7f}, {11.6f, 1.7f}, {11.6f, 9.2f}, {2.3f, 9.2f}},
                      [](float x, float y) { return x > 2.3f && x < 11.6f && y > 1.7f && y < 9.2f; }},
         CoverageCase{"Diamond",
                      {{8.3f, 3.05f}, {13.35f, 8.1f}, {8.3f, 13.15f}, {3.25f, 8.1f}},
                      [](float x, float y) { return std::fabs(x - 8.3f) + std::fabs(y - 8.1f) < 5.05f; }},
-        CoverageCase{"CounterClockwiseQuad", {{2.3f, 9.2f}, {11.6f, 9.2f}, {11.6f, 1.7f}, {2.3f, 1.7f}},
+        CoverageCase{"CounterClockwiseQuad",
+                     {{2.3f, 9.2f}, {11.6f, 9.2f}, {11.6f, 1.7f}, {2.3f, 1.7f}},
                      [](float x, float y) { return x > 2.3f && x < 11.6f && y > 1.7f && y < 9.2f; }}),
     [](const testing::TestParamInfo<CoverageCase>& info) { return std::string(info.param.name); });
 
@@ -145,7 +148,8 @@ TEST(Rasterizer, TexturedQuadAtTexelSizeCopiesTheTexels) {
     TextureStore textures;
     Texture texture{4, 3, {}};
     for (int i = 0; i < 12; ++i) {
-        const std::array<std::uint8_t, 4> texel = {std::uint8_t(20 * i), std::uint8_t(255 - 20 * i), std::uint8_t(7 * i), 255};
+        const std::array<std::uint8_t, 4> texel = {std::uint8_t(20 * i), std::uint8_t(255 - 20 * i),
+                                                   std::uint8_t(7 * i), 255};
         texture.rgba.insert(texture.rgba.end(), texel.begin(), texel.end());
     }
     const Texture copy = texture;
@@ -157,7 +161,8 @@ TEST(Rasterizer, TexturedQuadAtTexelSizeCopiesTheTexels) {
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 4; ++x) {
             const std::uint8_t* texel = &copy.rgba[(y * 4 + x) * 4];
-            EXPECT_EQ(pixelAt(canvas, 3 + x, 2 + y), (Pixel{texel[0], texel[1], texel[2], texel[3]})) << x << ", " << y;
+            EXPECT_EQ(pixelAt(canvas, 3 + x, 2 + y), (Pixel{texel[0], texel[1], texel[2], texel[3]}))
+                << x << ", " << y;
         }
     }
 }
@@ -244,16 +249,17 @@ TEST(Rasterizer, OffScreenDegenerateAndBrokenTrianglesLeaveTheCanvasAlone) {
     const Canvas8 before = canvas;
     DrawList list;
     const PackedColor white = rgba(255, 255, 255, 255);
-    addRect(list, TextureStore::kWhite, 20, 20, 30, 30, white);    // past the bottom right
-    addRect(list, TextureStore::kWhite, -9, 2, -1, 6, white);      // left of the canvas
-    addRect(list, TextureStore::kWhite, 2, 2, 2, 6, white);        // no width
+    addRect(list, TextureStore::kWhite, 20, 20, 30, 30, white);          // past the bottom right
+    addRect(list, TextureStore::kWhite, -9, 2, -1, 6, white);            // left of the canvas
+    addRect(list, TextureStore::kWhite, 2, 2, 2, 6, white);              // no width
     addRect(list, TextureStore::kWhite, 2.1f, 2.1f, 2.3f, 2.3f, white);  // covers no pixel centre
     const DrawVertex line[3] = {{0, 0, 0, 0, white}, {4, 4, 0, 0, white}, {8, 8, 0, 0, white}};
     list.addConvexPolygon(TextureStore::kWhite, line, 3);
     const DrawVertex broken[3] = {{nan, 0, 0, 0, white}, {8, infinity, 0, 0, white}, {1e30f, 8, 0, 0, white}};
     list.addConvexPolygon(TextureStore::kWhite, broken, 3);
     list.indices.insert(list.indices.end(), {0, 1, 9999});  // an index past the vertices
-    list.commands.push_back({TextureStore::kWhite, {0, 0, 8, 8}, static_cast<std::uint32_t>(list.indices.size() - 3), 300});
+    list.commands.push_back(
+        {TextureStore::kWhite, {0, 0, 8, 8}, static_cast<std::uint32_t>(list.indices.size() - 3), 300});
     rasterize(list, textures, canvas);
     EXPECT_EQ(canvas.rgba, before.rgba);
 }
