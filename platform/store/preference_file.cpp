@@ -1,5 +1,6 @@
 #include "platform/store/preference_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
@@ -19,6 +20,10 @@ std::string_view readInt(std::string_view text, int& value) {
     if (error == std::errc::result_out_of_range) return "is out of the 32-bit range";
     if (error != std::errc() || stop != end) return "is not a whole number";
     return {};
+}
+
+std::string headerProblem(std::string_view line) {
+    return line == kHeader ? "" : quoteForLog(line) + " is not the header " + quoteForLog(kHeader);
 }
 
 // Reads one "key=value" line into `values`, or says what is wrong with it.
@@ -63,25 +68,15 @@ ParsedPreferences parsePreferences(std::string_view text) {
         return parsed;
     }
     int lineNumber = 0;
-    while (!text.empty()) {
+    while (!text.empty() && parsed.ok()) {
         ++lineNumber;
-        size_t newline = text.find('\n');
-        if (newline == std::string_view::npos) {
-            parsed.problem = {lineNumber, "the last line is cut short (no newline after it)"};
-            break;
-        }
+        size_t newline = std::min(text.find('\n'), text.size());
         std::string_view line = text.substr(0, newline);
-        text.remove_prefix(newline + 1);
-        std::string problem;
-        if (lineNumber == 1) {
-            if (line != kHeader) problem = quoteForLog(line) + " is not the header " + quoteForLog(kHeader);
-        } else {
-            problem = readEntry(line, parsed.values);
-        }
-        if (!problem.empty()) {
-            parsed.problem = {lineNumber, problem};
-            break;
-        }
+        bool cutShort = newline == text.size();
+        text.remove_prefix(std::min(newline + 1, text.size()));
+        std::string problem = lineNumber == 1 ? headerProblem(line) : readEntry(line, parsed.values);
+        if (problem.empty() && cutShort) problem = "the last line is cut short (no newline after it)";
+        if (!problem.empty()) parsed.problem = {lineNumber, problem};
     }
     if (!parsed.ok()) parsed.values.clear();
     return parsed;

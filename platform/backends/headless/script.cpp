@@ -1,6 +1,6 @@
 #include "platform/backends/headless/script.h"
 
-#include <array>
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -34,8 +34,8 @@ struct CommandForm {
     size_t optional = 0;     // how many of the last arguments may be left out
 };
 
-const std::array<CommandForm, 19>& commandForms() {
-    static const std::array<CommandForm, 19> forms{{
+const std::vector<CommandForm>& commandForms() {
+    static const std::vector<CommandForm> forms{
         {"start", Kind::Start, {}, "no arguments"},
         {"wait", Kind::Wait, {Arg::Seconds}, "one number of seconds, 0 or more"},
         {"frames", Kind::Frames, {Arg::Count}, "one whole number of frames, 0 or more"},
@@ -62,7 +62,7 @@ const std::array<CommandForm, 19>& commandForms() {
         {"inspect", Kind::Inspect, {Arg::TypeName}, "one behaviour type name"},
         {"screenshot", Kind::Screenshot, {Arg::Word}, "one file name"},
         {"quit", Kind::Quit, {}, "no arguments"},
-    }};
+    };
     return forms;
 }
 
@@ -132,45 +132,54 @@ bool isTypeOperation(std::string_view text) {
            isIdentifier(text.substr(dot + 1));
 }
 
-// Reads one argument into the command: a number into `numbers`, anything else into `text`.
-bool readArgument(Arg arg, std::string_view token, ScriptCommand& command) {
-    double value = 0;
-    bool isNumber = true;
-    bool ok = false;
+bool isNumeric(Arg arg) {
+    return arg == Arg::Seconds || arg == Arg::PositiveSeconds || arg == Arg::Count || arg == Arg::Integer ||
+           arg == Arg::Pixels;
+}
+
+bool readNumber(Arg arg, std::string_view token, double& value) {
     switch (arg) {
         case Arg::Seconds:
-            ok = readReal(token, value) && value >= 0;
-            break;
+            return readReal(token, value) && value >= 0;
         case Arg::PositiveSeconds:
-            ok = readReal(token, value) && static_cast<float>(value) > 0;
-            break;
+            return readReal(token, value) && static_cast<float>(value) > 0;
         case Arg::Pixels:
-            ok = readReal(token, value);
-            break;
+            return readReal(token, value);
         case Arg::Count:
-            ok = readInteger(token, value) && value >= 0;
-            break;
+            return readInteger(token, value) && value >= 0;
         case Arg::Integer:
-            ok = readInteger(token, value);
-            break;
-        case Arg::Word:
-            isNumber = false, ok = true;
-            break;
-        case Arg::TypeName:
-            isNumber = false, ok = isIdentifier(token);
-            break;
-        case Arg::TypeOperation:
-            isNumber = false, ok = isTypeOperation(token);
-            break;
-        case Arg::OnOff:
-            isNumber = false, ok = token == "on" || token == "off";
-            break;
-        case Arg::AdResult:
-            isNumber = false, ok = token == "finished" || token == "skipped" || token == "failed";
-            break;
+            return readInteger(token, value);
+        default:
+            return false;
     }
-    if (isNumber) command.numbers.push_back(value);
-    if (!isNumber) command.text = std::string(token);
+}
+
+bool isText(Arg arg, std::string_view token) {
+    switch (arg) {
+        case Arg::Word:
+            return true;
+        case Arg::TypeName:
+            return isIdentifier(token);
+        case Arg::TypeOperation:
+            return isTypeOperation(token);
+        case Arg::OnOff:
+            return token == "on" || token == "off";
+        case Arg::AdResult:
+            return token == "finished" || token == "skipped" || token == "failed";
+        default:
+            return false;
+    }
+}
+
+// Reads one argument into the command: a number into `numbers`, anything else into `text`.
+bool readArgument(Arg arg, std::string_view token, ScriptCommand& command) {
+    if (!isNumeric(arg)) {
+        command.text = std::string(token);
+        return isText(arg, token);
+    }
+    double value = 0;
+    bool ok = readNumber(arg, token, value);
+    command.numbers.push_back(value);
     return ok;
 }
 
@@ -237,12 +246,10 @@ std::string parseCommand(const std::vector<std::string_view>& words, ScriptComma
     if (!form) return "unknown command " + quoted(words, 0);
     command.kind = form->kind;
     size_t given = words.size() - nameWords;
-    bool countOk = given <= form->arguments.size() && given + form->optional >= form->arguments.size();
-    bool argumentsOk = countOk;
-    for (size_t i = 0; argumentsOk && i < given; ++i) {
-        argumentsOk = readArgument(form->arguments[i], words[nameWords + i], command);
-    }
-    if (argumentsOk) return {};
+    bool ok = given <= form->arguments.size() && given + form->optional >= form->arguments.size();
+    for (size_t i = 0; ok && i < given; ++i)
+        ok = readArgument(form->arguments[i], words[nameWords + i], command);
+    if (ok) return {};
     return std::string(form->name) + " needs " + std::string(form->needs) + ", got " +
            quoted(words, nameWords);
 }
@@ -262,7 +269,8 @@ std::variant<std::vector<ScriptCommand>, ScriptError> parseScript(std::string_vi
         if (!problem.empty()) return ScriptError{lineNumber, problem};
         std::vector<std::string_view> words = splitWords(content);
         if (words.empty()) continue;
-        ScriptCommand command{Kind::Quit, lineNumber, {}, {}};
+        ScriptCommand command{};
+        command.line = lineNumber;
         problem = parseCommand(words, command);
         if (!problem.empty()) return ScriptError{lineNumber, problem};
         commands.push_back(std::move(command));
