@@ -3,8 +3,8 @@
 // tints it); text then becomes one quad per glyph in a draw list.
 //
 // The atlas starts at 1024x1024 and doubles its height when full. Glyph quads carry coordinates
-// relative to its size at the time they are added, so a draw list built before it grows shows those
-// glyphs misplaced for that one frame; the UI builds a new list every frame.
+// relative to its size at the time their text is added, so texts added to a draw list before the
+// atlas grows show misplaced glyphs for that one frame; the UI builds a new list every frame.
 #pragma once
 
 #include <cstdint>

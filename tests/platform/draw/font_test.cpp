@@ -134,13 +134,25 @@ TEST_F(FontTest, GlyphsLandInTheAtlasWhereTheirQuadsPoint) {
 
 TEST_F(FontTest, AtlasGrowsWhenFullAndKeepsItsGlyphs) {
     const DrawList first = textList("Q", 160);
-    const DrawVertex topLeft = first.vertices[0], bottomRight = first.vertices[2];
-    const int coverage = coverageUnder(textures.get(font->atlasTexture()), topLeft, bottomRight);
+    const int coverage =
+        coverageUnder(textures.get(font->atlasTexture()), first.vertices[0], first.vertices[2]);
     std::string alphabet;
     for (char c = '!'; c <= '~'; ++c) alphabet += c;
-    for (int size = 150; size <= 160; ++size) textList(alphabet, static_cast<float>(size));
+    bool grewWithinAText = false;
+    for (int size = 150; size <= 160; ++size) {
+        const int heightBefore = textures.get(font->atlasTexture()).height;
+        const DrawList drawn = textList(alphabet, static_cast<float>(size));
+        if (textures.get(font->atlasTexture()).height == heightBefore) continue;
+        grewWithinAText = true;
+        const DrawList again = textList(alphabet, static_cast<float>(size));
+        ASSERT_EQ(drawn.vertices.size(), again.vertices.size());
+        for (std::size_t i = 0; i < drawn.vertices.size(); ++i) {
+            EXPECT_EQ(drawn.vertices[i].v, again.vertices[i].v)
+                << "the quads of the text that grew the atlas";
+        }
+    }
     const Texture& atlas = textures.get(font->atlasTexture());
-    ASSERT_GT(atlas.height, 1024);
+    ASSERT_TRUE(grewWithinAText);
     EXPECT_EQ(atlas.rgba.size(), static_cast<std::size_t>(atlas.width) * atlas.height * 4);
     const DrawList again = textList("Q", 160);
     EXPECT_EQ(coverageUnder(atlas, again.vertices[0], again.vertices[2]), coverage);

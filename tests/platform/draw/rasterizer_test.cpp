@@ -182,6 +182,27 @@ TEST(Rasterizer, MagnifiedTextureIsFilteredBilinearlyAndClampedAtItsEdges) {
     EXPECT_EQ(pixelAt(canvas, 3, 0)[1], 255);
 }
 
+TEST(Rasterizer, WildTextureCoordinatesClampToTheEdgeTexels) {
+    TextureStore textures;
+    const int id = textures.add(Texture{2, 1, {10, 20, 30, 255, 200, 210, 220, 255}});
+    Canvas8 canvas = filledCanvas(3, 1, kBlack);
+    DrawList list;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const PackedColor white = rgba(255, 255, 255, 255);
+    const std::array<std::array<float, 2>, 3> uvs = {{{-1e30f, 0}, {1e30f, 5}, {nan, nan}}};
+    for (int x = 0; x < 3; ++x) {
+        const float u = uvs[x][0], v = uvs[x][1];
+        list.addQuad(id, {{float(x), 0, u, v, white},
+                          {x + 1.0f, 0, u, v, white},
+                          {x + 1.0f, 1, u, v, white},
+                          {float(x), 1, u, v, white}});
+    }
+    rasterize(list, textures, canvas);
+    EXPECT_EQ(pixelAt(canvas, 0, 0), (Pixel{10, 20, 30, 255}));
+    EXPECT_EQ(pixelAt(canvas, 1, 0), (Pixel{200, 210, 220, 255}));
+    EXPECT_EQ(pixelAt(canvas, 2, 0)[3], 255) << "something opaque from the texture, and no crash";
+}
+
 TEST(Rasterizer, TransparentTexelsDoNotDarkenTheFilteredEdge) {
     // Opaque red beside transparent black, magnified over white: the edge fades red into white,
     // never towards the transparent texel's black.
