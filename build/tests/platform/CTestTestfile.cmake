@@ -4,3 +4,8 @@
 # 
 # This file includes the relevant testing commands required for 
 # testing this directory and lists subdirectories to be tested as well.
+subdirs("draw")
+subdirs("store")
+subdirs("audio")
+subdirs("headless")
+subdirs("engine")

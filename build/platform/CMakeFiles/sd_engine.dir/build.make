@@ -97,10 +97,24 @@ platform/CMakeFiles/sd_engine.dir/log.cpp.s: cmake_force
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/sd_engine.dir/log.cpp.s"
 	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/platform/log.cpp -o CMakeFiles/sd_engine.dir/log.cpp.s
 
+platform/CMakeFiles/sd_engine.dir/services.cpp.o: platform/CMakeFiles/sd_engine.dir/flags.make
+platform/CMakeFiles/sd_engine.dir/services.cpp.o: /work/main/platform/services.cpp
+platform/CMakeFiles/sd_engine.dir/services.cpp.o: platform/CMakeFiles/sd_engine.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_3) "Building CXX object platform/CMakeFiles/sd_engine.dir/services.cpp.o"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT platform/CMakeFiles/sd_engine.dir/services.cpp.o -MF CMakeFiles/sd_engine.dir/services.cpp.o.d -o CMakeFiles/sd_engine.dir/services.cpp.o -c /work/main/platform/services.cpp
+
+platform/CMakeFiles/sd_engine.dir/services.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/sd_engine.dir/services.cpp.i"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/platform/services.cpp > CMakeFiles/sd_engine.dir/services.cpp.i
+
+platform/CMakeFiles/sd_engine.dir/services.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/sd_engine.dir/services.cpp.s"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/platform/services.cpp -o CMakeFiles/sd_engine.dir/services.cpp.s
+
 platform/CMakeFiles/sd_engine.dir/stb_impl.cpp.o: platform/CMakeFiles/sd_engine.dir/flags.make
 platform/CMakeFiles/sd_engine.dir/stb_impl.cpp.o: /work/main/platform/stb_impl.cpp
 platform/CMakeFiles/sd_engine.dir/stb_impl.cpp.o: platform/CMakeFiles/sd_engine.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_3) "Building CXX object platform/CMakeFiles/sd_engine.dir/stb_impl.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_4) "Building CXX object platform/CMakeFiles/sd_engine.dir/stb_impl.cpp.o"
 	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT platform/CMakeFiles/sd_engine.dir/stb_impl.cpp.o -MF CMakeFiles/sd_engine.dir/stb_impl.cpp.o.d -o CMakeFiles/sd_engine.dir/stb_impl.cpp.o -c /work/main/platform/stb_impl.cpp
 
 platform/CMakeFiles/sd_engine.dir/stb_impl.cpp.i: cmake_force
@@ -111,10 +125,290 @@ platform/CMakeFiles/sd_engine.dir/stb_impl.cpp.s: cmake_force
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/sd_engine.dir/stb_impl.cpp.s"
 	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/platform/stb_impl.cpp -o CMakeFiles/sd_engine.dir/stb_impl.cpp.s
 
+platform/CMakeFiles/sd_engine.dir/object.cpp.o: platform/CMakeFiles/sd_engine.dir/flags.make
+platform/CMakeFiles/sd_engine.dir/object.cpp.o: /work/main/platform/object.cpp
+platform/CMakeFiles/sd_engine.dir/object.cpp.o: platform/CMakeFiles/sd_engine.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_5) "Building CXX object platform/CMakeFiles/sd_engine.dir/object.cpp.o"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT platform/CMakeFiles/sd_engine.dir/object.cpp.o -MF CMakeFiles/sd_engine.dir/object.cpp.o.d -o CMakeFiles/sd_engine.dir/object.cpp.o -c /work/main/platform/object.cpp
+
+platform/CMakeFiles/sd_engine.dir/object.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/sd_engine.dir/object.cpp.i"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/platform/object.cpp > CMakeFiles/sd_engine.dir/object.cpp.i
+
+platform/CMakeFiles/sd_engine.dir/object.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/sd_engine.dir/object.cpp.s"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/platform/object.cpp -o CMakeFiles/sd_engine.dir/object.cpp.s
+
+platform/CMakeFiles/sd_engine.dir/object_copy.cpp.o: platform/CMakeFiles/sd_engine.dir/flags.make
+platform/CMakeFiles/sd_engine.dir/object_copy.cpp.o: /work/main/platform/object_copy.cpp
+platform/CMakeFiles/sd_engine.dir/object_copy.cpp.o: platform/CMakeFiles/sd_engine.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_6) "Building CXX object platform/CMakeFiles/sd_engine.dir/object_copy.cpp.o"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT platform/CMakeFiles/sd_engine.dir/object_copy.cpp.o -MF CMakeFiles/sd_engine.dir/object_copy.cpp.o.d -o CMakeFiles/sd_engine.dir/object_copy.cpp.o -c /work/main/platform/object_copy.cpp
+
+platform/CMakeFiles/sd_engine.dir/object_copy.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/sd_engine.dir/object_copy.cpp.i"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/platform/object_copy.cpp > CMakeFiles/sd_engine.dir/object_copy.cpp.i
+
+platform/CMakeFiles/sd_engine.dir/object_copy.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/sd_engine.dir/object_copy.cpp.s"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/platform/object_copy.cpp -o CMakeFiles/sd_engine.dir/object_copy.cpp.s
+
+platform/CMakeFiles/sd_engine.dir/behaviour.cpp.o: platform/CMakeFiles/sd_engine.dir/flags.make
+platform/CMakeFiles/sd_engine.dir/behaviour.cpp.o: /work/main/platform/behaviour.cpp
+platform/CMakeFiles/sd_engine.dir/behaviour.cpp.o: platform/CMakeFiles/sd_engine.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_7) "Building CXX object platform/CMakeFiles/sd_engine.dir/behaviour.cpp.o"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT platform/CMakeFiles/sd_engine.dir/behaviour.cpp.o -MF CMakeFiles/sd_engine.dir/behaviour.cpp.o.d -o CMakeFiles/sd_engine.dir/behaviour.cpp.o -c /work/main/platform/behaviour.cpp
+
+platform/CMakeFiles/sd_engine.dir/behaviour.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/sd_engine.dir/behaviour.cpp.i"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/platform/behaviour.cpp > CMakeFiles/sd_engine.dir/behaviour.cpp.i
+
+platform/CMakeFiles/sd_engine.dir/behaviour.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/sd_engine.dir/behaviour.cpp.s"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/platform/behaviour.cpp -o CMakeFiles/sd_engine.dir/behaviour.cpp.s
+
+platform/CMakeFiles/sd_engine.dir/world.cpp.o: platform/CMakeFiles/sd_engine.dir/flags.make
+platform/CMakeFiles/sd_engine.dir/world.cpp.o: /work/main/platform/world.cpp
+platform/CMakeFiles/sd_engine.dir/world.cpp.o: platform/CMakeFiles/sd_engine.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_8) "Building CXX object platform/CMakeFiles/sd_engine.dir/world.cpp.o"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT platform/CMakeFiles/sd_engine.dir/world.cpp.o -MF CMakeFiles/sd_engine.dir/world.cpp.o.d -o CMakeFiles/sd_engine.dir/world.cpp.o -c /work/main/platform/world.cpp
+
+platform/CMakeFiles/sd_engine.dir/world.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/sd_engine.dir/world.cpp.i"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/platform/world.cpp > CMakeFiles/sd_engine.dir/world.cpp.i
+
+platform/CMakeFiles/sd_engine.dir/world.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/sd_engine.dir/world.cpp.s"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/platform/world.cpp -o CMakeFiles/sd_engine.dir/world.cpp.s
+
+platform/CMakeFiles/sd_engine.dir/component_registry.cpp.o: platform/CMakeFiles/sd_engine.dir/flags.make
+platform/CMakeFiles/sd_engine.dir/component_registry.cpp.o: /work/main/platform/component_registry.cpp
+platform/CMakeFiles/sd_engine.dir/component_registry.cpp.o: platform/CMakeFiles/sd_engine.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_9) "Building CXX object platform/CMakeFiles/sd_engine.dir/component_registry.cpp.o"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT platform/CMakeFiles/sd_engine.dir/component_registry.cpp.o -MF CMakeFiles/sd_engine.dir/component_registry.cpp.o.d -o CMakeFiles/sd_engine.dir/component_registry.cpp.o -c /work/main/platform/component_registry.cpp
+
+platform/CMakeFiles/sd_engine.dir/component_registry.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/sd_engine.dir/component_registry.cpp.i"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/platform/component_registry.cpp > CMakeFiles/sd_engine.dir/component_registry.cpp.i
+
+platform/CMakeFiles/sd_engine.dir/component_registry.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/sd_engine.dir/component_registry.cpp.s"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/platform/component_registry.cpp -o CMakeFiles/sd_engine.dir/component_registry.cpp.s
+
+platform/CMakeFiles/sd_engine.dir/json_fields.cpp.o: platform/CMakeFiles/sd_engine.dir/flags.make
+platform/CMakeFiles/sd_engine.dir/json_fields.cpp.o: /work/main/platform/json_fields.cpp
+platform/CMakeFiles/sd_engine.dir/json_fields.cpp.o: platform/CMakeFiles/sd_engine.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_10) "Building CXX object platform/CMakeFiles/sd_engine.dir/json_fields.cpp.o"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT platform/CMakeFiles/sd_engine.dir/json_fields.cpp.o -MF CMakeFiles/sd_engine.dir/json_fields.cpp.o.d -o CMakeFiles/sd_engine.dir/json_fields.cpp.o -c /work/main/platform/json_fields.cpp
+
+platform/CMakeFiles/sd_engine.dir/json_fields.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/sd_engine.dir/json_fields.cpp.i"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/platform/json_fields.cpp > CMakeFiles/sd_engine.dir/json_fields.cpp.i
+
+platform/CMakeFiles/sd_engine.dir/json_fields.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/sd_engine.dir/json_fields.cpp.s"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/platform/json_fields.cpp -o CMakeFiles/sd_engine.dir/json_fields.cpp.s
+
+platform/CMakeFiles/sd_engine.dir/scene_loader.cpp.o: platform/CMakeFiles/sd_engine.dir/flags.make
+platform/CMakeFiles/sd_engine.dir/scene_loader.cpp.o: /work/main/platform/scene_loader.cpp
+platform/CMakeFiles/sd_engine.dir/scene_loader.cpp.o: platform/CMakeFiles/sd_engine.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_11) "Building CXX object platform/CMakeFiles/sd_engine.dir/scene_loader.cpp.o"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT platform/CMakeFiles/sd_engine.dir/scene_loader.cpp.o -MF CMakeFiles/sd_engine.dir/scene_loader.cpp.o.d -o CMakeFiles/sd_engine.dir/scene_loader.cpp.o -c /work/main/platform/scene_loader.cpp
+
+platform/CMakeFiles/sd_engine.dir/scene_loader.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/sd_engine.dir/scene_loader.cpp.i"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/platform/scene_loader.cpp > CMakeFiles/sd_engine.dir/scene_loader.cpp.i
+
+platform/CMakeFiles/sd_engine.dir/scene_loader.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/sd_engine.dir/scene_loader.cpp.s"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/platform/scene_loader.cpp -o CMakeFiles/sd_engine.dir/scene_loader.cpp.s
+
+platform/CMakeFiles/sd_engine.dir/resources.cpp.o: platform/CMakeFiles/sd_engine.dir/flags.make
+platform/CMakeFiles/sd_engine.dir/resources.cpp.o: /work/main/platform/resources.cpp
+platform/CMakeFiles/sd_engine.dir/resources.cpp.o: platform/CMakeFiles/sd_engine.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_12) "Building CXX object platform/CMakeFiles/sd_engine.dir/resources.cpp.o"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT platform/CMakeFiles/sd_engine.dir/resources.cpp.o -MF CMakeFiles/sd_engine.dir/resources.cpp.o.d -o CMakeFiles/sd_engine.dir/resources.cpp.o -c /work/main/platform/resources.cpp
+
+platform/CMakeFiles/sd_engine.dir/resources.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/sd_engine.dir/resources.cpp.i"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/platform/resources.cpp > CMakeFiles/sd_engine.dir/resources.cpp.i
+
+platform/CMakeFiles/sd_engine.dir/resources.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/sd_engine.dir/resources.cpp.s"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/platform/resources.cpp -o CMakeFiles/sd_engine.dir/resources.cpp.s
+
+platform/CMakeFiles/sd_engine.dir/ui/rect_transform.cpp.o: platform/CMakeFiles/sd_engine.dir/flags.make
+platform/CMakeFiles/sd_engine.dir/ui/rect_transform.cpp.o: /work/main/platform/ui/rect_transform.cpp
+platform/CMakeFiles/sd_engine.dir/ui/rect_transform.cpp.o: platform/CMakeFiles/sd_engine.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_13) "Building CXX object platform/CMakeFiles/sd_engine.dir/ui/rect_transform.cpp.o"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT platform/CMakeFiles/sd_engine.dir/ui/rect_transform.cpp.o -MF CMakeFiles/sd_engine.dir/ui/rect_transform.cpp.o.d -o CMakeFiles/sd_engine.dir/ui/rect_transform.cpp.o -c /work/main/platform/ui/rect_transform.cpp
+
+platform/CMakeFiles/sd_engine.dir/ui/rect_transform.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/sd_engine.dir/ui/rect_transform.cpp.i"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/platform/ui/rect_transform.cpp > CMakeFiles/sd_engine.dir/ui/rect_transform.cpp.i
+
+platform/CMakeFiles/sd_engine.dir/ui/rect_transform.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/sd_engine.dir/ui/rect_transform.cpp.s"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/platform/ui/rect_transform.cpp -o CMakeFiles/sd_engine.dir/ui/rect_transform.cpp.s
+
+platform/CMakeFiles/sd_engine.dir/ui/canvas.cpp.o: platform/CMakeFiles/sd_engine.dir/flags.make
+platform/CMakeFiles/sd_engine.dir/ui/canvas.cpp.o: /work/main/platform/ui/canvas.cpp
+platform/CMakeFiles/sd_engine.dir/ui/canvas.cpp.o: platform/CMakeFiles/sd_engine.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_14) "Building CXX object platform/CMakeFiles/sd_engine.dir/ui/canvas.cpp.o"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT platform/CMakeFiles/sd_engine.dir/ui/canvas.cpp.o -MF CMakeFiles/sd_engine.dir/ui/canvas.cpp.o.d -o CMakeFiles/sd_engine.dir/ui/canvas.cpp.o -c /work/main/platform/ui/canvas.cpp
+
+platform/CMakeFiles/sd_engine.dir/ui/canvas.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/sd_engine.dir/ui/canvas.cpp.i"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/platform/ui/canvas.cpp > CMakeFiles/sd_engine.dir/ui/canvas.cpp.i
+
+platform/CMakeFiles/sd_engine.dir/ui/canvas.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/sd_engine.dir/ui/canvas.cpp.s"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/platform/ui/canvas.cpp -o CMakeFiles/sd_engine.dir/ui/canvas.cpp.s
+
+platform/CMakeFiles/sd_engine.dir/ui/image.cpp.o: platform/CMakeFiles/sd_engine.dir/flags.make
+platform/CMakeFiles/sd_engine.dir/ui/image.cpp.o: /work/main/platform/ui/image.cpp
+platform/CMakeFiles/sd_engine.dir/ui/image.cpp.o: platform/CMakeFiles/sd_engine.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_15) "Building CXX object platform/CMakeFiles/sd_engine.dir/ui/image.cpp.o"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT platform/CMakeFiles/sd_engine.dir/ui/image.cpp.o -MF CMakeFiles/sd_engine.dir/ui/image.cpp.o.d -o CMakeFiles/sd_engine.dir/ui/image.cpp.o -c /work/main/platform/ui/image.cpp
+
+platform/CMakeFiles/sd_engine.dir/ui/image.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/sd_engine.dir/ui/image.cpp.i"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/platform/ui/image.cpp > CMakeFiles/sd_engine.dir/ui/image.cpp.i
+
+platform/CMakeFiles/sd_engine.dir/ui/image.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/sd_engine.dir/ui/image.cpp.s"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/platform/ui/image.cpp -o CMakeFiles/sd_engine.dir/ui/image.cpp.s
+
+platform/CMakeFiles/sd_engine.dir/ui/text.cpp.o: platform/CMakeFiles/sd_engine.dir/flags.make
+platform/CMakeFiles/sd_engine.dir/ui/text.cpp.o: /work/main/platform/ui/text.cpp
+platform/CMakeFiles/sd_engine.dir/ui/text.cpp.o: platform/CMakeFiles/sd_engine.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_16) "Building CXX object platform/CMakeFiles/sd_engine.dir/ui/text.cpp.o"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT platform/CMakeFiles/sd_engine.dir/ui/text.cpp.o -MF CMakeFiles/sd_engine.dir/ui/text.cpp.o.d -o CMakeFiles/sd_engine.dir/ui/text.cpp.o -c /work/main/platform/ui/text.cpp
+
+platform/CMakeFiles/sd_engine.dir/ui/text.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/sd_engine.dir/ui/text.cpp.i"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/platform/ui/text.cpp > CMakeFiles/sd_engine.dir/ui/text.cpp.i
+
+platform/CMakeFiles/sd_engine.dir/ui/text.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/sd_engine.dir/ui/text.cpp.s"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/platform/ui/text.cpp -o CMakeFiles/sd_engine.dir/ui/text.cpp.s
+
+platform/CMakeFiles/sd_engine.dir/ui/button.cpp.o: platform/CMakeFiles/sd_engine.dir/flags.make
+platform/CMakeFiles/sd_engine.dir/ui/button.cpp.o: /work/main/platform/ui/button.cpp
+platform/CMakeFiles/sd_engine.dir/ui/button.cpp.o: platform/CMakeFiles/sd_engine.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_17) "Building CXX object platform/CMakeFiles/sd_engine.dir/ui/button.cpp.o"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT platform/CMakeFiles/sd_engine.dir/ui/button.cpp.o -MF CMakeFiles/sd_engine.dir/ui/button.cpp.o.d -o CMakeFiles/sd_engine.dir/ui/button.cpp.o -c /work/main/platform/ui/button.cpp
+
+platform/CMakeFiles/sd_engine.dir/ui/button.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/sd_engine.dir/ui/button.cpp.i"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/platform/ui/button.cpp > CMakeFiles/sd_engine.dir/ui/button.cpp.i
+
+platform/CMakeFiles/sd_engine.dir/ui/button.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/sd_engine.dir/ui/button.cpp.s"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/platform/ui/button.cpp -o CMakeFiles/sd_engine.dir/ui/button.cpp.s
+
+platform/CMakeFiles/sd_engine.dir/ui/ui_painter.cpp.o: platform/CMakeFiles/sd_engine.dir/flags.make
+platform/CMakeFiles/sd_engine.dir/ui/ui_painter.cpp.o: /work/main/platform/ui/ui_painter.cpp
+platform/CMakeFiles/sd_engine.dir/ui/ui_painter.cpp.o: platform/CMakeFiles/sd_engine.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_18) "Building CXX object platform/CMakeFiles/sd_engine.dir/ui/ui_painter.cpp.o"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT platform/CMakeFiles/sd_engine.dir/ui/ui_painter.cpp.o -MF CMakeFiles/sd_engine.dir/ui/ui_painter.cpp.o.d -o CMakeFiles/sd_engine.dir/ui/ui_painter.cpp.o -c /work/main/platform/ui/ui_painter.cpp
+
+platform/CMakeFiles/sd_engine.dir/ui/ui_painter.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/sd_engine.dir/ui/ui_painter.cpp.i"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/platform/ui/ui_painter.cpp > CMakeFiles/sd_engine.dir/ui/ui_painter.cpp.i
+
+platform/CMakeFiles/sd_engine.dir/ui/ui_painter.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/sd_engine.dir/ui/ui_painter.cpp.s"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/platform/ui/ui_painter.cpp -o CMakeFiles/sd_engine.dir/ui/ui_painter.cpp.s
+
+platform/CMakeFiles/sd_engine.dir/anim/animator_controller.cpp.o: platform/CMakeFiles/sd_engine.dir/flags.make
+platform/CMakeFiles/sd_engine.dir/anim/animator_controller.cpp.o: /work/main/platform/anim/animator_controller.cpp
+platform/CMakeFiles/sd_engine.dir/anim/animator_controller.cpp.o: platform/CMakeFiles/sd_engine.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_19) "Building CXX object platform/CMakeFiles/sd_engine.dir/anim/animator_controller.cpp.o"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT platform/CMakeFiles/sd_engine.dir/anim/animator_controller.cpp.o -MF CMakeFiles/sd_engine.dir/anim/animator_controller.cpp.o.d -o CMakeFiles/sd_engine.dir/anim/animator_controller.cpp.o -c /work/main/platform/anim/animator_controller.cpp
+
+platform/CMakeFiles/sd_engine.dir/anim/animator_controller.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/sd_engine.dir/anim/animator_controller.cpp.i"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/platform/anim/animator_controller.cpp > CMakeFiles/sd_engine.dir/anim/animator_controller.cpp.i
+
+platform/CMakeFiles/sd_engine.dir/anim/animator_controller.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/sd_engine.dir/anim/animator_controller.cpp.s"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/platform/anim/animator_controller.cpp -o CMakeFiles/sd_engine.dir/anim/animator_controller.cpp.s
+
+platform/CMakeFiles/sd_engine.dir/anim/animator.cpp.o: platform/CMakeFiles/sd_engine.dir/flags.make
+platform/CMakeFiles/sd_engine.dir/anim/animator.cpp.o: /work/main/platform/anim/animator.cpp
+platform/CMakeFiles/sd_engine.dir/anim/animator.cpp.o: platform/CMakeFiles/sd_engine.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_20) "Building CXX object platform/CMakeFiles/sd_engine.dir/anim/animator.cpp.o"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT platform/CMakeFiles/sd_engine.dir/anim/animator.cpp.o -MF CMakeFiles/sd_engine.dir/anim/animator.cpp.o.d -o CMakeFiles/sd_engine.dir/anim/animator.cpp.o -c /work/main/platform/anim/animator.cpp
+
+platform/CMakeFiles/sd_engine.dir/anim/animator.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/sd_engine.dir/anim/animator.cpp.i"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/platform/anim/animator.cpp > CMakeFiles/sd_engine.dir/anim/animator.cpp.i
+
+platform/CMakeFiles/sd_engine.dir/anim/animator.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/sd_engine.dir/anim/animator.cpp.s"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/platform/anim/animator.cpp -o CMakeFiles/sd_engine.dir/anim/animator.cpp.s
+
+platform/CMakeFiles/sd_engine.dir/anim/particle_system.cpp.o: platform/CMakeFiles/sd_engine.dir/flags.make
+platform/CMakeFiles/sd_engine.dir/anim/particle_system.cpp.o: /work/main/platform/anim/particle_system.cpp
+platform/CMakeFiles/sd_engine.dir/anim/particle_system.cpp.o: platform/CMakeFiles/sd_engine.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_21) "Building CXX object platform/CMakeFiles/sd_engine.dir/anim/particle_system.cpp.o"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT platform/CMakeFiles/sd_engine.dir/anim/particle_system.cpp.o -MF CMakeFiles/sd_engine.dir/anim/particle_system.cpp.o.d -o CMakeFiles/sd_engine.dir/anim/particle_system.cpp.o -c /work/main/platform/anim/particle_system.cpp
+
+platform/CMakeFiles/sd_engine.dir/anim/particle_system.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/sd_engine.dir/anim/particle_system.cpp.i"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/platform/anim/particle_system.cpp > CMakeFiles/sd_engine.dir/anim/particle_system.cpp.i
+
+platform/CMakeFiles/sd_engine.dir/anim/particle_system.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/sd_engine.dir/anim/particle_system.cpp.s"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/platform/anim/particle_system.cpp -o CMakeFiles/sd_engine.dir/anim/particle_system.cpp.s
+
+platform/CMakeFiles/sd_engine.dir/audio/audio_source.cpp.o: platform/CMakeFiles/sd_engine.dir/flags.make
+platform/CMakeFiles/sd_engine.dir/audio/audio_source.cpp.o: /work/main/platform/audio/audio_source.cpp
+platform/CMakeFiles/sd_engine.dir/audio/audio_source.cpp.o: platform/CMakeFiles/sd_engine.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_22) "Building CXX object platform/CMakeFiles/sd_engine.dir/audio/audio_source.cpp.o"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT platform/CMakeFiles/sd_engine.dir/audio/audio_source.cpp.o -MF CMakeFiles/sd_engine.dir/audio/audio_source.cpp.o.d -o CMakeFiles/sd_engine.dir/audio/audio_source.cpp.o -c /work/main/platform/audio/audio_source.cpp
+
+platform/CMakeFiles/sd_engine.dir/audio/audio_source.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/sd_engine.dir/audio/audio_source.cpp.i"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/platform/audio/audio_source.cpp > CMakeFiles/sd_engine.dir/audio/audio_source.cpp.i
+
+platform/CMakeFiles/sd_engine.dir/audio/audio_source.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/sd_engine.dir/audio/audio_source.cpp.s"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/platform/audio/audio_source.cpp -o CMakeFiles/sd_engine.dir/audio/audio_source.cpp.s
+
+platform/CMakeFiles/sd_engine.dir/ads/simulated_advertising.cpp.o: platform/CMakeFiles/sd_engine.dir/flags.make
+platform/CMakeFiles/sd_engine.dir/ads/simulated_advertising.cpp.o: /work/main/platform/ads/simulated_advertising.cpp
+platform/CMakeFiles/sd_engine.dir/ads/simulated_advertising.cpp.o: platform/CMakeFiles/sd_engine.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_23) "Building CXX object platform/CMakeFiles/sd_engine.dir/ads/simulated_advertising.cpp.o"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT platform/CMakeFiles/sd_engine.dir/ads/simulated_advertising.cpp.o -MF CMakeFiles/sd_engine.dir/ads/simulated_advertising.cpp.o.d -o CMakeFiles/sd_engine.dir/ads/simulated_advertising.cpp.o -c /work/main/platform/ads/simulated_advertising.cpp
+
+platform/CMakeFiles/sd_engine.dir/ads/simulated_advertising.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/sd_engine.dir/ads/simulated_advertising.cpp.i"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/platform/ads/simulated_advertising.cpp > CMakeFiles/sd_engine.dir/ads/simulated_advertising.cpp.i
+
+platform/CMakeFiles/sd_engine.dir/ads/simulated_advertising.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/sd_engine.dir/ads/simulated_advertising.cpp.s"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/platform/ads/simulated_advertising.cpp -o CMakeFiles/sd_engine.dir/ads/simulated_advertising.cpp.s
+
+platform/CMakeFiles/sd_engine.dir/app.cpp.o: platform/CMakeFiles/sd_engine.dir/flags.make
+platform/CMakeFiles/sd_engine.dir/app.cpp.o: /work/main/platform/app.cpp
+platform/CMakeFiles/sd_engine.dir/app.cpp.o: platform/CMakeFiles/sd_engine.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_24) "Building CXX object platform/CMakeFiles/sd_engine.dir/app.cpp.o"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT platform/CMakeFiles/sd_engine.dir/app.cpp.o -MF CMakeFiles/sd_engine.dir/app.cpp.o.d -o CMakeFiles/sd_engine.dir/app.cpp.o -c /work/main/platform/app.cpp
+
+platform/CMakeFiles/sd_engine.dir/app.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/sd_engine.dir/app.cpp.i"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/platform/app.cpp > CMakeFiles/sd_engine.dir/app.cpp.i
+
+platform/CMakeFiles/sd_engine.dir/app.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/sd_engine.dir/app.cpp.s"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/platform/app.cpp -o CMakeFiles/sd_engine.dir/app.cpp.s
+
 platform/CMakeFiles/sd_engine.dir/draw/draw_list.cpp.o: platform/CMakeFiles/sd_engine.dir/flags.make
 platform/CMakeFiles/sd_engine.dir/draw/draw_list.cpp.o: /work/main/platform/draw/draw_list.cpp
 platform/CMakeFiles/sd_engine.dir/draw/draw_list.cpp.o: platform/CMakeFiles/sd_engine.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_4) "Building CXX object platform/CMakeFiles/sd_engine.dir/draw/draw_list.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_25) "Building CXX object platform/CMakeFiles/sd_engine.dir/draw/draw_list.cpp.o"
 	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT platform/CMakeFiles/sd_engine.dir/draw/draw_list.cpp.o -MF CMakeFiles/sd_engine.dir/draw/draw_list.cpp.o.d -o CMakeFiles/sd_engine.dir/draw/draw_list.cpp.o -c /work/main/platform/draw/draw_list.cpp
 
 platform/CMakeFiles/sd_engine.dir/draw/draw_list.cpp.i: cmake_force
@@ -128,7 +422,7 @@ platform/CMakeFiles/sd_engine.dir/draw/draw_list.cpp.s: cmake_force
 platform/CMakeFiles/sd_engine.dir/draw/texture_store.cpp.o: platform/CMakeFiles/sd_engine.dir/flags.make
 platform/CMakeFiles/sd_engine.dir/draw/texture_store.cpp.o: /work/main/platform/draw/texture_store.cpp
 platform/CMakeFiles/sd_engine.dir/draw/texture_store.cpp.o: platform/CMakeFiles/sd_engine.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_5) "Building CXX object platform/CMakeFiles/sd_engine.dir/draw/texture_store.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_26) "Building CXX object platform/CMakeFiles/sd_engine.dir/draw/texture_store.cpp.o"
 	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT platform/CMakeFiles/sd_engine.dir/draw/texture_store.cpp.o -MF CMakeFiles/sd_engine.dir/draw/texture_store.cpp.o.d -o CMakeFiles/sd_engine.dir/draw/texture_store.cpp.o -c /work/main/platform/draw/texture_store.cpp
 
 platform/CMakeFiles/sd_engine.dir/draw/texture_store.cpp.i: cmake_force
@@ -139,25 +433,243 @@ platform/CMakeFiles/sd_engine.dir/draw/texture_store.cpp.s: cmake_force
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/sd_engine.dir/draw/texture_store.cpp.s"
 	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/platform/draw/texture_store.cpp -o CMakeFiles/sd_engine.dir/draw/texture_store.cpp.s
 
+platform/CMakeFiles/sd_engine.dir/draw/rasterizer.cpp.o: platform/CMakeFiles/sd_engine.dir/flags.make
+platform/CMakeFiles/sd_engine.dir/draw/rasterizer.cpp.o: /work/main/platform/draw/rasterizer.cpp
+platform/CMakeFiles/sd_engine.dir/draw/rasterizer.cpp.o: platform/CMakeFiles/sd_engine.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_27) "Building CXX object platform/CMakeFiles/sd_engine.dir/draw/rasterizer.cpp.o"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT platform/CMakeFiles/sd_engine.dir/draw/rasterizer.cpp.o -MF CMakeFiles/sd_engine.dir/draw/rasterizer.cpp.o.d -o CMakeFiles/sd_engine.dir/draw/rasterizer.cpp.o -c /work/main/platform/draw/rasterizer.cpp
+
+platform/CMakeFiles/sd_engine.dir/draw/rasterizer.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/sd_engine.dir/draw/rasterizer.cpp.i"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/platform/draw/rasterizer.cpp > CMakeFiles/sd_engine.dir/draw/rasterizer.cpp.i
+
+platform/CMakeFiles/sd_engine.dir/draw/rasterizer.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/sd_engine.dir/draw/rasterizer.cpp.s"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/platform/draw/rasterizer.cpp -o CMakeFiles/sd_engine.dir/draw/rasterizer.cpp.s
+
+platform/CMakeFiles/sd_engine.dir/draw/png.cpp.o: platform/CMakeFiles/sd_engine.dir/flags.make
+platform/CMakeFiles/sd_engine.dir/draw/png.cpp.o: /work/main/platform/draw/png.cpp
+platform/CMakeFiles/sd_engine.dir/draw/png.cpp.o: platform/CMakeFiles/sd_engine.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_28) "Building CXX object platform/CMakeFiles/sd_engine.dir/draw/png.cpp.o"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT platform/CMakeFiles/sd_engine.dir/draw/png.cpp.o -MF CMakeFiles/sd_engine.dir/draw/png.cpp.o.d -o CMakeFiles/sd_engine.dir/draw/png.cpp.o -c /work/main/platform/draw/png.cpp
+
+platform/CMakeFiles/sd_engine.dir/draw/png.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/sd_engine.dir/draw/png.cpp.i"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/platform/draw/png.cpp > CMakeFiles/sd_engine.dir/draw/png.cpp.i
+
+platform/CMakeFiles/sd_engine.dir/draw/png.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/sd_engine.dir/draw/png.cpp.s"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/platform/draw/png.cpp -o CMakeFiles/sd_engine.dir/draw/png.cpp.s
+
+platform/CMakeFiles/sd_engine.dir/draw/font.cpp.o: platform/CMakeFiles/sd_engine.dir/flags.make
+platform/CMakeFiles/sd_engine.dir/draw/font.cpp.o: /work/main/platform/draw/font.cpp
+platform/CMakeFiles/sd_engine.dir/draw/font.cpp.o: platform/CMakeFiles/sd_engine.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_29) "Building CXX object platform/CMakeFiles/sd_engine.dir/draw/font.cpp.o"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT platform/CMakeFiles/sd_engine.dir/draw/font.cpp.o -MF CMakeFiles/sd_engine.dir/draw/font.cpp.o.d -o CMakeFiles/sd_engine.dir/draw/font.cpp.o -c /work/main/platform/draw/font.cpp
+
+platform/CMakeFiles/sd_engine.dir/draw/font.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/sd_engine.dir/draw/font.cpp.i"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/platform/draw/font.cpp > CMakeFiles/sd_engine.dir/draw/font.cpp.i
+
+platform/CMakeFiles/sd_engine.dir/draw/font.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/sd_engine.dir/draw/font.cpp.s"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/platform/draw/font.cpp -o CMakeFiles/sd_engine.dir/draw/font.cpp.s
+
+platform/CMakeFiles/sd_engine.dir/store/preference_store.cpp.o: platform/CMakeFiles/sd_engine.dir/flags.make
+platform/CMakeFiles/sd_engine.dir/store/preference_store.cpp.o: /work/main/platform/store/preference_store.cpp
+platform/CMakeFiles/sd_engine.dir/store/preference_store.cpp.o: platform/CMakeFiles/sd_engine.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_30) "Building CXX object platform/CMakeFiles/sd_engine.dir/store/preference_store.cpp.o"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT platform/CMakeFiles/sd_engine.dir/store/preference_store.cpp.o -MF CMakeFiles/sd_engine.dir/store/preference_store.cpp.o.d -o CMakeFiles/sd_engine.dir/store/preference_store.cpp.o -c /work/main/platform/store/preference_store.cpp
+
+platform/CMakeFiles/sd_engine.dir/store/preference_store.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/sd_engine.dir/store/preference_store.cpp.i"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/platform/store/preference_store.cpp > CMakeFiles/sd_engine.dir/store/preference_store.cpp.i
+
+platform/CMakeFiles/sd_engine.dir/store/preference_store.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/sd_engine.dir/store/preference_store.cpp.s"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/platform/store/preference_store.cpp -o CMakeFiles/sd_engine.dir/store/preference_store.cpp.s
+
+platform/CMakeFiles/sd_engine.dir/store/preference_file.cpp.o: platform/CMakeFiles/sd_engine.dir/flags.make
+platform/CMakeFiles/sd_engine.dir/store/preference_file.cpp.o: /work/main/platform/store/preference_file.cpp
+platform/CMakeFiles/sd_engine.dir/store/preference_file.cpp.o: platform/CMakeFiles/sd_engine.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_31) "Building CXX object platform/CMakeFiles/sd_engine.dir/store/preference_file.cpp.o"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT platform/CMakeFiles/sd_engine.dir/store/preference_file.cpp.o -MF CMakeFiles/sd_engine.dir/store/preference_file.cpp.o.d -o CMakeFiles/sd_engine.dir/store/preference_file.cpp.o -c /work/main/platform/store/preference_file.cpp
+
+platform/CMakeFiles/sd_engine.dir/store/preference_file.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/sd_engine.dir/store/preference_file.cpp.i"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/platform/store/preference_file.cpp > CMakeFiles/sd_engine.dir/store/preference_file.cpp.i
+
+platform/CMakeFiles/sd_engine.dir/store/preference_file.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/sd_engine.dir/store/preference_file.cpp.s"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/platform/store/preference_file.cpp -o CMakeFiles/sd_engine.dir/store/preference_file.cpp.s
+
+platform/CMakeFiles/sd_engine.dir/store/file_storage.cpp.o: platform/CMakeFiles/sd_engine.dir/flags.make
+platform/CMakeFiles/sd_engine.dir/store/file_storage.cpp.o: /work/main/platform/store/file_storage.cpp
+platform/CMakeFiles/sd_engine.dir/store/file_storage.cpp.o: platform/CMakeFiles/sd_engine.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_32) "Building CXX object platform/CMakeFiles/sd_engine.dir/store/file_storage.cpp.o"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT platform/CMakeFiles/sd_engine.dir/store/file_storage.cpp.o -MF CMakeFiles/sd_engine.dir/store/file_storage.cpp.o.d -o CMakeFiles/sd_engine.dir/store/file_storage.cpp.o -c /work/main/platform/store/file_storage.cpp
+
+platform/CMakeFiles/sd_engine.dir/store/file_storage.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/sd_engine.dir/store/file_storage.cpp.i"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/platform/store/file_storage.cpp > CMakeFiles/sd_engine.dir/store/file_storage.cpp.i
+
+platform/CMakeFiles/sd_engine.dir/store/file_storage.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/sd_engine.dir/store/file_storage.cpp.s"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/platform/store/file_storage.cpp -o CMakeFiles/sd_engine.dir/store/file_storage.cpp.s
+
+platform/CMakeFiles/sd_engine.dir/store/memory_storage.cpp.o: platform/CMakeFiles/sd_engine.dir/flags.make
+platform/CMakeFiles/sd_engine.dir/store/memory_storage.cpp.o: /work/main/platform/store/memory_storage.cpp
+platform/CMakeFiles/sd_engine.dir/store/memory_storage.cpp.o: platform/CMakeFiles/sd_engine.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_33) "Building CXX object platform/CMakeFiles/sd_engine.dir/store/memory_storage.cpp.o"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT platform/CMakeFiles/sd_engine.dir/store/memory_storage.cpp.o -MF CMakeFiles/sd_engine.dir/store/memory_storage.cpp.o.d -o CMakeFiles/sd_engine.dir/store/memory_storage.cpp.o -c /work/main/platform/store/memory_storage.cpp
+
+platform/CMakeFiles/sd_engine.dir/store/memory_storage.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/sd_engine.dir/store/memory_storage.cpp.i"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/platform/store/memory_storage.cpp > CMakeFiles/sd_engine.dir/store/memory_storage.cpp.i
+
+platform/CMakeFiles/sd_engine.dir/store/memory_storage.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/sd_engine.dir/store/memory_storage.cpp.s"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/platform/store/memory_storage.cpp -o CMakeFiles/sd_engine.dir/store/memory_storage.cpp.s
+
+platform/CMakeFiles/sd_engine.dir/audio/audio_clip.cpp.o: platform/CMakeFiles/sd_engine.dir/flags.make
+platform/CMakeFiles/sd_engine.dir/audio/audio_clip.cpp.o: /work/main/platform/audio/audio_clip.cpp
+platform/CMakeFiles/sd_engine.dir/audio/audio_clip.cpp.o: platform/CMakeFiles/sd_engine.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_34) "Building CXX object platform/CMakeFiles/sd_engine.dir/audio/audio_clip.cpp.o"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT platform/CMakeFiles/sd_engine.dir/audio/audio_clip.cpp.o -MF CMakeFiles/sd_engine.dir/audio/audio_clip.cpp.o.d -o CMakeFiles/sd_engine.dir/audio/audio_clip.cpp.o -c /work/main/platform/audio/audio_clip.cpp
+
+platform/CMakeFiles/sd_engine.dir/audio/audio_clip.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/sd_engine.dir/audio/audio_clip.cpp.i"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/platform/audio/audio_clip.cpp > CMakeFiles/sd_engine.dir/audio/audio_clip.cpp.i
+
+platform/CMakeFiles/sd_engine.dir/audio/audio_clip.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/sd_engine.dir/audio/audio_clip.cpp.s"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/platform/audio/audio_clip.cpp -o CMakeFiles/sd_engine.dir/audio/audio_clip.cpp.s
+
+platform/CMakeFiles/sd_engine.dir/audio/wave_decoder.cpp.o: platform/CMakeFiles/sd_engine.dir/flags.make
+platform/CMakeFiles/sd_engine.dir/audio/wave_decoder.cpp.o: /work/main/platform/audio/wave_decoder.cpp
+platform/CMakeFiles/sd_engine.dir/audio/wave_decoder.cpp.o: platform/CMakeFiles/sd_engine.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_35) "Building CXX object platform/CMakeFiles/sd_engine.dir/audio/wave_decoder.cpp.o"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT platform/CMakeFiles/sd_engine.dir/audio/wave_decoder.cpp.o -MF CMakeFiles/sd_engine.dir/audio/wave_decoder.cpp.o.d -o CMakeFiles/sd_engine.dir/audio/wave_decoder.cpp.o -c /work/main/platform/audio/wave_decoder.cpp
+
+platform/CMakeFiles/sd_engine.dir/audio/wave_decoder.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/sd_engine.dir/audio/wave_decoder.cpp.i"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/platform/audio/wave_decoder.cpp > CMakeFiles/sd_engine.dir/audio/wave_decoder.cpp.i
+
+platform/CMakeFiles/sd_engine.dir/audio/wave_decoder.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/sd_engine.dir/audio/wave_decoder.cpp.s"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/platform/audio/wave_decoder.cpp -o CMakeFiles/sd_engine.dir/audio/wave_decoder.cpp.s
+
+platform/CMakeFiles/sd_engine.dir/audio/vorbis_decoder.cpp.o: platform/CMakeFiles/sd_engine.dir/flags.make
+platform/CMakeFiles/sd_engine.dir/audio/vorbis_decoder.cpp.o: /work/main/platform/audio/vorbis_decoder.cpp
+platform/CMakeFiles/sd_engine.dir/audio/vorbis_decoder.cpp.o: platform/CMakeFiles/sd_engine.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_36) "Building CXX object platform/CMakeFiles/sd_engine.dir/audio/vorbis_decoder.cpp.o"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT platform/CMakeFiles/sd_engine.dir/audio/vorbis_decoder.cpp.o -MF CMakeFiles/sd_engine.dir/audio/vorbis_decoder.cpp.o.d -o CMakeFiles/sd_engine.dir/audio/vorbis_decoder.cpp.o -c /work/main/platform/audio/vorbis_decoder.cpp
+
+platform/CMakeFiles/sd_engine.dir/audio/vorbis_decoder.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/sd_engine.dir/audio/vorbis_decoder.cpp.i"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/platform/audio/vorbis_decoder.cpp > CMakeFiles/sd_engine.dir/audio/vorbis_decoder.cpp.i
+
+platform/CMakeFiles/sd_engine.dir/audio/vorbis_decoder.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/sd_engine.dir/audio/vorbis_decoder.cpp.s"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/platform/audio/vorbis_decoder.cpp -o CMakeFiles/sd_engine.dir/audio/vorbis_decoder.cpp.s
+
+platform/CMakeFiles/sd_engine.dir/audio/mixer.cpp.o: platform/CMakeFiles/sd_engine.dir/flags.make
+platform/CMakeFiles/sd_engine.dir/audio/mixer.cpp.o: /work/main/platform/audio/mixer.cpp
+platform/CMakeFiles/sd_engine.dir/audio/mixer.cpp.o: platform/CMakeFiles/sd_engine.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_37) "Building CXX object platform/CMakeFiles/sd_engine.dir/audio/mixer.cpp.o"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT platform/CMakeFiles/sd_engine.dir/audio/mixer.cpp.o -MF CMakeFiles/sd_engine.dir/audio/mixer.cpp.o.d -o CMakeFiles/sd_engine.dir/audio/mixer.cpp.o -c /work/main/platform/audio/mixer.cpp
+
+platform/CMakeFiles/sd_engine.dir/audio/mixer.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/sd_engine.dir/audio/mixer.cpp.i"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/platform/audio/mixer.cpp > CMakeFiles/sd_engine.dir/audio/mixer.cpp.i
+
+platform/CMakeFiles/sd_engine.dir/audio/mixer.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/sd_engine.dir/audio/mixer.cpp.s"
+	cd /work/main/build/platform && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/platform/audio/mixer.cpp -o CMakeFiles/sd_engine.dir/audio/mixer.cpp.s
+
 # Object files for target sd_engine
 sd_engine_OBJECTS = \
 "CMakeFiles/sd_engine.dir/math.cpp.o" \
 "CMakeFiles/sd_engine.dir/log.cpp.o" \
+"CMakeFiles/sd_engine.dir/services.cpp.o" \
 "CMakeFiles/sd_engine.dir/stb_impl.cpp.o" \
+"CMakeFiles/sd_engine.dir/object.cpp.o" \
+"CMakeFiles/sd_engine.dir/object_copy.cpp.o" \
+"CMakeFiles/sd_engine.dir/behaviour.cpp.o" \
+"CMakeFiles/sd_engine.dir/world.cpp.o" \
+"CMakeFiles/sd_engine.dir/component_registry.cpp.o" \
+"CMakeFiles/sd_engine.dir/json_fields.cpp.o" \
+"CMakeFiles/sd_engine.dir/scene_loader.cpp.o" \
+"CMakeFiles/sd_engine.dir/resources.cpp.o" \
+"CMakeFiles/sd_engine.dir/ui/rect_transform.cpp.o" \
+"CMakeFiles/sd_engine.dir/ui/canvas.cpp.o" \
+"CMakeFiles/sd_engine.dir/ui/image.cpp.o" \
+"CMakeFiles/sd_engine.dir/ui/text.cpp.o" \
+"CMakeFiles/sd_engine.dir/ui/button.cpp.o" \
+"CMakeFiles/sd_engine.dir/ui/ui_painter.cpp.o" \
+"CMakeFiles/sd_engine.dir/anim/animator_controller.cpp.o" \
+"CMakeFiles/sd_engine.dir/anim/animator.cpp.o" \
+"CMakeFiles/sd_engine.dir/anim/particle_system.cpp.o" \
+"CMakeFiles/sd_engine.dir/audio/audio_source.cpp.o" \
+"CMakeFiles/sd_engine.dir/ads/simulated_advertising.cpp.o" \
+"CMakeFiles/sd_engine.dir/app.cpp.o" \
 "CMakeFiles/sd_engine.dir/draw/draw_list.cpp.o" \
-"CMakeFiles/sd_engine.dir/draw/texture_store.cpp.o"
+"CMakeFiles/sd_engine.dir/draw/texture_store.cpp.o" \
+"CMakeFiles/sd_engine.dir/draw/rasterizer.cpp.o" \
+"CMakeFiles/sd_engine.dir/draw/png.cpp.o" \
+"CMakeFiles/sd_engine.dir/draw/font.cpp.o" \
+"CMakeFiles/sd_engine.dir/store/preference_store.cpp.o" \
+"CMakeFiles/sd_engine.dir/store/preference_file.cpp.o" \
+"CMakeFiles/sd_engine.dir/store/file_storage.cpp.o" \
+"CMakeFiles/sd_engine.dir/store/memory_storage.cpp.o" \
+"CMakeFiles/sd_engine.dir/audio/audio_clip.cpp.o" \
+"CMakeFiles/sd_engine.dir/audio/wave_decoder.cpp.o" \
+"CMakeFiles/sd_engine.dir/audio/vorbis_decoder.cpp.o" \
+"CMakeFiles/sd_engine.dir/audio/mixer.cpp.o"
 
 # External object files for target sd_engine
 sd_engine_EXTERNAL_OBJECTS =
 
 platform/libsd_engine.a: platform/CMakeFiles/sd_engine.dir/math.cpp.o
 platform/libsd_engine.a: platform/CMakeFiles/sd_engine.dir/log.cpp.o
+platform/libsd_engine.a: platform/CMakeFiles/sd_engine.dir/services.cpp.o
 platform/libsd_engine.a: platform/CMakeFiles/sd_engine.dir/stb_impl.cpp.o
+platform/libsd_engine.a: platform/CMakeFiles/sd_engine.dir/object.cpp.o
+platform/libsd_engine.a: platform/CMakeFiles/sd_engine.dir/object_copy.cpp.o
+platform/libsd_engine.a: platform/CMakeFiles/sd_engine.dir/behaviour.cpp.o
+platform/libsd_engine.a: platform/CMakeFiles/sd_engine.dir/world.cpp.o
+platform/libsd_engine.a: platform/CMakeFiles/sd_engine.dir/component_registry.cpp.o
+platform/libsd_engine.a: platform/CMakeFiles/sd_engine.dir/json_fields.cpp.o
+platform/libsd_engine.a: platform/CMakeFiles/sd_engine.dir/scene_loader.cpp.o
+platform/libsd_engine.a: platform/CMakeFiles/sd_engine.dir/resources.cpp.o
+platform/libsd_engine.a: platform/CMakeFiles/sd_engine.dir/ui/rect_transform.cpp.o
+platform/libsd_engine.a: platform/CMakeFiles/sd_engine.dir/ui/canvas.cpp.o
+platform/libsd_engine.a: platform/CMakeFiles/sd_engine.dir/ui/image.cpp.o
+platform/libsd_engine.a: platform/CMakeFiles/sd_engine.dir/ui/text.cpp.o
+platform/libsd_engine.a: platform/CMakeFiles/sd_engine.dir/ui/button.cpp.o
+platform/libsd_engine.a: platform/CMakeFiles/sd_engine.dir/ui/ui_painter.cpp.o
+platform/libsd_engine.a: platform/CMakeFiles/sd_engine.dir/anim/animator_controller.cpp.o
+platform/libsd_engine.a: platform/CMakeFiles/sd_engine.dir/anim/animator.cpp.o
+platform/libsd_engine.a: platform/CMakeFiles/sd_engine.dir/anim/particle_system.cpp.o
+platform/libsd_engine.a: platform/CMakeFiles/sd_engine.dir/audio/audio_source.cpp.o
+platform/libsd_engine.a: platform/CMakeFiles/sd_engine.dir/ads/simulated_advertising.cpp.o
+platform/libsd_engine.a: platform/CMakeFiles/sd_engine.dir/app.cpp.o
 platform/libsd_engine.a: platform/CMakeFiles/sd_engine.dir/draw/draw_list.cpp.o
 platform/libsd_engine.a: platform/CMakeFiles/sd_engine.dir/draw/texture_store.cpp.o
+platform/libsd_engine.a: platform/CMakeFiles/sd_engine.dir/draw/rasterizer.cpp.o
+platform/libsd_engine.a: platform/CMakeFiles/sd_engine.dir/draw/png.cpp.o
+platform/libsd_engine.a: platform/CMakeFiles/sd_engine.dir/draw/font.cpp.o
+platform/libsd_engine.a: platform/CMakeFiles/sd_engine.dir/store/preference_store.cpp.o
+platform/libsd_engine.a: platform/CMakeFiles/sd_engine.dir/store/preference_file.cpp.o
+platform/libsd_engine.a: platform/CMakeFiles/sd_engine.dir/store/file_storage.cpp.o
+platform/libsd_engine.a: platform/CMakeFiles/sd_engine.dir/store/memory_storage.cpp.o
+platform/libsd_engine.a: platform/CMakeFiles/sd_engine.dir/audio/audio_clip.cpp.o
+platform/libsd_engine.a: platform/CMakeFiles/sd_engine.dir/audio/wave_decoder.cpp.o
+platform/libsd_engine.a: platform/CMakeFiles/sd_engine.dir/audio/vorbis_decoder.cpp.o
+platform/libsd_engine.a: platform/CMakeFiles/sd_engine.dir/audio/mixer.cpp.o
 platform/libsd_engine.a: platform/CMakeFiles/sd_engine.dir/build.make
 platform/libsd_engine.a: platform/CMakeFiles/sd_engine.dir/link.txt
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --bold --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_6) "Linking CXX static library libsd_engine.a"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --bold --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_38) "Linking CXX static library libsd_engine.a"
 	cd /work/main/build/platform && $(CMAKE_COMMAND) -P CMakeFiles/sd_engine.dir/cmake_clean_target.cmake
 	cd /work/main/build/platform && $(CMAKE_COMMAND) -E cmake_link_script CMakeFiles/sd_engine.dir/link.txt --verbose=$(VERBOSE)
 
