@@ -1,0 +1,105 @@
+// The play screen: the board of one level - two versions of one picture, each with five clickable
+// difference areas - and everything that happens on it. Its behaviour is split by concern:
+//   game_play_board.cpp      set-up of the board, the check-box row's height
+//   game_play_taps.cpp       the every-frame step, wrong taps, finds and their trails
+//   game_play_countdown.cpp  the 120-second clock and the level-failed pop-up
+//   game_play_hints.cpp      the hint button and the hints a rewarded video pays for
+//   game_play_level_end.cpp  the level-complete and level-failed screens, navigation, pause
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "gameplay/mark_positions.h"
+#include "platform/behaviour.h"
+#include "platform/object_ref.h"
+
+namespace sd {
+
+class GamePlay : public ComponentOf<GamePlay, Behaviour> {
+public:
+    static constexpr const char* kTypeName = "GamePlay";
+    // Delayed calls of the play object.
+    static constexpr const char* kCountDown = "CountDown";
+    static constexpr const char* kShowLevelCompletedScreen = "ShowLevelCompletedScreen";
+    static constexpr const char* kStartLevelCompleteAnim = "StartLevelCompleteAnim";
+    static constexpr const char* kStartLevelFailedAnim = "StartLevelFailedAnim";
+
+    static constexpr int TOTAL_MARKS = 5;
+    static constexpr int kStartSeconds = 120;
+    static constexpr int kWrongTapPenalty = 15;
+
+    std::vector<MarkPositions> markPositions;
+    ObjectRef topObject;
+    ObjectRef bottomObject;
+    std::vector<ObjectRef> topMarks;
+    std::vector<ObjectRef> bottomMarks;
+    ObjectRef topPanel;
+    int markCounter = 0;
+    int found = 0;
+    ObjectRef canvas;
+    float topPanelYPos = 0;
+    ObjectRef trailParticle;
+    std::vector<ObjectRef> checkBoxes;
+    float topObjectPositionY = 0;
+    float bottomObjectPositionY = 0;
+    int seconds = kStartSeconds;
+    ObjectRef timerText;
+    ObjectRef wrongAnim;
+    ObjectRef LevelCompletedPanel;
+    ObjectRef LevelFailedPanel;
+    ObjectRef pausePrefab;
+
+    void fields(FieldVisitor& v) override;
+    const OperationTable& operations() const override;
+    void awake() override;
+    void onEnable() override;
+    void start() override;
+    void update() override;
+
+    // ---- taps and marks
+    bool IsPointerOverUIObject() const;
+    void ShowMark(int index, bool topObject);
+    Routine MoveOverSeconds(ObjectRef objectToMove, Vec3 startPos, Vec3 end, float seconds);
+    Routine ShowScaleUpDownOfMarks();
+
+    // ---- countdown
+    void StopTimer();
+    void ResumeTimer();
+    void TimeCompletedPopUp();
+
+    // ---- hints
+    void ShowHideHintButton();
+    void Hint();
+    void showHint();
+
+    // ---- level end and navigation
+    void ShowLevelCompletedScreen();
+    void Replay();
+    void NextLevel();
+    void MainMenu();
+    void RestartLevel();
+    void ShowPauseMenu();
+
+    // Whether the fifth difference has been found: from then on the board takes no penalty and
+    // the pause stays shut, so nothing can cancel the level-complete screen still on its way.
+    bool levelCompleted() const { return markCounter >= TOTAL_MARKS; }
+
+    // "0m:ss" as the countdown display shows a remaining time.
+    static std::string formatTime(int remaining);
+    // The check-box row's offset below the canvas's top edge for a screen of that shape.
+    static float checkBoxRowOffset(float screenRatio);
+
+private:
+    void InitGamePlay(int index);
+    void setUpArea(SceneObject& area, int k, Vec2 position, bool top);
+    void computeTopPanelYPos();
+    void wrongTap(Vec2 local);
+    void StartTimer();
+    void CountDown();
+    void StartLevelCompleteAnim();
+    void StartLevelFailedAnim();
+    Routine FadeInFailedImage(ObjectRef failed, float duration);
+};
+
+}  // namespace sd

@@ -1,0 +1,114 @@
+#include "progress/game_controller.h"
+
+#include <algorithm>
+
+#include "gameplay/game_play.h"
+#include "platform/log.h"
+#include "platform/object.h"
+#include "platform/resources.h"
+#include "platform/store/preference_store.h"
+#include "platform/world.h"
+
+namespace sd {
+
+GameController* GameController::Instance = nullptr;
+
+const OperationTable& GameController::operations() const {
+    static const OperationTable table = OperationTable()
+        .add("IncrementLevel", &GameController::IncrementLevel)
+        .add("SetCurrentLevelClicked", &GameController::SetCurrentLevelClicked)
+        .add("SetPageNo", &GameController::SetPageNo)
+        .add("openMoreGames", &GameController::openMoreGames)
+        .add("ShowNormalAd", &GameController::ShowNormalAd)
+        .add("ShowRewardedAd", &GameController::ShowRewardedAd);
+    return table;
+}
+
+// The controller may sit in every scene that needs it; only the first one created lives on.
+void GameController::awake() {
+    if (!Instance) {
+        Instance = this;
+        world().keepAcrossLoads(&object());
+    } else if (Instance != this) {
+        world().remove(&object());
+    }
+}
+
+void GameController::start() { world().ads().initialize(world().resources().setting("advertisingGameId"), false); }
+
+// A world that ends takes its controller with it; the next world starts without one.
+void GameController::onDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+// ---- level progress
+
+int GameController::GetLevelUnlocked() {
+    levelUnlocked = world().prefs().getInt(LEVEL, 1);
+    return std::min(levelUnlocked, MaxLevels);
+}
+
+void GameController::IncrementLevel() {
+    if (currentLevelClicked >= levelUnlocked) levelUnlocked += 1;
+    world().prefs().setInt(LEVEL, levelUnlocked);
+    world().prefs().save();
+}
+
+void GameController::SetCurrentLevelClicked(int level) { currentLevelClicked = level; }
+
+int GameController::GetLevelNo() const { return currentLevelClicked; }
+
+// The bound is the game's fixed 30 levels, not MaxLevels.
+int GameController::getNextLevel() {
+    if (currentLevelClicked < 30) currentLevelClicked += 1;
+    return currentLevelClicked;
+}
+
+void GameController::SetPageNo(int index) {
+    world().prefs().setInt(kCurrentPage, index);
+    world().prefs().save();
+}
+
+// Six levels a page; each test reads the store afresh.
+int GameController::GetPageNo() {
+    if ((GetLevelUnlocked() - 1) / 6 == 0) return 1;
+    if ((GetLevelUnlocked() - 1) / 6 == 1) return 2;
+    if ((GetLevelUnlocked() - 1) / 6 == 2) return 3;
+    if ((GetLevelUnlocked() - 1) / 6 == 3) return 4;
+    return 5;
+}
+
+void GameController::openMoreGames() {}
+
+// ---- advertising
+
+// Every third level end of the run, completed or failed alike, asks for an interstitial.
+void GameController::ShowNormalAd() {
+    adsCounter = adsCounter + 1;
+    if (adsCounter % 3 == 0) world().ads().show();
+}
+
+bool GameController::CheckForReWardedAd() { return world().ads().isReady(kRewardedVideo); }
+
+void GameController::ShowRewardedAd() {
+    ShowOptions options;
+    options.resultCallback = [this](ShowResult result) { HandleShowResult(result); };
+    world().ads().show(kRewardedVideo, std::move(options));
+}
+
+void GameController::HandleShowResult(ShowResult result) {
+    switch (result) {
+        case ShowResult::Finished:
+            world().log().info("The ad was successfully shown.");
+            if (auto* gamePlay = world().findObjectOfType<GamePlay>()) gamePlay->showHint();
+            break;
+        case ShowResult::Skipped:
+            world().log().info("The ad was skipped before reaching the end.");
+            break;
+        case ShowResult::Failed:
+            world().log().error("The ad failed to be shown.");
+            break;
+    }
+}
+
+}  // namespace sd

@@ -1,0 +1,49 @@
+// The one controller that lives for the whole run: the player's level progress (the highest
+// unlocked level, stored under "level"), the level being played, the level-select page, and the
+// advertising: interstitials paced to every third level end, and the rewarded video that pays for
+// a hint.
+#pragma once
+
+#include "platform/ads/advertising.h"
+#include "platform/behaviour.h"
+
+namespace sd {
+
+class GameController : public ComponentOf<GameController, Behaviour> {
+public:
+    static constexpr const char* kTypeName = "GameController";
+    static constexpr const char* kCurrentPage = "CurrentPage";
+    static constexpr const char* kRewardedVideo = "rewardedVideo";
+
+    // The live controller; the first one created keeps it for the run.
+    static GameController* Instance;
+
+    int currentLevelClicked = 0;
+    int levelUnlocked = 0;
+    static constexpr const char* LEVEL = "level";
+    const int MaxLevels = 30;
+    int adsCounter = 0;
+
+    const OperationTable& operations() const override;
+    void awake() override;
+    void start() override;
+    void onDestroy() override;
+
+    // ---- level progress
+    int GetLevelUnlocked();
+    void IncrementLevel();
+    void SetCurrentLevelClicked(int level);
+    int GetLevelNo() const;
+    int getNextLevel();
+    void SetPageNo(int index);
+    int GetPageNo();
+    void openMoreGames();
+
+    // ---- advertising
+    void ShowNormalAd();
+    bool CheckForReWardedAd();
+    void ShowRewardedAd();
+    void HandleShowResult(ShowResult result);
+};
+
+}  // namespace sd
