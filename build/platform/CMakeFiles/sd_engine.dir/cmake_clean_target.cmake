@@ -1,3 +1,0 @@
-file(REMOVE_RECURSE
-  "libsd_engine.a"
-)
