@@ -1,0 +1,107 @@
+#include "menus/main_menu.h"
+
+#include "audio/sound_manager.h"
+#include "effects/coroutine_utility.h"
+#include "menus/pop_up.h"
+#include "menus/settings.h"
+#include "platform/log.h"
+#include "platform/object.h"
+#include "platform/resources.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/world.h"
+#include "progress/game_controller.h"
+
+namespace sd {
+
+void MainMenu::fields(FieldVisitor& v) {
+    v.visit("lockSprite", lockSprite);
+    v.visit("settingPanel", settingPanel);
+    v.visit("allLevels", allLevels);
+}
+
+const OperationTable& MainMenu::operations() const {
+    static const OperationTable table = OperationTable()
+                                            .add("ChangeScene", &MainMenu::ChangeScene)
+                                            .add("OpenSettings", &MainMenu::OpenSettings)
+                                            .add("OpenMoreApps", &MainMenu::OpenMoreApps);
+    return table;
+}
+
+void MainMenu::start() {
+    if (RectTransform* rect = object().rect()) world().log().info(formatFloat(rect->rect().height));
+    if (isSquat(screenRatio())) {
+        if (auto* scaler = object().get<CanvasScaler>()) scaler->matchWidthOrHeight = 1;
+    }
+    CheckLevelLock();
+}
+
+void MainMenu::CheckLevelLock() {
+    GameController* controller = GameController::Instance;
+    if (!controller) {
+        world().log().error("MainMenu: no GameController to tell which levels are unlocked");
+        return;
+    }
+    for (std::size_t k = 1; k <= allLevels.size(); ++k) {
+        SceneObject* level = allLevels[k - 1].get();
+        Button* button = level ? level->get<Button>() : nullptr;
+        if (!button) continue;
+        int unlocked = controller->GetLevelUnlocked();
+        if (static_cast<int>(k) > unlocked) {
+            if (auto* image = level->get<Image>()) image->sprite = lockSprite;
+            button->interactable = false;
+        } else {
+            button->interactable = true;
+        }
+    }
+}
+
+void MainMenu::ChangeScene(int levelClicked) {
+    GameController* controller = GameController::Instance;
+    if (!controller) {
+        world().log().error("MainMenu: no GameController to start level " + std::to_string(levelClicked));
+        return;
+    }
+    SoundManager* sound = SoundManager::Instance;
+    if (controller->GetLevelUnlocked() >= levelClicked) {
+        controller->SetCurrentLevelClicked(levelClicked);
+        if (sound) sound->PlayClickSound();
+        world().loadScene(playSceneFor(screenRatio()));
+    } else if (sound) {
+        sound->PlayWrongSound();
+    }
+}
+
+void MainMenu::OpenSettings() {
+    SceneObject* panel = settingPanel.get();
+    SceneObject* bg = panel ? panel->findChild(popup::kPanel) : nullptr;
+    auto* effects = world().findObjectOfType<CoroutineUtility>();
+    if (!bg || !effects) {
+        world().log().error("MainMenu: settingPanel needs a child \"BG\" and the scene a CoroutineUtility");
+        return;
+    }
+    if (SoundManager::Instance) SoundManager::Instance->PlayClickSound();
+    panel->setActive(true);
+    bg->setLocalScale(Vec3::all(popup::kOpenedScale));
+    effects->PopUpOpenEffect(bg);
+    if (auto* settings = panel->get<Settings>()) settings->StartEnableTouch();
+}
+
+void MainMenu::OpenMoreApps() { world().platform().openUrl(world().resources().setting("moreAppsUrl")); }
+
+std::string MainMenu::playSceneFor(float screenRatio) {
+    if (screenRatio >= 1.94f) return "GamePlay_iPhoneX";
+    if (isSquat(screenRatio)) return "GamePlay_Ipad";
+    return "GamePlay";
+}
+
+bool MainMenu::isSquat(float screenRatio) { return screenRatio >= 1.2f && screenRatio <= 1.5f; }
+
+float MainMenu::screenRatio() const {
+    const Screen& screen = world().screen();
+    return static_cast<float>(screen.height) / static_cast<float>(screen.width);
+}
+
+}  // namespace sd

@@ -1,0 +1,40 @@
+// The level-select screen: locks the levels not yet reached, starts a chosen level in the play
+// scene laid out for the screen's shape, opens the settings pop-up and the maker's store page.
+// The paging of the level buttons is the carousel's (ScrollPanel); here they are one list.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/behaviour.h"
+#include "platform/object_ref.h"
+
+namespace sd {
+
+class MainMenu : public ComponentOf<MainMenu, Behaviour> {
+public:
+    static constexpr const char* kTypeName = "MainMenu";
+
+    SpriteRef lockSprite;
+    ObjectRef settingPanel;           // the settings pop-up's root, with a Settings and a child "BG"
+    std::vector<ObjectRef> allLevels;  // entry k is the button of level k + 1
+
+    void fields(FieldVisitor& v) override;
+    const OperationTable& operations() const override;
+    void start() override;
+
+    void ChangeScene(int levelClicked);
+    void OpenSettings();
+    void OpenMoreApps();
+
+    // The play scene whose layout suits a screen of that height-to-width ratio.
+    static std::string playSceneFor(float screenRatio);
+    // Squat screens (tablets) show the menu fitted to the reference height.
+    static bool isSquat(float screenRatio);
+
+private:
+    void CheckLevelLock();
+    float screenRatio() const;
+};
+
+}  // namespace sd

@@ -1,0 +1,61 @@
+#include "menus/pause_screen.h"
+
+#include "audio/sound_manager.h"
+#include "gameplay/game_play.h"
+#include "menus/pop_up.h"
+#include "platform/log.h"
+#include "platform/object.h"
+#include "platform/world.h"
+
+namespace sd {
+
+const OperationTable& PauseScreen::operations() const {
+    static const OperationTable table = OperationTable()
+                                            .add("StartEnableTouch", &PauseScreen::StartEnableTouch)
+                                            .add(kEnableTouch, &PauseScreen::EnableTouch)
+                                            .add("MainMenu", &PauseScreen::MainMenu)
+                                            .add("RestartLevel", &PauseScreen::RestartLevel)
+                                            .add("NextLevel", &PauseScreen::NextLevel)
+                                            .add("ClosePopUp", &PauseScreen::ClosePopUp)
+                                            .add(kDisableObject, &PauseScreen::DisableObject);
+    return table;
+}
+
+// The countdown advances only through the play screen's delayed calls, so stopping them holds it.
+void PauseScreen::StartEnableTouch() {
+    if (auto* play = world().findObjectOfType<GamePlay>()) play->StopTimer();
+    invoke(kEnableTouch, popup::kTouchDelay);
+}
+
+void PauseScreen::EnableTouch() { popup::setTakesTouches(object(), true); }
+
+void PauseScreen::MainMenu() {
+    if (SoundManager::Instance) SoundManager::Instance->PlayClickSound();
+    cancelInvoke();
+    world().loadScene("MainMenu");
+}
+
+// The same play-scene variant starts over, with the same chosen level and a fresh countdown.
+void PauseScreen::RestartLevel() {
+    if (SoundManager::Instance) SoundManager::Instance->PlayClickSound();
+    cancelInvoke();
+    world().loadScene(world().activeSceneName());
+}
+
+void PauseScreen::NextLevel() { ClosePopUp(); }
+
+void PauseScreen::ClosePopUp() {
+    if (SoundManager::Instance) SoundManager::Instance->PlayClickSound();
+    popup::shrink(object());
+    invoke(kDisableObject, popup::kCloseSeconds);
+}
+
+// A second close press, or a touch delay not yet over, is withdrawn here: the pop-up hides and the
+// countdown resumes once.
+void PauseScreen::DisableObject() {
+    cancelInvoke();
+    if (auto* play = world().findObjectOfType<GamePlay>()) play->ResumeTimer();
+    object().setActive(false);
+}
+
+}  // namespace sd

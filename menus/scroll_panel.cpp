@@ -1,0 +1,228 @@
+#include "menus/scroll_panel.h"
+
+#include <array>
+
+#include "platform/log.h"
+#include "platform/object.h"
+#include "platform/store/preference_store.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/world.h"
+#include "progress/game_controller.h"
+
+namespace sd {
+
+namespace {
+// Pages lie this much apart beyond the canvas's width, so a page's edge never shows beside the next.
+constexpr float kPageGap = 150;
+// Swipes less than 30 degrees from horizontal: the unit vector's vertical part is below sin(30).
+constexpr float kMaxVertical = 0.5f;
+
+constexpr std::array<ObjectRef ScrollPanel::*, ScrollPanel::kPages> kPanels = {
+    &ScrollPanel::panel1, &ScrollPanel::panel2, &ScrollPanel::panel3, &ScrollPanel::panel4, &ScrollPanel::panel5};
+constexpr std::array<ObjectRef ScrollPanel::*, ScrollPanel::kPages> kDots = {
+    &ScrollPanel::dot1, &ScrollPanel::dot2, &ScrollPanel::dot3, &ScrollPanel::dot4, &ScrollPanel::dot5};
+constexpr std::array<bool ScrollPanel::*, ScrollPanel::kPages> kOnPanel = {
+    &ScrollPanel::onPanel1, &ScrollPanel::onPanel2, &ScrollPanel::onPanel3, &ScrollPanel::onPanel4,
+    &ScrollPanel::onPanel5};
+}  // namespace
+
+void ScrollPanel::fields(FieldVisitor& v) {
+    v.visit("canvas", canvas);
+    v.visit("panel1", panel1);
+    v.visit("panel2", panel2);
+    v.visit("panel3", panel3);
+    v.visit("panel4", panel4);
+    v.visit("panel5", panel5);
+    v.visit("dot1", dot1);
+    v.visit("dot2", dot2);
+    v.visit("dot3", dot3);
+    v.visit("dot4", dot4);
+    v.visit("dot5", dot5);
+    v.visit("onPanel1", onPanel1);
+    v.visit("onPanel2", onPanel2);
+    v.visit("onPanel3", onPanel3);
+    v.visit("onPanel4", onPanel4);
+    v.visit("onPanel5", onPanel5);
+    v.visit("selectedDot", selectedDot);
+    v.visit("unSelectedDot", unSelectedDot);
+    v.visit("parentCanvasWidth", parentCanvasWidth);
+    v.visit("panelMovementSpeed", panelMovementSpeed);
+    v.visit("bSwipeLeft", bSwipeLeft);
+    v.visit("bSwipeRight", bSwipeRight);
+    v.visit("y", y);
+    v.visit("minSwipeLength", minSwipeLength);
+    v.visit("firstPressPos", firstPressPos);
+    v.visit("secondPressPos", secondPressPos);
+    v.visit("currentSwipe", currentSwipe);
+}
+
+const OperationTable& ScrollPanel::operations() const {
+    static const OperationTable table = OperationTable()
+                                            .add("LeftArrow", &ScrollPanel::LeftArrow)
+                                            .add("RightArrow", &ScrollPanel::RightArrow);
+    return table;
+}
+
+// ---- set-up
+
+void ScrollPanel::start() {
+    Canvas* canvasComponent = canvas ? canvas->get<Canvas>() : nullptr;
+    if (!canvasComponent || !panel(1)) {
+        world().log().error("ScrollPanel on " + object().name() + ": needs a canvas with a Canvas and panel1 to panel5");
+        return;
+    }
+    canvasComponent->renderMode = Canvas::RenderMode::ScreenSpaceCamera;
+    if (auto* camera = world().findObjectOfType<Camera>()) canvasComponent->worldCamera = camera->object().ref();
+    parentCanvasWidth = canvas->rect()->size().x + kPageGap;
+    y = panel(1)->localPosition().y;
+    for (int k = 2; k <= kPages; ++k)
+        if (SceneObject* p = panel(k)) p->setLocalPosition({static_cast<float>(k - 1) * parentCanvasWidth, y, 0});
+    SetMainPage();
+}
+
+void ScrollPanel::SetMainPage() {
+    bSwipeLeft = false;
+    bSwipeRight = false;
+    world().log().info("Set Main Page Called");
+    if (!GameController::Instance) return;
+    int n = GameController::Instance->GetPageNo();
+    if (n < 1 || n > kPages) return;
+    world().log().info("Page " + std::to_string(n) + " Set");
+    setCurrentPage(n);
+    // Page 1 keeps the scene's own placement; the others are laid out at height 0.
+    if (n != 1) setLayout(n, 0);
+    setDots(n);
+}
+
+// ---- every frame
+
+void ScrollPanel::update() {
+    SwipeHandle();
+    if (bSwipeLeft) {
+        SwipeLeft();
+    } else if (bSwipeRight) {
+        SwipeRight();
+    }
+}
+
+void ScrollPanel::SwipeHandle() {
+    const PointerState& pointer = world().pointer();
+    if (pointer.wentDown) {
+        world().log().info("Get Mouse Button Down called");
+        firstPressPos = pointer.position;
+        PreferenceStore& prefs = world().prefs();
+        if (!IsPointerOverUIObject() && prefs.getInt(kHomeButton, 0) != 0) {
+            world().log().info("Came from Mini Games to Main Menu");
+            prefs.setInt(kHomeButton, 0);
+            prefs.save();
+            return;
+        }
+    }
+    if (!pointer.wentUp) return;
+    secondPressPos = pointer.position;
+    currentSwipe = secondPressPos - firstPressPos;
+    float length = currentSwipe.length();
+    world().log().info("Current Swipe :" + toString(currentSwipe) + "Magnitude :" + formatFloat(length));
+    if (length < minSwipeLength) return;
+    currentSwipe = currentSwipe.normalized();
+    bool nearlyHorizontal = currentSwipe.y > -kMaxVertical && currentSwipe.y < kMaxVertical;
+    if (currentSwipe.x < 0 && nearlyHorizontal) {
+        world().log().info("left swipe");
+        StartSlideToNextPage();
+    } else if (currentSwipe.x > 0 && nearlyHorizontal) {
+        world().log().info("right swipe");
+        StartSlideToPreviousPage();
+    }
+}
+
+void ScrollPanel::SwipeLeft() {
+    int p = currentPage();
+    if (p == 0 || p == kPages || !panel(p + 1)) return;
+    if (panel(p + 1)->localPosition().x <= 0) {
+        ArriveOnPage(p + 1, bSwipeLeft, "Stop Moving Set Page " + std::to_string(p + 1));
+        return;
+    }
+    if (bSwipeLeft) moveRow(-panelMovementSpeed * deltaTime());
+}
+
+void ScrollPanel::SwipeRight() {
+    int p = currentPage();
+    if (p <= 1 || !panel(p - 1)) return;
+    if (panel(p - 1)->localPosition().x >= 0) {
+        ArriveOnPage(p - 1, bSwipeRight,
+                     "Stop Moving onPanel " + std::to_string(p) + " Set Page " + std::to_string(p - 1));
+        return;
+    }
+    if (bSwipeRight) moveRow(panelMovementSpeed * deltaTime());
+}
+
+void ScrollPanel::ArriveOnPage(int m, bool& slide, const std::string& line) {
+    world().log().info(line);
+    slide = false;
+    setCurrentPage(m);
+    setLayout(m, y);
+    setDots(m);
+    if (GameController::Instance) GameController::Instance->SetPageNo(m);
+}
+
+// ---- the arrows
+
+// Each arrow slides wherever a swipe in its direction would, so neither is ever a dead button.
+void ScrollPanel::LeftArrow() {
+    world().log().info("Left Arrow Clicked");
+    StartSlideToNextPage();
+}
+
+void ScrollPanel::RightArrow() {
+    world().log().info("Right Arrow Clicked");
+    StartSlideToPreviousPage();
+}
+
+// A slide under way ignores further swipes and presses; there is no page beyond the fifth or before
+// the first.
+void ScrollPanel::StartSlideToNextPage() {
+    int p = currentPage();
+    if (!bSwipeLeft && !bSwipeRight && p >= 1 && p < kPages) bSwipeLeft = true;
+}
+
+void ScrollPanel::StartSlideToPreviousPage() {
+    int p = currentPage();
+    if (!bSwipeLeft && !bSwipeRight && p > 1) bSwipeRight = true;
+}
+
+bool ScrollPanel::IsPointerOverUIObject() const { return world().isPointerOverUI(); }
+
+// ---- pages and dots
+
+int ScrollPanel::currentPage() const {
+    for (int n = 1; n <= kPages; ++n)
+        if (this->*kOnPanel[n - 1]) return n;
+    return 0;
+}
+
+void ScrollPanel::setCurrentPage(int n) {
+    for (int k = 1; k <= kPages; ++k) this->*kOnPanel[k - 1] = k == n;
+}
+
+void ScrollPanel::setLayout(int n, float height) {
+    for (int k = 1; k <= kPages; ++k)
+        if (SceneObject* p = panel(k)) p->setLocalPosition({static_cast<float>(k - n) * parentCanvasWidth, height, 0});
+}
+
+void ScrollPanel::setDots(int n) {
+    for (int k = 1; k <= kPages; ++k) {
+        SceneObject* dot = (this->*kDots[k - 1]).get();
+        if (auto* image = dot ? dot->get<Image>() : nullptr) image->sprite = k == n ? selectedDot : unSelectedDot;
+    }
+}
+
+void ScrollPanel::moveRow(float dx) {
+    for (int k = 1; k <= kPages; ++k)
+        if (SceneObject* p = panel(k)) p->translate({dx, 0, 0});
+}
+
+SceneObject* ScrollPanel::panel(int n) const { return (this->*kPanels[n - 1]).get(); }
+
+}  // namespace sd

@@ -1,0 +1,98 @@
+#include "menus/settings.h"
+
+#include "audio/sound_manager.h"
+#include "menus/pop_up.h"
+#include "platform/log.h"
+#include "platform/object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/world.h"
+
+namespace sd {
+
+void Settings::fields(FieldVisitor& v) {
+    v.visit("soundNormal", soundNormal);
+    v.visit("soundPressed", soundPressed);
+    v.visit("musicNormal", musicNormal);
+    v.visit("musicPressed", musicPressed);
+    v.visit("soundObj", soundObj);
+    v.visit("musicObj", musicObj);
+}
+
+const OperationTable& Settings::operations() const {
+    static const OperationTable table = OperationTable()
+                                            .add("ToggleSound", &Settings::ToggleSound)
+                                            .add("ToggleMusic", &Settings::ToggleMusic)
+                                            .add("Menu", &Settings::Menu)
+                                            .add("CloseSettings", &Settings::CloseSettings)
+                                            .add("StartEnableTouch", &Settings::StartEnableTouch)
+                                            .add(kEnableTouch, &Settings::EnableTouch)
+                                            .add(kDisableObject, &Settings::DisableObject);
+    return table;
+}
+
+void Settings::start() {
+    CheckSoundState();
+    CheckMusicState();
+}
+
+void Settings::CheckSoundState() {
+    if (SoundManager* sound = SoundManager::Instance)
+        showToggle(soundObj, soundNormal, soundPressed, "soundNormal/soundPressed", sound->IsSoundOn());
+}
+
+void Settings::CheckMusicState() {
+    if (SoundManager* sound = SoundManager::Instance)
+        showToggle(musicObj, musicNormal, musicPressed, "musicNormal/musicPressed", sound->IsMusicOn());
+}
+
+void Settings::showToggle(const ObjectRef& toggle, const std::vector<SpriteRef>& normal,
+                          const std::vector<SpriteRef>& pressed, const char* arrays, bool on) {
+    std::size_t i = on ? 0 : 1;
+    auto* image = toggle ? toggle->get<Image>() : nullptr;
+    auto* button = toggle ? toggle->get<Button>() : nullptr;
+    if (!image || !button || normal.size() <= i || pressed.size() <= i) {
+        world().log().error("Settings on " + object().name() + ": a toggle needs an Image, a Button and two pictures in " +
+                            arrays);
+        return;
+    }
+    image->sprite = normal[i];
+    button->spriteState = SpriteState{};
+    button->spriteState.pressedSprite = pressed[i];
+}
+
+// The click comes before the flip: it is heard when sound goes off, not when it comes on.
+void Settings::ToggleSound() {
+    SoundManager* sound = SoundManager::Instance;
+    if (!sound) return;
+    sound->PlayClickSound();
+    sound->IsSoundOn(!sound->IsSoundOn());
+    CheckSoundState();
+}
+
+void Settings::ToggleMusic() {
+    SoundManager* sound = SoundManager::Instance;
+    if (!sound) return;
+    sound->PlayClickSound();
+    sound->IsMusicOn(!sound->IsMusicOn());
+    CheckMusicState();
+}
+
+void Settings::Menu() {
+    if (SoundManager::Instance) SoundManager::Instance->PlayClickSound();
+    CloseSettings();
+}
+
+void Settings::CloseSettings() {
+    popup::setTakesTouches(object(), false);
+    popup::shrink(object());
+    invoke(kDisableObject, popup::kCloseSeconds);
+}
+
+void Settings::StartEnableTouch() { invoke(kEnableTouch, popup::kTouchDelay); }
+
+void Settings::EnableTouch() { popup::setTakesTouches(object(), true); }
+
+void Settings::DisableObject() { object().setActive(false); }
+
+}  // namespace sd

@@ -1,0 +1,45 @@
+#include "menus/splash.h"
+
+#include <algorithm>
+
+#include "platform/log.h"
+#include "platform/object.h"
+#include "platform/ui/image.h"
+#include "platform/world.h"
+
+namespace sd {
+
+void Splash::fields(FieldVisitor& v) { v.visit("fillImage", fillImage); }
+
+const OperationTable& Splash::operations() const {
+    static const OperationTable table = OperationTable().add(kMainMenu, &Splash::MainMenu);
+    return table;
+}
+
+void Splash::start() {
+    invoke(kMainMenu, kMenuDelay);
+    startRoutine(FillOverTime(kFillSeconds));
+}
+
+Routine Splash::FillOverTime(float sec) {
+    ObjectRef imageObject = fillImage;
+    Image* image = imageObject ? imageObject->get<Image>() : nullptr;
+    if (!image) {
+        world().log().error("Splash on " + object().name() + ": fillImage has no Image to fill");
+        co_return;
+    }
+    float start = image->fillAmount;
+    float elapsed = 0;
+    while (image->fillAmount < 1) {
+        float t = std::min(elapsed / sec, 1.0f);
+        image->fillAmount = start + (1 - start) * t;
+        elapsed += deltaTime();
+        co_await endOfFrame();
+        // The image belongs to this scene; should it go before the splash does, there is nothing to fill.
+        if (!imageObject) co_return;
+    }
+}
+
+void Splash::MainMenu() { world().loadScene("MainMenu"); }
+
+}  // namespace sd

@@ -1,0 +1,27 @@
+// The splash screen: its progress image fills over two and a half seconds, and half a second after
+// it is full the level-select scene takes over.
+#pragma once
+
+#include "platform/behaviour.h"
+#include "platform/object_ref.h"
+
+namespace sd {
+
+class Splash : public ComponentOf<Splash, Behaviour> {
+public:
+    static constexpr const char* kTypeName = "Splash";
+    static constexpr const char* kMainMenu = "MainMenu";  // the delayed call that leaves the splash
+    static constexpr float kMenuDelay = 3.0f;
+    static constexpr float kFillSeconds = 2.5f;
+
+    ObjectRef fillImage;  // an object with a filled Image
+
+    void fields(FieldVisitor& v) override;
+    const OperationTable& operations() const override;
+    void start() override;
+
+    Routine FillOverTime(float sec);
+    void MainMenu();
+};
+
+}  // namespace sd
