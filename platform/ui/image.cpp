@@ -11,7 +11,8 @@ namespace sd {
 void Image::fields(FieldVisitor& v) {
     Graphic::fields(v);
     v.visit("sprite", sprite);
-    v.visitEnumOf("type", type, {"simple", "sliced", "filled"});
+    // "type" names the component in scene files, so the image's own type is "imageType" there.
+    v.visitEnumOf("imageType", type, {"simple", "sliced", "filled"});
     v.visitEnumOf("fillMethod", fillMethod, {"horizontal", "vertical", "radial360"});
     v.visit("fillAmount", fillAmount);
     v.visit("preserveAspect", preserveAspect);
