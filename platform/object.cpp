@@ -133,6 +133,12 @@ void SceneObject::setParent(SceneObject* parent) {
     if (!wasActive && nowActive) world_->objectActivated(*this);
 }
 
+void SceneObject::attachTo(SceneObject* parent) {
+    Vec3 anchored = position_;
+    setParent(parent);
+    position_ = anchored;
+}
+
 void SceneObject::setAsLastSibling() {
     if (!parent_) return;
     auto& siblings = parent_->children_;

@@ -59,6 +59,9 @@ public:
     SceneObject* findDescendant(std::string_view name) const;
     // Makes this object a child of `parent` (a scene root when null), keeping its local position.
     void setParent(SceneObject* parent);
+    // Makes this object a child of `parent` keeping its anchored position: how scene files and
+    // template copies build their trees, where positions are given relative to the anchors.
+    void attachTo(SceneObject* parent);
     void setAsLastSibling();
     int siblingIndex() const;
     Scene* scene() const;

@@ -45,7 +45,7 @@ std::shared_ptr<SceneObject> copyObjects(const SceneObject& source, World& world
         if (!c->removed()) copy->addComponent(c->clone());
     for (auto& child : source.children()) {
         if (child->isRemoved()) continue;
-        copyObjects(*child, world, copies)->setParent(copy.get());
+        copyObjects(*child, world, copies)->attachTo(copy.get());
     }
     copy->setLocalScale(source.localScale());
     copy->setAnchoredPosition(source.anchoredPosition());

@@ -66,7 +66,8 @@ std::unique_ptr<Scene> SceneLoader::loadScene(const std::string& name) {
     std::vector<std::shared_ptr<SceneObject>> roots;
     for (std::size_t i = 0; i < objects->size(); ++i)
         if (auto object = buildObject((*objects)[i], "objects[" + std::to_string(i) + "]", build)) roots.push_back(object);
-    if (!resolve(build, roots) || !report(build.file, build.errors)) return nullptr;
+    resolve(build, roots);
+    if (!report(build.file, build.errors)) return nullptr;
     auto scene = std::make_unique<Scene>(name);
     for (auto& root : roots) scene->addRoot(root);
     return scene;
@@ -86,7 +87,8 @@ SceneObject* SceneLoader::prefab(const std::string& name) {
     loadingPrefabs_.push_back(name);
     std::shared_ptr<SceneObject> root = buildObject(*json, "template", build);
     loadingPrefabs_.pop_back();
-    if (!root || !resolve(build, {root}) || !report(build.file, build.errors)) return nullptr;
+    if (root) resolve(build, {root});
+    if (!report(build.file, build.errors) || !root) return nullptr;
     prefabs_[name] = root;
     return root.get();
 }
@@ -150,7 +152,7 @@ void SceneLoader::applyObject(SceneObject& object, const nlohmann::json& json, c
     else
         for (std::size_t i = 0; i < children.size(); ++i)
             if (auto child = buildObject(children[i], here + ".children[" + std::to_string(i) + "]", build))
-                child->setParent(&object);
+                child->attachTo(&object);
     const auto& overrides = json.value("override", nlohmann::json::object());
     if (!overrides.is_object()) {
         build.errors.push_back(here + ".override: expected {PATH: OBJECT}");
@@ -192,7 +194,7 @@ void SceneLoader::applyComponent(SceneObject& object, const nlohmann::json& json
     reader.finish();
 }
 
-bool SceneLoader::resolve(Build& build, const std::vector<std::shared_ptr<SceneObject>>& roots) {
+void SceneLoader::resolve(Build& build, const std::vector<std::shared_ptr<SceneObject>>& roots) {
     for (auto& ref : build.references) {
         std::string_view path = ref.path;
         auto slash = path.find('/');
@@ -206,7 +208,6 @@ bool SceneLoader::resolve(Build& build, const std::vector<std::shared_ptr<SceneO
         if (!found) build.errors.push_back(ref.where + ": no object at '" + ref.path + "'");
         else *ref.slot = found->ref();
     }
-    return build.errors.empty();
 }
 
 }  // namespace sd

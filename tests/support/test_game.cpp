@@ -35,7 +35,9 @@ TempContent& TempContent::borrow(const std::string& relativePath) {
     return *this;
 }
 
-TestGame::TestGame(std::string contentDir, Screen screen, std::map<std::string, int> prefs) : screen_(screen) {
+TestGame::TestGame(std::string contentDir, Screen screen, std::map<std::string, int> prefs,
+                   std::function<void(ComponentRegistry&)> registerMore)
+    : screen_(screen) {
     if (screen_.safeArea.width == 0)
         screen_.safeArea = {0, 0, static_cast<float>(screen_.width), static_cast<float>(screen_.height)};
     auto storage = std::make_unique<MemoryStorage>();
@@ -46,7 +48,10 @@ TestGame::TestGame(std::string contentDir, Screen screen, std::map<std::string, 
     config.platform = this;
     config.observer = this;
     config.adsReport = [this](const std::string& what) { lines_.push_back("ads " + what); };
-    config.registerGame = registerGameComponents;
+    config.registerGame = [registerMore](ComponentRegistry& registry) {
+        registerGameComponents(registry);
+        if (registerMore) registerMore(registry);
+    };
     app_ = std::make_unique<App>(std::move(config));
     for (auto& [key, value] : prefs) app_->prefs().setInt(key, value);
     world().setScreen(screen_);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -35,7 +36,8 @@ public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     explicit TestGame(std::string contentDir = SPOTDIFF_CONTENT_DIR, Screen screen = {},
-                      std::map<std::string, int> prefs = {});
+                      std::map<std::string, int> prefs = {},
+                      std::function<void(ComponentRegistry&)> registerMore = {});
     // Loads a scene now and runs its first frame.
     bool load(const std::string& scene);
     // Starts with the build's first scene and runs its first frame.

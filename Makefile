@@ -1,0 +1,41 @@
+# spotdiff: two commands on a fresh Debian 12 machine.
+#   make play   installs what is missing, builds and starts the game
+#   make test   installs what is missing, builds and runs every test
+BUILD ?= build
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+# Debian packages the build, the tests and the game need.
+PACKAGES = build-essential cmake pkg-config git \
+           libgtest-dev libgmock-dev libbenchmark-dev \
+           libstb-dev nlohmann-json3-dev libvorbis-dev libsdl2-dev \
+           fonts-quicksand xvfb xdotool imagemagick
+
+.PHONY: setup build play test bench clean
+
+# Installs the missing packages: as root with apt-get, with sudo when it is there, or says what to run.
+setup:
+	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done); \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing: $$missing"; \
+	  if [ "$$(id -u)" = 0 ]; then apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
+	  elif command -v sudo >/dev/null; then sudo apt-get update -qq && sudo DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
+	  else echo "Please run as root: apt-get install $$missing"; exit 1; fi; \
+	fi
+
+build: setup
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS)
+
+play: build
+	./$(BUILD)/spotdiff
+
+test: build
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+bench: build
+	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
+	./$(BUILD)/bench/engine_bench
+
+clean:
+	rm -rf $(BUILD)

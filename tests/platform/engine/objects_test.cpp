@@ -1,0 +1,171 @@
+// Scene objects, template copies, the UI's rectangles and hit test, buttons, and scene files.
+#include <gtest/gtest.h>
+
+#include "platform/object.h"
+#include "platform/scene_loader.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/image.h"
+#include "platform/world.h"
+#include "tests/platform/engine/probe.h"
+#include "tests/support/test_game.h"
+
+namespace sd::test {
+namespace {
+
+// A canvas of 1080 x 1920 units on a 540 x 960 screen (half scale), with two overlapping images,
+// a button bound to a probe, and a template whose probe refers into itself and out of it.
+const char* kUi = R"({"objects": [
+  {"name": "Canvas", "components": [
+      {"type": "RectTransform"}, {"type": "Canvas"},
+      {"type": "CanvasScaler", "referenceResolution": [1080, 1920], "matchWidthOrHeight": 0}],
+   "children": [
+     {"name": "Back", "position": [0, 0], "components": [{"type": "RectTransform", "size": [400, 400]}, {"type": "Image"}]},
+     {"name": "Front", "position": [100, 0], "components": [{"type": "RectTransform", "size": [400, 400]}, {"type": "Image"}]},
+     {"name": "Ghost", "components": [{"type": "RectTransform", "size": [400, 400]}, {"type": "Image", "raycastTarget": false}]},
+     {"name": "Off", "active": false, "components": [{"type": "RectTransform", "size": [2000, 2000]}, {"type": "Image"}]},
+     {"name": "Corner", "position": [-20, -20], "components": [
+         {"type": "RectTransform", "anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1], "size": [100, 50]}]},
+     {"name": "Go", "position": [0, -600], "components": [
+         {"type": "RectTransform", "size": [200, 100]}, {"type": "Image"},
+         {"type": "Button", "onClick": [{"target": "Target", "component": "Probe", "operation": "PingWithNumber", "argument": 7}]}]}
+   ]},
+  {"name": "Target", "components": [{"type": "Probe", "label": "t", "other": {"prefab": "Thing"}}]}
+]})";
+
+const char* kThing = R"({"name": "Thing", "components": [{"type": "Probe", "label": "thing", "other": "Thing/Part"}],
+  "children": [{"name": "Part", "components": [{"type": "Probe", "label": "part", "other": "Thing"}]}]})";
+
+class ObjectsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        journal().clear();
+        content.file("build.json", R"({"scenes": ["Ui"]})").file("scenes/Ui.json", kUi).file("prefabs/Thing.json", kThing);
+        game = std::make_unique<TestGame>(content.dir(), Screen{540, 960, {0, 0, 540, 960}, false},
+                                          std::map<std::string, int>{}, registerProbe);
+        ASSERT_TRUE(game->load("Ui"));
+    }
+    TempContent content;
+    std::unique_ptr<TestGame> game;
+};
+
+TEST_F(ObjectsTest, RectanglesMapToTheScreenThroughTheCanvasScale) {
+    Rect back = game->find("Back")->rect()->screenRect();
+    EXPECT_FLOAT_EQ(back.width, 200);
+    EXPECT_FLOAT_EQ(back.x, 270 - 100);
+    // Anchored to the top-right corner with its pivot there, 20 units in from both edges.
+    SceneObject* corner = game->find("Canvas/Corner");
+    EXPECT_FLOAT_EQ(corner->localPosition().x, 540 - 20);
+    EXPECT_FLOAT_EQ(corner->localPosition().y, 960 - 20);
+    Rect r = corner->rect()->screenRect();
+    EXPECT_FLOAT_EQ(r.x + r.width, 540 - 10);
+    EXPECT_FLOAT_EQ(r.y + r.height, 960 - 10);
+    // Setting the local position moves the anchored position to match.
+    corner->setLocalPosition({0, 0, 0});
+    EXPECT_FLOAT_EQ(corner->anchoredPosition().x, -540);
+}
+
+TEST_F(ObjectsTest, TheHitTestListsTargetsTopmostFirst) {
+    std::vector<Graphic*> hits = game->world().raycast({270 + 60, 480});  // inside Back and Front
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0]->object().name(), "Front");
+    EXPECT_EQ(hits[1]->object().name(), "Back");
+    EXPECT_TRUE(game->world().raycast({5, 5}).empty());  // only the inactive "Off" covers it
+    game->find("Front")->setAsLastSibling();
+    game->find("Back")->setAsLastSibling();
+    EXPECT_EQ(game->world().raycast({270 + 60, 480})[0]->object().name(), "Back");
+}
+
+TEST_F(ObjectsTest, AClickIsAPressAndAReleaseOnTheSameInteractableButton) {
+    SceneObject* go = game->find("Go");
+    game->tapObject(*go);
+    EXPECT_EQ(journal().back(), "t ping 7");
+    journal().clear();
+    Rect r = go->rect()->screenRect();
+    game->pointerFrame({true, true, false, {r.x + 5, r.y + 5}});
+    game->pointerFrame({false, false, true, {5, 5}});  // released elsewhere
+    go->get<Button>()->interactable = false;
+    game->tapObject(*go);
+    EXPECT_TRUE(journal().empty());
+}
+
+TEST_F(ObjectsTest, ACopyOfATemplatePointsIntoItselfAndKeepsOutsideReferences) {
+    Probe* target = game->find("Target")->get<Probe>();
+    SceneObject* thing = target->other.get();
+    ASSERT_NE(thing, nullptr);
+    EXPECT_EQ(thing->scene(), nullptr);  // a template is in no scene and gets no calls
+    journal().clear();
+    SceneObject* copy = game->world().instantiate(*thing);
+    Probe* copyProbe = copy->get<Probe>();
+    EXPECT_EQ(copyProbe->other.get(), copy->findChild("Part"));
+    EXPECT_EQ(copy->findChild("Part")->get<Probe>()->other.get(), copy);
+    EXPECT_EQ(journal(), (std::vector<std::string>{"thing awake", "thing enable", "part awake", "part enable"}));
+}
+
+TEST_F(ObjectsTest, RunTimeClickHandlersAreNotCopied) {
+    Button* button = game->find("Go")->get<Button>();
+    button->addListener([] {});
+    SceneObject* copy = game->world().instantiate(*game->find("Go"));
+    EXPECT_EQ(copy->get<Button>()->listenerCount(), 0u);
+    EXPECT_EQ(copy->get<Button>()->onClick.size(), 1u);
+}
+
+TEST(CanvasScalerTest, MatchesWidthHeightOrExpands) {
+    CanvasScaler scaler;
+    struct Case {
+        CanvasScaler::MatchMode mode;
+        float match, width, height, scale;
+    } cases[] = {
+        {CanvasScaler::MatchMode::MatchWidthOrHeight, 0, 1080, 2340, 1},
+        {CanvasScaler::MatchMode::MatchWidthOrHeight, 1, 1536, 2048, 2048.0f / 1920},
+        {CanvasScaler::MatchMode::MatchWidthOrHeight, 0.5f, 2160, 1920, 1.4142135f},
+        {CanvasScaler::MatchMode::Expand, 0, 1200, 1920, 1},
+        {CanvasScaler::MatchMode::Expand, 0, 1080, 2340, 1},
+        {CanvasScaler::MatchMode::Expand, 0, 540, 1920, 0.5f},
+    };
+    for (const Case& c : cases) {
+        scaler.screenMatchMode = c.mode;
+        scaler.matchWidthOrHeight = c.match;
+        EXPECT_NEAR(scaler.scaleFor(c.width, c.height), c.scale, 1e-5) << c.width << "x" << c.height;
+    }
+}
+
+struct BadScene {
+    const char* name;
+    const char* json;
+    const char* expectedError;  // a part of the error line
+};
+
+class SceneErrorsTest : public ::testing::TestWithParam<BadScene> {};
+
+TEST_P(SceneErrorsTest, AMalformedSceneIsNotLoadedAndTheErrorNamesFileAndField) {
+    TempContent content;
+    content.file("scenes/Good.json", R"({"objects": [{"name": "Keep"}]})").file("scenes/Bad.json", GetParam().json);
+    TestGame game(content.dir(), Screen{}, {}, registerProbe);
+    ASSERT_TRUE(game.load("Good"));
+    game.clearLines();
+    EXPECT_FALSE(game.world().loadSceneNow("Bad"));
+    std::string errors;
+    for (auto& line : game.lines()) errors += line + "\n";
+    EXPECT_NE(errors.find("scenes/Bad.json"), std::string::npos) << errors;
+    EXPECT_NE(errors.find(GetParam().expectedError), std::string::npos) << errors;
+    EXPECT_EQ(game.world().activeSceneName(), "Good");
+    EXPECT_NE(game.find("Keep"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SceneErrorsTest, ::testing::Values(
+    BadScene{"notJson", "{\"objects\": [", "not valid JSON"},
+    BadScene{"noObjects", "{\"things\": []}", "needs a list \"objects\""},
+    BadScene{"noName", R"({"objects": [{"active": true}]})", "needs a \"name\""},
+    BadScene{"unknownType", R"({"objects": [{"name": "A", "components": [{"type": "Wizard"}]}]})", "unknown component type 'Wizard'"},
+    BadScene{"unknownField", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "lable": "x"}]}]})", "unknown field 'lable'"},
+    BadScene{"badValue", R"({"objects": [{"name": "A", "components": [{"type": "Image", "fillAmount": "full"}]}]})", "Image.fillAmount: expected a number"},
+    BadScene{"badEnum", R"({"objects": [{"name": "A", "components": [{"type": "Image", "imageType": "round"}]}]})", "Image.imageType: expected one of simple, sliced, filled"},
+    BadScene{"badPath", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "other": "A/Nowhere"}]}]})", "no object at 'A/Nowhere'"},
+    BadScene{"badPrefab", R"({"objects": [{"prefab": "Missing"}]})", "prefabs/Missing.json"},
+    BadScene{"badKey", R"({"objects": [{"name": "A", "colour": 1}]})", "unknown key 'colour'"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace sd::test
