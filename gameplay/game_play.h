@@ -92,10 +92,11 @@ public:
 
 private:
     void InitGamePlay(int index);
-    void setUpArea(SceneObject& area, int k, Vec2 position, bool top);
+    void setUpArea(SceneObject& area, int k, const std::vector<Vec2>& positions, bool top);
     void computeTopPanelYPos();
     void wrongTap(Vec2 local);
     void StartTimer();
+    void scheduleTick();
     void CountDown();
     void StartLevelCompleteAnim();
     void StartLevelFailedAnim();

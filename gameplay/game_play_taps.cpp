@@ -1,12 +1,136 @@
+// What the player does on the board: a tap on a difference finds it (through the area's button),
+// a tap on no UI element at all is a wrong tap that costs time.
+#include "audio/sound_manager.h"
 #include "gameplay/game_play.h"
+#include "platform/anim/animator.h"
+#include "platform/log.h"
+#include "platform/object.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/world.h"
 
 namespace sd {
-}  // namespace sd
-namespace sd {
-void GamePlay::update() {}
-bool GamePlay::IsPointerOverUIObject() const { return false; }
-void GamePlay::ShowMark(int, bool) {}
-void GamePlay::wrongTap(Vec2) {}
-Routine GamePlay::MoveOverSeconds(ObjectRef, Vec3, Vec3, float) { co_return; }
-Routine GamePlay::ShowScaleUpDownOfMarks() { co_return; }
+
+namespace {
+constexpr float kTrailZ = -10;
+constexpr float kWrongSignZ = -2;
+constexpr float kTrailSeconds = 0.6f;
+constexpr float kWrongSignLife = 2;
+constexpr float kLevelCompletedScreenDelay = 2;
+constexpr float kPulseDelay = 0.6f;
+constexpr float kPulseStep = 0.15f;
+constexpr int kFastTimerBelow = 30;
+
+bool gone(const ObjectRef& obj) { return !obj || obj->isRemoved(); }
+
+// A found difference is one whose top area's animation runs.
+bool isFound(const ObjectRef& area) {
+    auto* animator = area ? area->get<Animator>() : nullptr;
+    return animator && animator->enabled();
+}
+
+void fireTrigger(const ObjectRef& area, const char* trigger) {
+    if (auto* animator = area ? area->get<Animator>() : nullptr) animator->setTrigger(trigger);
+}
+
+void markFound(const ObjectRef& area) {
+    if (auto* animator = area ? area->get<Animator>() : nullptr) animator->setEnabled(true);
+    fireTrigger(area, "enter");
+}
+
+void hideHint(const ObjectRef& area) {
+    if (SceneObject* hint = area ? area->findChild("Hint") : nullptr) hint->setActive(false);
+}
+
+// A copy of a template, put under the canvas at a local position of the canvas.
+SceneObject* placeCopy(World& world, const ObjectRef& templateObject, const ObjectRef& canvas, Vec3 at) {
+    if (!templateObject || !canvas) return nullptr;
+    SceneObject* copy = world.instantiate(*templateObject);
+    copy->setLocalPosition(at);
+    copy->setParent(canvas.get());
+    return copy;
+}
+}  // namespace
+
+void GamePlay::update() {
+    ShowHideHintButton();
+    if (!world().pointer().wentDown || !canvas || !canvas->rect()) return;
+    Vec2 local = canvas->rect()->screenPointToLocalPoint(world().pointer().position);
+    if (IsPointerOverUIObject()) return;
+    wrongTap(local);
+}
+
+bool GamePlay::IsPointerOverUIObject() const { return world().isPointerOverUI(); }
+
+// Once the fifth difference is found the board is done: a stray tap in the moments before the
+// level-complete screen must neither cost time nor end the level as failed.
+void GamePlay::wrongTap(Vec2 local) {
+    if (levelCompleted()) return;
+    seconds = seconds - kWrongTapPenalty;
+    SoundManager* sound = SoundManager::Instance;
+    if (sound) sound->PlayWrongSound();
+    if (seconds <= 0) {
+        if (sound) sound->TimeUpSound();
+        TimeCompletedPopUp();
+        return;
+    }
+    if (SceneObject* sign = placeCopy(world(), wrongAnim, canvas, {local.x, local.y, kWrongSignZ}))
+        world().remove(sign, kWrongSignLife);
+    if (seconds < kFastTimerBelow && sound) sound->TimerFastSound();
+}
+
+void GamePlay::ShowMark(int index, bool topObject) {
+    if (index < 0 || index >= static_cast<int>(topMarks.size()) || index >= static_cast<int>(bottomMarks.size()))
+        return;
+    const ObjectRef& top = topMarks[static_cast<std::size_t>(index)];
+    const ObjectRef& bottom = bottomMarks[static_cast<std::size_t>(index)];
+    if (isFound(top)) return;
+    markCounter = markCounter + 1;
+    found = found + 1;
+    markFound(top);
+    markFound(bottom);
+    hideHint(top);
+    hideHint(bottom);
+    if (SoundManager::Instance) SoundManager::Instance->PlayCorrectSound();
+
+    const ObjectRef& from = topObject ? top : bottom;
+    float pictureY = topObject ? topObjectPositionY : bottomObjectPositionY;
+    Vec3 area = from ? from->localPosition() : Vec3{};
+    Vec3 start{area.x, pictureY + area.y, kTrailZ};
+    SceneObject* trail = placeCopy(world(), trailParticle, canvas, start);
+    // The check box is the next one in the order of finding, whichever difference this is.
+    std::size_t box = static_cast<std::size_t>(markCounter - 1);
+    float boxX = box < checkBoxes.size() && checkBoxes[box] ? checkBoxes[box]->localPosition().x : 0.0f;
+    Vec3 end{boxX, topPanelYPos, kTrailZ};
+    world().log().info("Check Box position = " + toString(end));
+    if (trail) startRoutine(MoveOverSeconds(trail->ref(), start, end, kTrailSeconds));
+
+    if (markCounter >= TOTAL_MARKS) {
+        if (SoundManager::Instance) SoundManager::Instance->PlayGameWinSound();
+        cancelInvoke();
+        invoke(kShowLevelCompletedScreen, kLevelCompletedScreenDelay);
+        startRoutine(ShowScaleUpDownOfMarks());
+    }
+}
+
+Routine GamePlay::MoveOverSeconds(ObjectRef objectToMove, Vec3 startPos, Vec3 end, float seconds) {
+    float elapsedTime = 0;
+    while (elapsedTime < seconds) {
+        objectToMove->setLocalPosition(lerp(startPos, end, elapsedTime / seconds));
+        elapsedTime += deltaTime();
+        co_await endOfFrame();
+        if (gone(objectToMove)) co_return;
+    }
+    objectToMove->setLocalPosition(end);
+}
+
+// The closing pulse, one pair of areas after another.
+Routine GamePlay::ShowScaleUpDownOfMarks() {
+    co_await sd::seconds(kPulseDelay);
+    for (std::size_t i = 0; i < topMarks.size(); ++i) {
+        fireTrigger(topMarks[i], "ScaleUpDown");
+        if (i < bottomMarks.size()) fireTrigger(bottomMarks[i], "ScaleUpDown");
+        co_await sd::seconds(kPulseStep);
+    }
+}
+
 }  // namespace sd

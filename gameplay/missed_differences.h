@@ -24,6 +24,7 @@ public:
     bool showing() const { return showing_; }
 
 private:
+    void ring(SceneObject* area);
     void BringBack();
 
     bool showing_ = false;
