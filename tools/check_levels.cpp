@@ -1,0 +1,18 @@
+// Checks the built level content (the folder given as the only argument) against every difference
+// rule; prints each problem, naming the level and the area, and fails when there is any.
+#include "levels/content_check.h"
+
+#include <iostream>
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::cerr << "usage: check_levels CONTENT_DIR\n";
+        return 2;
+    }
+    std::vector<std::string> problems = sd::checkLevelContent(argv[1]);
+    for (const std::string& problem : problems) {
+        std::cerr << "check_levels: " << problem << "\n";
+    }
+    return problems.empty() ? 0 : 1;
+}

@@ -1,0 +1,43 @@
+// Writes the game's sounds into CONTENT_DIR/audio as Ogg Vorbis files, with clips.json giving
+// each clip's file and exact length in seconds.
+#include "audio/clips.h"
+#include "audio/ogg_writer.h"
+#include "audio/synth.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::cerr << "usage: gen_audio CONTENT_DIR\n";
+        return 2;
+    }
+    std::string folder = std::string(argv[1]) + "/audio";
+    std::filesystem::create_directories(folder);
+    std::vector<sd::audio::Clip> clips = sd::audio::soundEffects();
+    clips.push_back(sd::audio::introMusic());
+
+    nlohmann::ordered_json table = nlohmann::ordered_json::object();
+    bool ok = true;
+    for (std::size_t i = 0; i < clips.size(); ++i) {
+        const sd::audio::Clip& clip = clips[i];
+        std::string file = clip.name + ".ogg";
+        if (!sd::audio::writeOgg(folder + "/" + file, clip.samples, sd::audio::kSampleRate, clip.quality,
+                                 static_cast<int>(i) + 1)) {
+            std::cerr << "gen_audio: cannot write " << folder << "/" << file << "\n";
+            ok = false;
+        }
+        table[clip.name] = {{"file", file}, {"length", static_cast<double>(clip.samples.size()) / sd::audio::kSampleRate}};
+    }
+    std::ofstream out(folder + "/clips.json");
+    out << table.dump(2) << "\n";
+    if (!out) {
+        std::cerr << "gen_audio: cannot write " << folder << "/clips.json\n";
+        ok = false;
+    }
+    return ok ? 0 : 1;
+}

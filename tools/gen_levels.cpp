@@ -1,0 +1,83 @@
+// Writes the thirty level picture pairs and the level table into the content folder given as the
+// only argument. Levels are composed on all cores; each level depends on its number alone, so the
+// files are the same however the work is shared out.
+#include "levels/content_check.h"
+#include "levels/level_generator.h"
+#include "levels/theme.h"
+#include "raster/png_io.h"
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+struct Outcome {
+    std::optional<sd::GeneratedLevel> level;
+    std::vector<std::string> problems;
+};
+
+bool writeLevel(const std::string& contentDir, const sd::GeneratedLevel& level)
+{
+    return sd::writePng(sd::topPicturePath(contentDir, level.record.number), level.top) &&
+           sd::writePng(sd::bottomPicturePath(contentDir, level.record.number), level.bottom);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::cerr << "usage: gen_levels CONTENT_DIR\n";
+        return 2;
+    }
+    std::string contentDir = argv[1];
+    std::filesystem::create_directories(contentDir + "/sprites/Top");
+    std::filesystem::create_directories(contentDir + "/sprites/Bottom");
+
+    std::vector<Outcome> outcomes(sd::kLevelCount);
+    std::atomic<int> next{0};
+    std::atomic<bool> written{true};
+    auto work = [&] {
+        for (int i = next++; i < sd::kLevelCount; i = next++) {
+            outcomes[i].level = sd::generateLevel(i + 1, outcomes[i].problems);
+            if (outcomes[i].level && !writeLevel(contentDir, *outcomes[i].level)) {
+                written = false;
+            }
+        }
+    };
+    std::vector<std::thread> workers;
+    unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    for (unsigned i = 0; i < cores; ++i) {
+        workers.emplace_back(work);
+    }
+    for (std::thread& t : workers) {
+        t.join();
+    }
+
+    std::vector<sd::LevelRecord> records;
+    bool ok = written;
+    for (int i = 0; i < sd::kLevelCount; ++i) {
+        if (!outcomes[i].level) {
+            ok = false;
+            for (const std::string& problem : outcomes[i].problems) {
+                std::cerr << "gen_levels: level " << i + 1 << ": " << problem << "\n";
+            }
+            continue;
+        }
+        records.push_back(outcomes[i].level->record);
+    }
+    if (!written) {
+        std::cerr << "gen_levels: cannot write the pictures under " << contentDir << "/sprites\n";
+    }
+    std::ofstream table(sd::levelTablePath(contentDir));
+    table << sd::levelTableText(records, sd::kPictureWidth, sd::kPictureHeight);
+    if (!table) {
+        std::cerr << "gen_levels: cannot write " << sd::levelTablePath(contentDir) << "\n";
+        ok = false;
+    }
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,93 @@
+#include "levels/content_check.h"
+
+#include "levels/level_table.h"
+#include "levels/theme.h"
+#include "raster/png_io.h"
+
+namespace sd {
+
+namespace {
+
+std::string levelName(int level)
+{
+    return "level " + std::to_string(level);
+}
+
+// The picture as three bytes a pixel, or a problem when it is missing, the wrong size or not opaque.
+std::optional<Bitmap> readPicture(const std::string& path, int level, std::vector<std::string>& problems)
+{
+    std::optional<Bitmap> picture = readPng(path, 4);
+    if (!picture) {
+        problems.push_back(levelName(level) + ": " + path + " is missing or unreadable");
+        return std::nullopt;
+    }
+    if (picture->width != kPictureWidth || picture->height != kPictureHeight) {
+        problems.push_back(levelName(level) + ": " + path + " is " + std::to_string(picture->width) + " x " +
+                           std::to_string(picture->height) + " instead of " + std::to_string(kPictureWidth) + " x " +
+                           std::to_string(kPictureHeight));
+        return std::nullopt;
+    }
+    Bitmap rgb{picture->width, picture->height, 3, {}};
+    rgb.bytes.reserve(static_cast<std::size_t>(rgb.width) * rgb.height * 3);
+    for (std::size_t i = 0; i < picture->bytes.size(); i += 4) {
+        if (picture->bytes[i + 3] != 255) {
+            problems.push_back(levelName(level) + ": " + path + " is not opaque");
+            return std::nullopt;
+        }
+        rgb.bytes.insert(rgb.bytes.end(), picture->bytes.begin() + i, picture->bytes.begin() + i + 3);
+    }
+    return rgb;
+}
+
+} // namespace
+
+std::string topPicturePath(const std::string& contentDir, int level)
+{
+    return contentDir + "/sprites/Top/Level_top_" + std::to_string(level) + ".png";
+}
+
+std::string bottomPicturePath(const std::string& contentDir, int level)
+{
+    return contentDir + "/sprites/Bottom/Level_bottom_" + std::to_string(level) + ".png";
+}
+
+std::string levelTablePath(const std::string& contentDir)
+{
+    return contentDir + "/levels.json";
+}
+
+std::vector<std::string> checkLevelContent(const std::string& contentDir)
+{
+    std::string error;
+    std::optional<std::vector<LevelRecord>> levels = readLevelTable(levelTablePath(contentDir), error);
+    if (!levels) {
+        return {error};
+    }
+    std::vector<std::string> problems;
+    if (levels->size() != kLevelCount) {
+        problems.push_back("the level table holds " + std::to_string(levels->size()) + " levels instead of " +
+                           std::to_string(kLevelCount));
+    }
+    for (std::size_t i = 0; i < levels->size(); ++i) {
+        const LevelRecord& level = (*levels)[i];
+        if (level.number != static_cast<int>(i) + 1) {
+            problems.push_back("entry " + std::to_string(i) + " of the level table is " + levelName(level.number));
+            continue;
+        }
+        std::optional<Bitmap> top = readPicture(topPicturePath(contentDir, level.number), level.number, problems);
+        std::optional<Bitmap> bottom = readPicture(bottomPicturePath(contentDir, level.number), level.number, problems);
+        if (!top || !bottom) {
+            continue;
+        }
+        std::vector<DifferenceArea> areas;
+        for (const LevelDifference& d : level.differences) {
+            areas.push_back(d.area);
+        }
+        for (const std::string& problem : checkDifferences(*top, *bottom, areas)) {
+            problems.push_back(levelName(level.number) + ": " + problem);
+        }
+    }
+    return problems;
+}
+
+} // namespace sd

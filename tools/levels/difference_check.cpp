@@ -1,0 +1,130 @@
+#include "levels/difference_check.h"
+
+#include <cmath>
+#include <sstream>
+
+namespace sd {
+
+namespace {
+
+std::string describe(std::size_t index, const DifferenceArea& area)
+{
+    std::ostringstream text;
+    text << "area " << index << " at (" << area.x << ", " << area.y << ") radius " << area.radius;
+    return text.str();
+}
+
+float luma(const std::uint8_t* p)
+{
+    return 0.299f * p[0] + 0.587f * p[1] + 0.114f * p[2];
+}
+
+float colourDistance(const std::uint8_t* a, const std::uint8_t* b)
+{
+    float dr = static_cast<float>(a[0]) - b[0], dg = static_cast<float>(a[1]) - b[1];
+    float db = static_cast<float>(a[2]) - b[2];
+    return std::sqrt(dr * dr + dg * dg + db * db);
+}
+
+bool differs(const std::uint8_t* a, const std::uint8_t* b, int channels)
+{
+    for (int c = 0; c < channels; ++c) {
+        if (a[c] != b[c]) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void checkPlacement(const Bitmap& picture, const std::vector<DifferenceArea>& areas, const CheckRules& rules,
+                    std::vector<std::string>& problems)
+{
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        const DifferenceArea& a = areas[i];
+        if (a.radius < rules.minRadius) {
+            problems.push_back(describe(i, a) + ": radius below the " + std::to_string(int(rules.minRadius)) +
+                               " px a finger needs");
+        }
+        if (a.x - a.radius < 0 || a.y - a.radius < 0 || a.x + a.radius > picture.width ||
+            a.y + a.radius > picture.height) {
+            problems.push_back(describe(i, a) + ": reaches outside the picture");
+        }
+        for (std::size_t j = i + 1; j < areas.size(); ++j) {
+            const DifferenceArea& b = areas[j];
+            if (std::hypot(a.x - b.x, a.y - b.y) < a.radius + b.radius) {
+                problems.push_back(describe(i, a) + ": overlaps " + describe(j, b));
+            }
+        }
+    }
+}
+
+struct AreaTally {
+    int clear = 0;
+    int luma = 0;
+};
+
+} // namespace
+
+bool covers(const DifferenceArea& area, int x, int y)
+{
+    float dx = x + 0.5f - area.x, dy = y + 0.5f - area.y;
+    return dx * dx + dy * dy <= area.radius * area.radius;
+}
+
+std::vector<std::string> checkDifferences(const Bitmap& top, const Bitmap& bottom,
+                                          const std::vector<DifferenceArea>& areas, const CheckRules& rules)
+{
+    std::vector<std::string> problems;
+    if (top.width != bottom.width || top.height != bottom.height || top.channels != bottom.channels) {
+        problems.push_back("the two pictures differ in size or format");
+        return problems;
+    }
+    if (static_cast<int>(areas.size()) != rules.areaCount) {
+        problems.push_back(std::to_string(areas.size()) + " difference areas instead of " +
+                           std::to_string(rules.areaCount));
+    }
+    checkPlacement(top, areas, rules, problems);
+
+    std::vector<AreaTally> tallies(areas.size());
+    int stray = 0;
+    int strayX = 0, strayY = 0;
+    for (int y = 0; y < top.height; ++y) {
+        for (int x = 0; x < top.width; ++x) {
+            const std::uint8_t* a = top.pixel(x, y);
+            const std::uint8_t* b = bottom.pixel(x, y);
+            if (!differs(a, b, top.channels)) {
+                continue;
+            }
+            std::size_t k = 0;
+            while (k < areas.size() && !covers(areas[k], x, y)) {
+                ++k;
+            }
+            if (k == areas.size()) {
+                if (stray++ == 0) {
+                    strayX = x;
+                    strayY = y;
+                }
+                continue;
+            }
+            tallies[k].clear += colourDistance(a, b) >= rules.clearColourDistance ? 1 : 0;
+            tallies[k].luma += std::fabs(luma(a) - luma(b)) >= rules.clearLumaStep ? 1 : 0;
+        }
+    }
+    if (stray > 0) {
+        problems.push_back(std::to_string(stray) + " differing pixels lie outside every area, the first at (" +
+                           std::to_string(strayX) + ", " + std::to_string(strayY) + ")");
+    }
+    for (std::size_t k = 0; k < areas.size(); ++k) {
+        if (tallies[k].clear < rules.minClearPixels) {
+            problems.push_back(describe(k, areas[k]) + ": only " + std::to_string(tallies[k].clear) +
+                               " pixels differ clearly, " + std::to_string(rules.minClearPixels) + " needed");
+        }
+        if (tallies[k].luma < rules.minLumaPixels) {
+            problems.push_back(describe(k, areas[k]) + ": only " + std::to_string(tallies[k].luma) +
+                               " pixels differ in greyscale, " + std::to_string(rules.minLumaPixels) + " needed");
+        }
+    }
+    return problems;
+}
+
+} // namespace sd

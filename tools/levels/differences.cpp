@@ -1,0 +1,306 @@
+#include "levels/differences.h"
+
+#include "levels/composition.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace sd {
+
+namespace {
+
+constexpr float kRecolourLumaStep = 0.28f;
+constexpr float kAreaGap = 8;
+
+struct KindWeight {
+    ChangeKind kind;
+    float easy; // weight on the first level
+    float hard; // weight on the last level
+};
+
+const std::array<KindWeight, 7> kKinds = {{
+    {ChangeKind::Removed, 3.0f, 1.0f},
+    {ChangeKind::Added, 2.0f, 1.0f},
+    {ChangeKind::Recolour, 3.0f, 2.0f},
+    {ChangeKind::Resized, 2.0f, 1.5f},
+    {ChangeKind::Moved, 1.0f, 2.0f},
+    {ChangeKind::Mirrored, 0.5f, 2.0f},
+    {ChangeKind::Detail, 0.5f, 3.5f},
+}};
+
+float lerpf(float a, float b, float t) { return a + (b - a) * t; }
+
+// Picks an index with probability proportional to its weight; -1 when all weights are zero.
+int pickWeighted(const std::vector<float>& weights, Random& random)
+{
+    float total = 0;
+    for (float w : weights) {
+        total += w;
+    }
+    if (total <= 0) {
+        return -1;
+    }
+    float roll = random.unit() * total;
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        roll -= weights[i];
+        if (roll < 0 && weights[i] > 0) {
+            return static_cast<int>(i);
+        }
+    }
+    return static_cast<int>(weights.size()) - 1;
+}
+
+// Paints the prop alone, moved so that the picture-space point `origin` is the image's corner.
+Image paintAlone(const Prop* prop, const Ink& ink, int x0, int y0, int w, int h)
+{
+    Image image(w, h);
+    if (prop != nullptr) {
+        Painter painter(image);
+        Prop moved = *prop;
+        moved.at = moved.at - Vec2{static_cast<float>(x0), static_cast<float>(y0)};
+        drawProp(painter, moved, ink);
+    }
+    return image;
+}
+
+// The picture-space box of the pixels where `before` and `after` (either may be absent) differ.
+// Painting is local, so the two full pictures can differ nowhere else.
+Bounds changedRegion(const Prop* before, const Prop* after, const Ink& ink)
+{
+    Bounds all;
+    for (const Prop* p : {before, after}) {
+        if (p != nullptr) {
+            all.add(propBounds(*p, ink));
+        }
+    }
+    int x0 = static_cast<int>(std::floor(all.minX)) - 2, y0 = static_cast<int>(std::floor(all.minY)) - 2;
+    int w = static_cast<int>(std::ceil(all.maxX)) + 3 - x0, h = static_cast<int>(std::ceil(all.maxY)) + 3 - y0;
+    Image a = paintAlone(before, ink, x0, y0, w, h);
+    Image b = paintAlone(after, ink, x0, y0, w, h);
+    Bounds region;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (!a.sameAt(b, x, y)) {
+                region.add(Vec2{static_cast<float>(x0 + x), static_cast<float>(y0 + y)});
+                region.add(Vec2{static_cast<float>(x0 + x + 1), static_cast<float>(y0 + y + 1)});
+            }
+        }
+    }
+    return region;
+}
+
+DifferenceArea circleAround(const Bounds& region, float minRadius)
+{
+    Vec2 c = region.centre();
+    float radius = std::max(minRadius, 0.5f * std::hypot(region.width(), region.height()) + 2);
+    return {c.x, c.y, radius};
+}
+
+bool fits(const DifferenceArea& area, const std::vector<Change>& chosen, float maxRadius)
+{
+    if (area.radius > maxRadius || area.x - area.radius < 0 || area.y - area.radius < 0 ||
+        area.x + area.radius > kPictureWidth || area.y + area.radius > kPictureHeight) {
+        return false;
+    }
+    return std::all_of(chosen.begin(), chosen.end(), [&](const Change& c) {
+        return std::hypot(area.x - c.reach.x, area.y - c.reach.y) >= area.radius + c.reach.radius + kAreaGap;
+    });
+}
+
+// Another colour the same kind of object wears in this theme, or a clearly lighter or darker tone of
+// its own; either way lighter or darker by enough to show in greyscale.
+Colour recoloured(const Prop& prop, const Theme& theme, Random& random)
+{
+    std::vector<Colour> options;
+    for (const Placement& placement : theme.placements) {
+        for (const Colour& c : placement.mains) {
+            if (placement.type == prop.type && std::fabs(c.luma() - prop.main.luma()) >= kRecolourLumaStep) {
+                options.push_back(c);
+            }
+        }
+    }
+    options.push_back(prop.main.luma() > 0.5f ? darker(prop.main, 0.6f) : lighter(prop.main, 0.6f));
+    return random.pick(options);
+}
+
+bool variedBy(ChangeKind kind, const Prop& prop)
+{
+    const PropInfo& info = propInfo(prop.type);
+    switch (kind) {
+    case ChangeKind::Mirrored: return info.asymmetric;
+    case ChangeKind::Detail: return info.detailMax > info.detailMin;
+    default: return true;
+    }
+}
+
+// The changed prop, or false when this kind cannot change this prop.
+bool changedProp(ChangeKind kind, const Prop& prop, const Theme& theme, float difficulty, Random& random, Prop& result)
+{
+    result = prop;
+    const PropInfo& info = propInfo(prop.type);
+    switch (kind) {
+    case ChangeKind::Removed:
+    case ChangeKind::Added:
+        return true;
+    case ChangeKind::Recolour:
+        result.main = recoloured(prop, theme, random);
+        return true;
+    case ChangeKind::Resized:
+        result.size *= random.chance(0.5f) ? lerpf(1.45f, 1.22f, difficulty) : lerpf(0.66f, 0.8f, difficulty);
+        return true;
+    case ChangeKind::Moved: {
+        float shift = prop.size * info.aspect * lerpf(0.85f, 0.45f, difficulty);
+        result.at.x += random.chance(0.5f) ? shift : -shift;
+        return true;
+    }
+    case ChangeKind::Mirrored:
+        result.mirrored = !prop.mirrored;
+        return info.asymmetric;
+    case ChangeKind::Detail: {
+        int step = difficulty < 0.4f ? 2 : 1;
+        int up = std::min(info.detailMax, prop.detail + step);
+        int down = std::max(info.detailMin, prop.detail - step);
+        result.detail = (random.chance(0.5f) && up != prop.detail) || down == prop.detail ? up : down;
+        return result.detail != prop.detail;
+    }
+    }
+    return false;
+}
+
+// Bigger objects on early levels, smaller ones later.
+float sizeWeight(const Bounds& bounds, float difficulty)
+{
+    float preferred = lerpf(200, 90, difficulty);
+    float measure = std::sqrt(std::max(1.0f, bounds.width() * bounds.height()));
+    float off = (measure - preferred) / (0.45f * preferred);
+    return 1.0f / (1.0f + off * off);
+}
+
+// Changes spread over different kinds of objects, and seldom over the scenery of the sky.
+float variety(const Prop& prop, const std::vector<Prop>& props, const std::vector<Change>& chosen)
+{
+    float weight = prop.layer == 0 ? 0.4f : 1.0f;
+    for (const Change& c : chosen) {
+        const Prop& other = c.target >= 0 ? props[c.target] : c.result;
+        if (other.type == prop.type) {
+            weight *= 0.15f;
+        }
+    }
+    return weight;
+}
+
+bool inside(const Bounds& b)
+{
+    return b.minX >= 2 && b.minY >= 2 && b.maxX <= kPictureWidth - 2 && b.maxY <= kPictureHeight - 2;
+}
+
+// One attempt at a change of the given kind; false when it does not fit among the chosen ones.
+bool tryChange(ChangeKind kind, const Theme& theme, const std::vector<Prop>& props, const std::vector<Bounds>& bounds,
+               const std::vector<Change>& chosen, float difficulty, Random& random, Change& change)
+{
+    change = Change{};
+    change.kind = kind;
+    change.inTop = random.chance(0.5f);
+    if (kind == ChangeKind::Added) {
+        const Placement& placement = random.pick(theme.placements);
+        if (placement.layer == 0 || !placeProp(placement, random, props, change.result)) {
+            return false;
+        }
+        change.region = changedRegion(nullptr, &change.result, theme.ink);
+    } else {
+        std::vector<float> weights;
+        for (std::size_t i = 0; i < props.size(); ++i) {
+            bool taken = std::any_of(chosen.begin(), chosen.end(), [i](const Change& c) { return c.target == int(i); });
+            bool usable = !taken && inside(bounds[i]) && variedBy(kind, props[i]);
+            weights.push_back(usable ? sizeWeight(bounds[i], difficulty) * variety(props[i], props, chosen) : 0.0f);
+        }
+        change.target = pickWeighted(weights, random);
+        if (change.target < 0) {
+            return false;
+        }
+        const Prop& before = props[change.target];
+        if (!changedProp(kind, before, theme, difficulty, random, change.result)) {
+            return false;
+        }
+        const Prop* after = kind == ChangeKind::Removed ? nullptr : &change.result;
+        change.region = changedRegion(&before, after, theme.ink);
+    }
+    // Early levels take only changes that cover a good part of an object.
+    float minExtent = lerpf(110, 40, difficulty);
+    if (change.region.empty() || std::sqrt(change.region.width() * change.region.height()) < minExtent) {
+        return false;
+    }
+    change.reach = circleAround(change.region, 60);
+    return fits(change.reach, chosen, lerpf(180, 130, difficulty));
+}
+
+} // namespace
+
+const char* changeKindName(ChangeKind kind)
+{
+    switch (kind) {
+    case ChangeKind::Removed: return "removed";
+    case ChangeKind::Added: return "added";
+    case ChangeKind::Recolour: return "recolour";
+    case ChangeKind::Resized: return "resized";
+    case ChangeKind::Moved: return "moved";
+    case ChangeKind::Mirrored: return "mirrored";
+    case ChangeKind::Detail: return "detail";
+    }
+    return "unknown";
+}
+
+std::vector<Change> chooseChanges(const Theme& theme, const std::vector<Prop>& props, float difficulty, int count,
+                                  Random& random)
+{
+    std::vector<Bounds> bounds;
+    for (const Prop& prop : props) {
+        bounds.push_back(propBounds(prop, theme.ink));
+    }
+    std::vector<Change> chosen;
+    for (int attempt = 0; attempt < 200 && static_cast<int>(chosen.size()) < count; ++attempt) {
+        std::vector<float> weights;
+        for (const KindWeight& k : kKinds) {
+            // Each kind already used is less likely again, so every level mixes several kinds.
+            auto uses = std::count_if(chosen.begin(), chosen.end(), [&](const Change& c) { return c.kind == k.kind; });
+            weights.push_back(lerpf(k.easy, k.hard, difficulty) * std::pow(0.25f, static_cast<float>(uses)));
+        }
+        ChangeKind kind = kKinds[pickWeighted(weights, random)].kind;
+        Change change;
+        if (tryChange(kind, theme, props, bounds, chosen, difficulty, random, change)) {
+            chosen.push_back(change);
+        }
+    }
+    return chosen;
+}
+
+std::vector<Prop> applyChanges(const std::vector<Prop>& props, const std::vector<Change>& changes, bool top)
+{
+    std::vector<Prop> changed = props;
+    std::vector<bool> removed(props.size(), false);
+    for (const Change& change : changes) {
+        if (change.inTop != top || change.target < 0) {
+            continue;
+        }
+        if (change.kind == ChangeKind::Removed) {
+            removed[change.target] = true;
+        } else {
+            changed[change.target] = change.result;
+        }
+    }
+    std::vector<Prop> result;
+    for (std::size_t i = 0; i < changed.size(); ++i) {
+        if (!removed[i]) {
+            result.push_back(changed[i]);
+        }
+    }
+    for (const Change& change : changes) {
+        if (change.inTop == top && change.kind == ChangeKind::Added) {
+            result.insert(result.begin() + static_cast<std::ptrdiff_t>(drawingSlot(result, change.result)), change.result);
+        }
+    }
+    return result;
+}
+
+} // namespace sd

@@ -1,0 +1,28 @@
+// One level: its theme, its two pictures and its five difference areas, composed from the level's
+// number alone, so every build makes the same level.
+#pragma once
+
+#include "levels/level_table.h"
+#include "levels/theme.h"
+#include "raster/bitmap.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sd {
+
+struct GeneratedLevel {
+    LevelRecord record;
+    Bitmap top;
+    Bitmap bottom;
+};
+
+// The theme of level `number` (1 to 30).
+const Theme& themeOfLevel(int number);
+
+// Composes the level, trying compositions until one passes every difference rule; nothing (after
+// writing the reason of the last failure to `problems`) when none does.
+std::optional<GeneratedLevel> generateLevel(int number, std::vector<std::string>& problems);
+
+} // namespace sd

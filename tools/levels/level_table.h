@@ -1,0 +1,41 @@
+// The level table the game reads (levels.json): per level its theme and its five difference areas,
+// both in picture pixels and as positions in the picture's own centred, y-up coordinates.
+#pragma once
+
+#include "levels/difference_check.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sd {
+
+constexpr int kLevelCount = 30;
+constexpr int kDifferencesPerLevel = 5;
+
+struct LevelDifference {
+    std::string kind;
+    DifferenceArea area;
+};
+
+struct LevelRecord {
+    int number = 0;
+    std::string theme;
+    std::vector<LevelDifference> differences;
+};
+
+// The position the game places a difference area at: origin at the picture's centre, y up.
+struct LocalPosition {
+    float x;
+    float y;
+};
+LocalPosition localPosition(const DifferenceArea& area, int pictureWidth, int pictureHeight);
+
+// The table as JSON text.
+std::string levelTableText(const std::vector<LevelRecord>& levels, int pictureWidth, int pictureHeight);
+
+// The levels of a table file; nothing, with the reason in `error`, when it cannot be read. The
+// positions are checked against the areas, since the game relies on both.
+std::optional<std::vector<LevelRecord>> readLevelTable(const std::string& path, std::string& error);
+
+} // namespace sd

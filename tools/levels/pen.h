@@ -1,0 +1,50 @@
+// The drawing vocabulary of the level objects: outlined shapes, cel shading, inner lines and eyes,
+// all in the cartoon style of the pictures. Lengths are in the object's local units (the object
+// stands 100 units tall) except line widths, which stay in pixels so every outline is 3 to 5 px.
+#pragma once
+
+#include "levels/prop.h"
+
+#include <vector>
+
+namespace sd {
+
+class Pen {
+public:
+    Pen(Painter& painter, Colour ink, float line) : painter_(painter), ink_(ink), line_(line) {}
+
+    Colour ink() const { return ink_; }
+
+    // A shape with the picture's dark outline.
+    void shape(const Path& path, const Paint& paint) const { painter_.outlined(path, paint, ink_, line_); }
+    // An outlined shape with a darker band along its lower right, for a rounded, lit look.
+    void shaded(const Path& path, Colour colour, Vec2 lightShift = {-6, -6}) const;
+    // A flat fill without outline: highlights, patterns, inner areas.
+    void fill(const Path& path, const Paint& paint) const { painter_.fill(path, paint); }
+    // The same, restricted to the inside of `within`.
+    void fillWithin(const Path& within, const Path& path, const Paint& paint) const;
+    // A line in the outline colour along the points (a smile, a seam).
+    void mark(const std::vector<Vec2>& points, bool closed = false) const
+    {
+        painter_.stroke(points, ink_, line_, closed);
+    }
+    // A band `width` local units wide with an outline: stems, poles, handles.
+    void bar(const std::vector<Vec2>& points, Colour colour, float width) const;
+    // Several bands of one colour that join without seams, as the branches of one coral.
+    void bars(const std::vector<std::vector<Vec2>>& lines, Colour colour, float width) const;
+    // A round dark eye with a white glint.
+    void eye(Vec2 centre, float radius) const;
+    // A soft white gleam.
+    void gleam(Vec2 centre, float rx, float ry, float rotation = -0.6f) const;
+
+private:
+    Painter& painter_;
+    Colour ink_;
+    float line_;
+};
+
+// Slightly darker and lighter tones of an object colour.
+inline Colour shadeOf(Colour c) { return darker(c, 0.2f); }
+inline Colour lightOf(Colour c) { return lighter(c, 0.35f); }
+
+} // namespace sd

@@ -1,0 +1,61 @@
+// The objects that make up a level picture. Every object is drawn by one function in a local space
+// where it stands 100 units tall on its anchor (the middle of its base at (0, 0), y pointing down,
+// so the object spans y from -100 to 0); the prop's size scales that to pixels.
+#pragma once
+
+#include "raster/colour.h"
+#include "raster/painter.h"
+
+namespace sd {
+
+enum class PropType {
+    // sky and air
+    Cloud, Sun, Moon, Star, Bird, Butterfly, Ufo, Balloon,
+    // plants and ground
+    RoundTree, Pine, Bush, Flower, Tulip, Mushroom, Rock, Palm, Log,
+    // animals
+    Snail, Cat, Fox, Hedgehog, Owl, Rabbit, Duck,
+    // sea
+    Fish, Bubbles, Seaweed, Coral, Starfish, Shell, Chest, Jellyfish, Crab, Sailboat,
+    // town
+    House, Tower, Lamp, Mailbox, Car, Birdhouse, WateringCan,
+    // kitchen
+    Jar, Cup, Teapot, Plates, PottedPlant, Bottle, Apple, Clock,
+    // beach and toys
+    Umbrella, Ball, Sandcastle, Bucket, Blocks, Teddy, Rocket, Drum, Kite,
+};
+
+struct Prop {
+    PropType type = PropType::Cloud;
+    Vec2 at;           // the anchor in picture pixels
+    float size = 100;  // height in pixels
+    Colour main;       // body colour
+    Colour accent;     // second colour: stripes, roofs, lids, spots
+    bool mirrored = false;
+    int detail = 0;    // a count the object shows: petals, windows, stripes, spots (see PropInfo)
+    int layer = 1;     // 0 far, 1 middle, 2 near; far objects are drawn first
+};
+
+// How every object is outlined in one picture.
+struct Ink {
+    Colour line;
+    float width = 4; // outline width in pixels of a full-size object
+};
+
+class Pen;
+
+struct PropInfo {
+    const char* name;
+    void (*draw)(const Pen&, const Prop&);
+    bool asymmetric;  // a mirrored copy looks different
+    int detailMin;    // the counts the object can show; equal when it shows none
+    int detailMax;
+    float aspect;     // width / height, for spacing objects out
+};
+
+const PropInfo& propInfo(PropType type);
+
+// Draws the prop (or, on a measuring painter, records where it would be drawn).
+void drawProp(Painter& painter, const Prop& prop, const Ink& ink);
+
+} // namespace sd

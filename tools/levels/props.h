@@ -1,0 +1,68 @@
+// The drawing functions of the level objects, one per PropType, grouped by file.
+#pragma once
+
+namespace sd {
+
+class Pen;
+struct Prop;
+
+void drawSnail(const Pen& pen, const Prop& prop);
+void drawCat(const Pen& pen, const Prop& prop);
+void drawFox(const Pen& pen, const Prop& prop);
+void drawHedgehog(const Pen& pen, const Prop& prop);
+void drawOwl(const Pen& pen, const Prop& prop);
+void drawRabbit(const Pen& pen, const Prop& prop);
+void drawDuck(const Pen& pen, const Prop& prop);
+void drawFish(const Pen& pen, const Prop& prop);
+void drawCrab(const Pen& pen, const Prop& prop);
+void drawJellyfish(const Pen& pen, const Prop& prop);
+void drawStarfish(const Pen& pen, const Prop& prop);
+void drawJar(const Pen& pen, const Prop& prop);
+void drawCup(const Pen& pen, const Prop& prop);
+void drawTeapot(const Pen& pen, const Prop& prop);
+void drawPlates(const Pen& pen, const Prop& prop);
+void drawPottedPlant(const Pen& pen, const Prop& prop);
+void drawBottle(const Pen& pen, const Prop& prop);
+void drawApple(const Pen& pen, const Prop& prop);
+void drawClock(const Pen& pen, const Prop& prop);
+void drawRoundTree(const Pen& pen, const Prop& prop);
+void drawPine(const Pen& pen, const Prop& prop);
+void drawBush(const Pen& pen, const Prop& prop);
+void drawFlower(const Pen& pen, const Prop& prop);
+void drawTulip(const Pen& pen, const Prop& prop);
+void drawMushroom(const Pen& pen, const Prop& prop);
+void drawRock(const Pen& pen, const Prop& prop);
+void drawPalm(const Pen& pen, const Prop& prop);
+void drawLog(const Pen& pen, const Prop& prop);
+void drawSeaweed(const Pen& pen, const Prop& prop);
+void drawCoral(const Pen& pen, const Prop& prop);
+void drawCloud(const Pen& pen, const Prop& prop);
+void drawSun(const Pen& pen, const Prop& prop);
+void drawMoon(const Pen& pen, const Prop& prop);
+void drawStar(const Pen& pen, const Prop& prop);
+void drawBird(const Pen& pen, const Prop& prop);
+void drawButterfly(const Pen& pen, const Prop& prop);
+void drawUfo(const Pen& pen, const Prop& prop);
+void drawBalloon(const Pen& pen, const Prop& prop);
+void drawKite(const Pen& pen, const Prop& prop);
+void drawHouse(const Pen& pen, const Prop& prop);
+void drawTower(const Pen& pen, const Prop& prop);
+void drawLamp(const Pen& pen, const Prop& prop);
+void drawMailbox(const Pen& pen, const Prop& prop);
+void drawCar(const Pen& pen, const Prop& prop);
+void drawBirdhouse(const Pen& pen, const Prop& prop);
+void drawWateringCan(const Pen& pen, const Prop& prop);
+void drawSailboat(const Pen& pen, const Prop& prop);
+void drawChest(const Pen& pen, const Prop& prop);
+void drawShell(const Pen& pen, const Prop& prop);
+void drawBubbles(const Pen& pen, const Prop& prop);
+void drawUmbrella(const Pen& pen, const Prop& prop);
+void drawBall(const Pen& pen, const Prop& prop);
+void drawSandcastle(const Pen& pen, const Prop& prop);
+void drawBucket(const Pen& pen, const Prop& prop);
+void drawBlocks(const Pen& pen, const Prop& prop);
+void drawTeddy(const Pen& pen, const Prop& prop);
+void drawRocket(const Pen& pen, const Prop& prop);
+void drawDrum(const Pen& pen, const Prop& prop);
+
+} // namespace sd

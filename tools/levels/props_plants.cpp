@@ -1,0 +1,168 @@
+// Plants and ground things: trees, bushes, flowers, mushrooms, rocks, palms, logs, seaweed, coral.
+#include "levels/pen.h"
+#include "levels/props.h"
+
+#include <cmath>
+
+namespace sd {
+
+namespace {
+
+const Colour kBark = Colour::hex(0x8A5A3B);
+const Colour kStem = Colour::hex(0x4E9F3D);
+
+// Small round fruit or berries at fixed spots, so that the count alone tells two pictures apart.
+void dots(const Pen& pen, const std::vector<Vec2>& spots, int count, float radius, Colour colour)
+{
+    for (int i = 0; i < count && i < static_cast<int>(spots.size()); ++i) {
+        pen.shape(Path::circle(spots[i], radius), colour);
+        pen.gleam(spots[i] + Vec2{-radius * 0.3f, -radius * 0.3f}, radius * 0.35f, radius * 0.25f);
+    }
+}
+
+Path leaf(Vec2 base, float angle, float len, float wid)
+{
+    Affine place = Affine::translate(base) * Affine::rotate(angle);
+    Path shape;
+    shape.moveTo({0, 0}).quadTo({len * 0.5f, -wid}, {len, 0}).quadTo({len * 0.5f, wid}, {0, 0}).close();
+    return shape.transformed(place);
+}
+
+} // namespace
+
+void drawRoundTree(const Pen& pen, const Prop& prop)
+{
+    pen.shaded(Path::polygon({{-9, 0}, {-7, -42}, {7, -42}, {11, 0}}), kBark, {-3, 0});
+    Path crown = Path::circle({0, -66}, 30);
+    crown.add(Path::circle({-24, -50}, 20));
+    crown.add(Path::circle({24, -52}, 22));
+    crown.add(Path::circle({12, -82}, 17));
+    pen.shaded(crown, prop.main, {-6, -7});
+    dots(pen, {{-18, -56}, {14, -70}, {26, -48}, {-4, -84}, {-6, -48}}, prop.detail, 6, prop.accent);
+}
+
+void drawPine(const Pen& pen, const Prop& prop)
+{
+    pen.shape(Path::rect(-7, -16, 14, 16), kBark);
+    Path tree;
+    int tiers = prop.detail;
+    for (int i = 0; i < tiers; ++i) {
+        float top = -100 + i * 70.0f / tiers;
+        float bottom = top + 130.0f / tiers + 8;
+        float half = 18 + 22.0f * (i + 1) / tiers;
+        tree.add(Path::polygon({{0, top}, {half, std::min(bottom, -14.0f)}, {-half, std::min(bottom, -14.0f)}}));
+    }
+    pen.shaded(tree, prop.main, {-5, 0});
+}
+
+void drawBush(const Pen& pen, const Prop& prop)
+{
+    Path bush = Path::roundedRect(-66, -34, 132, 34, 14);
+    bush.add(Path::circle({-40, -36}, 26));
+    bush.add(Path::circle({-4, -52}, 32));
+    bush.add(Path::circle({36, -38}, 28));
+    pen.shaded(bush, prop.main, {-6, -6});
+    dots(pen, {{-40, -40}, {10, -60}, {36, -32}, {-14, -22}, {-8, -54}}, prop.detail, 6.5f, prop.accent);
+}
+
+void drawFlower(const Pen& pen, const Prop& prop)
+{
+    pen.bar(quadPoints({0, 0}, {4, -30}, {0, -62}, 10), kStem, 5);
+    pen.shape(leaf({1, -20}, -0.6f, 26, 9), kStem);
+    Vec2 c{0, -72};
+    Path petals;
+    for (int i = 0; i < prop.detail; ++i) {
+        float angle = 2 * kPi * i / prop.detail - kPi * 0.5f;
+        petals.add(Path::ellipse(c + polar(15, angle), 12, 8, angle));
+    }
+    pen.shaded(petals, prop.main, {-3, -3});
+    pen.shape(Path::circle(c, 9), prop.accent);
+}
+
+void drawTulip(const Pen& pen, const Prop& prop)
+{
+    pen.bar(quadPoints({0, 0}, {-3, -30}, {0, -62}, 10), kStem, 5);
+    pen.shape(leaf({0, -8}, -1.0f, 38, 10), kStem);
+    Path cup;
+    cup.moveTo({-17, -86}).lineTo({-8, -74}).lineTo({0, -90}).lineTo({8, -74}).lineTo({17, -86});
+    cup.quadTo({20, -56}, {0, -56}).quadTo({-20, -56}, {-17, -86}).close();
+    pen.shaded(cup, prop.main, {-4, -3});
+}
+
+void drawMushroom(const Pen& pen, const Prop& prop)
+{
+    Path stem;
+    stem.moveTo({-14, 0}).quadTo({-16, -30}, {-11, -46}).lineTo({11, -46}).quadTo({16, -30}, {14, 0}).close();
+    pen.shaded(stem, Colour::hex(0xFFF1D6), {-4, 0});
+    Path cap;
+    cap.moveTo({-46, -42}).cubicTo({-46, -104}, {46, -104}, {46, -42}).quadTo({0, -34}, {-46, -42}).close();
+    pen.shaded(cap, prop.main, {-6, -6});
+    const Vec2 spots[5] = {{-22, -60}, {10, -78}, {26, -56}, {-4, -56}, {-30, -48}};
+    for (int i = 0; i < prop.detail; ++i) {
+        pen.fillWithin(cap, Path::circle(spots[i], 7), prop.accent);
+    }
+}
+
+void drawRock(const Pen& pen, const Prop& prop)
+{
+    Path rock;
+    rock.moveTo({-70, 0}).quadTo({-76, -50}, {-30, -70}).quadTo({10, -96}, {44, -64});
+    rock.quadTo({76, -40}, {70, 0}).close();
+    pen.shaded(rock, prop.main, {-8, -8});
+    pen.mark(quadPoints({20, -60}, {30, -44}, {40, -40}, 6));
+    pen.fill(Path::ellipse({-30, -20}, 12, 6), shadeOf(prop.main));
+}
+
+void drawPalm(const Pen& pen, const Prop& prop)
+{
+    std::vector<Vec2> trunk = quadPoints({0, 0}, {-4, -40}, {18, -74}, 12);
+    pen.bar(trunk, kBark, 11);
+    for (std::size_t i = 2; i + 1 < trunk.size(); i += 3) {
+        pen.mark({trunk[i] + Vec2{-6, 0}, trunk[i] + Vec2{6, -2}});
+    }
+    Vec2 top{18, -76};
+    Path leaves;
+    for (float angle : {-2.9f, -2.2f, -1.4f, -0.7f, 0.0f}) {
+        leaves.add(leaf(top, angle, 52, 12));
+    }
+    pen.shaded(leaves, prop.main, {0, -4});
+    dots(pen, {{12, -70}, {24, -68}, {18, -62}}, prop.detail, 6, Colour::hex(0x7A4E2D));
+}
+
+void drawLog(const Pen& pen, const Prop& prop)
+{
+    pen.shaded(Path::roundedRect(-100, -48, 180, 48, 14), prop.main, {0, -5});
+    pen.mark({{-70, -36}, {-20, -36}});
+    pen.mark({{-40, -16}, {30, -16}});
+    Path end = Path::ellipse({80, -24}, 16, 24);
+    pen.shape(end, prop.accent);
+    pen.mark(arcPoints({80, -24}, 9, 0, 2 * kPi, 20), true);
+}
+
+void drawSeaweed(const Pen& pen, const Prop& prop)
+{
+    for (int i = 0; i < prop.detail; ++i) {
+        float x = (i - (prop.detail - 1) * 0.5f) * 14;
+        float height = 100 - std::abs(x) * 1.2f;
+        std::vector<Vec2> blade;
+        for (int s = 0; s <= 10; ++s) {
+            float t = s / 10.0f;
+            blade.push_back({x + std::sin(t * 7 + i) * 6, -t * (height - 6)});
+        }
+        pen.bar(blade, i % 2 == 0 ? prop.main : prop.accent, 10);
+    }
+}
+
+void drawCoral(const Pen& pen, const Prop& prop)
+{
+    const std::vector<std::vector<Vec2>> all = {
+        {{0, 0}, {0, -50}, {-6, -80}}, {{0, -40}, {-26, -58}, {-32, -80}}, {{0, -30}, {26, -48}, {30, -74}},
+        {{-26, -58}, {-44, -62}, {-50, -72}}, {{26, -48}, {44, -54}, {48, -66}}};
+    std::vector<std::vector<Vec2>> branches(all.begin(), all.begin() + prop.detail);
+    pen.bars(branches, prop.main, 13);
+    for (const std::vector<Vec2>& branch : branches) {
+        pen.fill(Path::circle(branch.back(), 4), prop.accent);
+    }
+}
+
+} // namespace sd

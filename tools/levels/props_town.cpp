@@ -1,0 +1,186 @@
+// Buildings, street things and things made by people outdoors: houses, city towers, lamps, mailboxes,
+// cars, birdhouses, watering cans, sailboats, treasure chests, shells and bubbles.
+#include "levels/pen.h"
+#include "levels/props.h"
+
+#include <cmath>
+
+namespace sd {
+
+namespace {
+
+const Colour kGlass = Colour::hex(0xBFE9FF);
+const Colour kLitWindow = Colour::hex(0xFFE08A);
+const Colour kWood = Colour::hex(0x9C6B45);
+const Colour kMetal = Colour::hex(0x8D99AE);
+
+void window(const Pen& pen, float x, float y, float w, float h, Colour glass)
+{
+    pen.shape(Path::roundedRect(x, y, w, h, 3), glass);
+    pen.mark({{x + w * 0.5f, y + 2}, {x + w * 0.5f, y + h - 2}});
+    pen.mark({{x + 2, y + h * 0.5f}, {x + w - 2, y + h * 0.5f}});
+}
+
+// Window k of a tower's grid is lit when its bit in a fixed scramble of `lit` says so; one more lit
+// window changes exactly one pane.
+bool windowLit(int k, int lit)
+{
+    static const int order[12] = {4, 9, 1, 6, 11, 2, 7, 0, 10, 5, 3, 8};
+    for (int i = 0; i < lit && i < 12; ++i) {
+        if (order[i] == k) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void drawHouse(const Pen& pen, const Prop& prop)
+{
+    pen.shape(Path::rect(18, -96, 12, 30), Colour::hex(0xB5655A));
+    pen.shaded(Path::rect(-40, -62, 80, 62), prop.main, {-6, 0});
+    Path roof = Path::polygon({{-48, -58}, {0, -100}, {48, -58}});
+    pen.shaded(roof, prop.accent, {-4, -3});
+    pen.shape(Path::roundedRect(10, -34, 20, 34, 8), Colour::hex(0x7A4E2D));
+    pen.fill(Path::circle({26, -17}, 2.5f), Colour::hex(0xFFD166));
+    const Vec2 spots[4] = {{-32, -52}, {6, -52}, {-32, -30}, {-8, -52}};
+    int windows = std::min(prop.detail, 3);
+    for (int i = 0; i < windows; ++i) {
+        window(pen, spots[i].x, spots[i].y, 18, 18, kGlass);
+    }
+    if (prop.detail > 3) {
+        pen.shape(Path::circle({0, -74}, 8), kGlass);
+    }
+}
+
+void drawTower(const Pen& pen, const Prop& prop)
+{
+    pen.shape(Path::rect(-6, -100, 4, 10), kMetal);
+    pen.shaded(Path::rect(-22, -92, 44, 92), prop.main, {-6, 0});
+    pen.shape(Path::rect(-25, -94, 50, 8), prop.accent);
+    for (int k = 0; k < 12; ++k) {
+        float x = -16 + (k % 3) * 12.0f;
+        float y = -80 + (k / 3) * 16.0f;
+        pen.shape(Path::rect(x, y, 8, 10), windowLit(k, prop.detail) ? kLitWindow : shadeOf(prop.main));
+    }
+    pen.shape(Path::rect(-7, -14, 14, 14), prop.accent);
+}
+
+void drawLamp(const Pen& pen, const Prop& prop)
+{
+    pen.fill(Path::circle({14, -82}, 22), Colour::hex(0xFFF3B0, 0.35f));
+    pen.bar({{0, 0}, {0, -88}, {4, -96}, {14, -96}}, prop.main, 6);
+    pen.shape(Path::polygon({{6, -92}, {22, -92}, {18, -78}, {10, -78}}), prop.accent);
+    pen.shape(Path::roundedRect(-8, -8, 16, 8, 3), prop.main);
+}
+
+void drawMailbox(const Pen& pen, const Prop& prop)
+{
+    pen.shaded(Path::rect(-5, -50, 10, 50), kWood, {-2, 0});
+    Path box;
+    box.moveTo({-28, -44}).lineTo({-28, -76}).quadTo({-28, -92}, {-8, -92}).lineTo({20, -92});
+    box.quadTo({34, -92}, {34, -76}).lineTo({34, -44}).close();
+    pen.shaded(box, prop.main, {-4, -3});
+    pen.bar({{28, -50}, {28, -84}}, prop.accent, 4);
+    pen.shape(Path::rect(28, -90, 16, 10), prop.accent);
+    pen.shape(Path::roundedRect(-20, -80, 20, 12, 3), darker(prop.main, 0.4f));
+}
+
+void drawCar(const Pen& pen, const Prop& prop)
+{
+    Path body;
+    body.moveTo({-84, -16}).lineTo({-84, -40}).quadTo({-84, -50}, {-70, -52}).lineTo({-44, -54});
+    body.lineTo({-26, -84}).lineTo({30, -84}).lineTo({50, -54}).lineTo({76, -50}).quadTo({88, -48}, {88, -34});
+    body.lineTo({88, -16}).close();
+    pen.shaded(body, prop.main, {-4, -5});
+    pen.shape(Path::polygon({{-34, -56}, {-20, -78}, {0, -78}, {0, -56}}), kGlass);
+    pen.shape(Path::polygon({{8, -56}, {8, -78}, {26, -78}, {40, -56}}), kGlass);
+    pen.shape(Path::roundedRect(76, -44, 12, 10, 3), Colour::hex(0xFFE08A));
+    pen.mark({{0, -50}, {0, -22}});
+    for (float x : {-50.0f, 52.0f}) {
+        pen.shape(Path::circle({x, -16}, 16), Colour::hex(0x3D405B));
+        pen.shape(Path::circle({x, -16}, 6), prop.accent);
+    }
+}
+
+void drawBirdhouse(const Pen& pen, const Prop& prop)
+{
+    pen.shaded(Path::rect(-5, -50, 10, 50), kWood, {-2, 0});
+    pen.shaded(Path::rect(-22, -82, 44, 34), prop.main, {-4, 0});
+    pen.shaded(Path::polygon({{-30, -76}, {0, -100}, {30, -76}}), prop.accent, {-3, -2});
+    pen.shape(Path::circle({0, -66}, 8), Colour::hex(0x3D2B1F));
+    pen.bar({{0, -54}, {0, -50}}, kWood, 6);
+}
+
+void drawWateringCan(const Pen& pen, const Prop& prop)
+{
+    pen.bar({{24, -30}, {66, -66}}, prop.main, 9);
+    pen.shape(Path::polygon({{60, -74}, {76, -78}, {74, -58}}), prop.accent);
+    pen.bar(arcPoints({-10, -64}, 24, kPi, 2 * kPi, 16), shadeOf(prop.main), 8);
+    Path body = Path::roundedRect(-40, -64, 60, 64, 10);
+    pen.shaded(body, prop.main, {-6, 0});
+    pen.fillWithin(body, Path::rect(-40, -40, 60, 10), prop.accent);
+}
+
+void drawSailboat(const Pen& pen, const Prop& prop)
+{
+    pen.bar({{0, -22}, {0, -98}}, kWood, 4);
+    Path sail = Path::polygon({{4, -96}, {44, -30}, {4, -30}});
+    pen.shape(sail, kWhite);
+    for (int i = 0; i < prop.detail; ++i) {
+        pen.fillWithin(sail, Path::rect(4, -70 + i * 18.0f, 44, 8), prop.accent);
+    }
+    pen.shape(Path::polygon({{-4, -90}, {-32, -34}, {-4, -34}}), lightOf(prop.accent));
+    pen.shape(Path::polygon({{0, -98}, {-16, -92}, {0, -86}}), Colour::hex(0xE9724C));
+    Path hull;
+    hull.moveTo({-56, -26}).lineTo({60, -26}).quadTo({50, 0}, {30, 0}).lineTo({-36, 0}).quadTo({-50, 0}, {-56, -26});
+    hull.close();
+    pen.shaded(hull, prop.main, {-4, -4});
+}
+
+void drawChest(const Pen& pen, const Prop& prop)
+{
+    const Colour gold = Colour::hex(0xFFC857);
+    for (int i = 0; i < prop.detail; ++i) {
+        pen.shape(Path::ellipse({-30 + i * 20.0f, -68 - (i % 2) * 6.0f}, 10, 6), gold);
+    }
+    pen.shaded(Path::rect(-60, -60, 120, 60), prop.main, {-6, 0});
+    Path lid;
+    lid.moveTo({-64, -56}).quadTo({-64, -88}, {-30, -88}).lineTo({30, -88}).quadTo({64, -88}, {64, -56}).close();
+    pen.shaded(lid, lightOf(prop.main), {-4, -3});
+    for (float x : {-40.0f, 40.0f}) {
+        pen.shape(Path::rect(x - 6, -88, 12, 88), prop.accent);
+    }
+    pen.shape(Path::roundedRect(-10, -64, 20, 22, 4), gold);
+    pen.fill(Path::circle({0, -56}, 3), pen.ink());
+}
+
+void drawShell(const Pen& pen, const Prop& prop)
+{
+    Path fan;
+    fan.moveTo({-12, 0});
+    for (int i = 0; i <= 16; ++i) {
+        float angle = kPi + kPi * i / 16.0f;
+        fan.lineTo(Vec2{0, -12} + polar(i % 2 == 0 ? 46 : 48, angle));
+    }
+    fan.lineTo({12, 0}).close();
+    pen.shaded(fan, prop.main, {-4, -3});
+    for (int i = 0; i < prop.detail; ++i) {
+        float angle = kPi + kPi * (i + 1) / (prop.detail + 1.0f);
+        pen.mark({{0, -6}, Vec2{0, -12} + polar(40, angle)});
+    }
+    pen.shape(Path::roundedRect(-14, -10, 28, 10, 4), prop.accent);
+}
+
+void drawBubbles(const Pen& pen, const Prop& prop)
+{
+    const Vec2 spots[5] = {{0, -22}, {-12, -52}, {10, -74}, {-4, -92}, {14, -40}};
+    const float radii[5] = {20, 14, 11, 8, 9};
+    for (int i = 0; i < prop.detail; ++i) {
+        pen.shape(Path::circle(spots[i], radii[i]), prop.main.withAlpha(0.55f));
+        pen.gleam(spots[i] + Vec2{-radii[i] * 0.35f, -radii[i] * 0.35f}, radii[i] * 0.3f, radii[i] * 0.2f);
+    }
+}
+
+} // namespace sd

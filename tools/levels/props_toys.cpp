@@ -1,0 +1,139 @@
+// Beach and toy-room things: umbrellas, balls, sandcastles, buckets, block stacks, teddy bears,
+// rockets and drums.
+#include "levels/pen.h"
+#include "levels/props.h"
+
+#include <cmath>
+
+namespace sd {
+
+void drawUmbrella(const Pen& pen, const Prop& prop)
+{
+    pen.bar({{0, -70}, {0, -4}, {8, 2}}, Colour::hex(0xF4F1EA), 5);
+    Path canopy;
+    canopy.moveTo({-70, -56}).cubicTo({-66, -104}, {66, -104}, {70, -56}).close();
+    pen.shape(canopy, prop.main);
+    int segments = prop.detail * 2;
+    for (int i = 1; i < segments; i += 2) {
+        float x0 = -70 + 140.0f * i / segments;
+        float x1 = -70 + 140.0f * (i + 1) / segments;
+        pen.fillWithin(canopy, Path::polygon({{0, -100}, {x0 * 1.04f, -50}, {x1 * 1.04f, -50}}), prop.accent);
+    }
+    pen.mark({{-70, -56}, {70, -56}});
+    pen.shape(Path::circle({0, -96}, 5), prop.accent);
+}
+
+void drawBall(const Pen& pen, const Prop& prop)
+{
+    Vec2 c{0, -50};
+    Path ball = Path::circle(c, 50);
+    pen.shape(ball, kWhite);
+    for (int i = 0; i < prop.detail; ++i) {
+        float angle = kPi * i / prop.detail;
+        Path band = Path::ellipse(c, 50, 16, angle + 0.3f);
+        pen.fillWithin(ball, band, i % 2 == 0 ? prop.main : prop.accent);
+    }
+    pen.shape(Path::circle(c, 8), prop.main);
+    pen.gleam({-20, -74}, 10, 6);
+}
+
+void drawSandcastle(const Pen& pen, const Prop& prop)
+{
+    const Colour sand = prop.main;
+    auto tower = [&](float x, float w, float h) {
+        Path t = Path::rect(x - w * 0.5f, -h, w, h);
+        for (int i = 0; i < 3; ++i) {
+            t.add(Path::rect(x - w * 0.5f + i * w * 0.4f, -h - 8, w * 0.2f, 9));
+        }
+        return t;
+    };
+    int towers = prop.detail;
+    Path castle = Path::rect(-56, -44, 112, 44);
+    const float xs[3] = {0, -40, 40};
+    const float hs[3] = {82, 62, 62};
+    for (int i = 0; i < towers; ++i) {
+        castle.add(tower(xs[i], 30, hs[i]));
+    }
+    pen.shaded(castle, sand, {-5, 0});
+    pen.shape(Path::roundedRect(-12, -28, 24, 28, 10), darker(sand, 0.35f));
+    pen.bar({{0, -90}, {0, -100}}, Colour::hex(0x8A5A3B), 3);
+    pen.shape(Path::polygon({{2, -102}, {20, -96}, {2, -90}}), prop.accent);
+}
+
+void drawBucket(const Pen& pen, const Prop& prop)
+{
+    pen.bar({{44, 0}, {60, -70}}, Colour::hex(0x8A5A3B), 5);
+    pen.shape(Path::roundedRect(52, -96, 20, 30, 8), prop.accent);
+    pen.mark(arcPoints({0, -64}, 30, kPi, 2 * kPi, 16));
+    Path bucket = Path::polygon({{-36, -70}, {36, -70}, {28, 0}, {-28, 0}});
+    pen.shaded(bucket, prop.main, {-6, 0});
+    pen.fillWithin(bucket, Path::rect(-40, -44, 80, 10), prop.accent);
+}
+
+void drawBlocks(const Pen& pen, const Prop& prop)
+{
+    const Colour colours[3] = {prop.main, prop.accent, Colour::hex(0x4CC9A6)};
+    const Vec2 spots[4] = {{-19, 0}, {19, 0}, {0, -34}, {0, -68}};
+    for (int i = 0; i < prop.detail; ++i) {
+        Vec2 base = spots[i];
+        Path block = Path::roundedRect(base.x - 18, base.y - 33, 36, 33, 5);
+        pen.shaded(block, colours[i % 3], {-3, -3});
+        pen.shape(Path::circle({base.x, base.y - 16.5f}, 6.5f), kWhite);
+    }
+}
+
+void drawTeddy(const Pen& pen, const Prop& prop)
+{
+    Path bear = Path::ellipse({0, -30}, 30, 30);
+    bear.add(Path::circle({-30, -10}, 12));
+    bear.add(Path::circle({30, -10}, 12));
+    bear.add(Path::circle({-32, -44}, 10));
+    bear.add(Path::circle({32, -44}, 10));
+    bear.add(Path::circle({0, -70}, 26));
+    bear.add(Path::circle({-22, -90}, 10));
+    bear.add(Path::circle({22, -90}, 10));
+    pen.shaded(bear, prop.main, {-5, -5});
+    pen.fill(Path::circle({-22, -90}, 5), lightOf(prop.main));
+    pen.fill(Path::circle({22, -90}, 5), lightOf(prop.main));
+    pen.shape(Path::ellipse({0, -28}, 18, 18), lightOf(prop.main));
+    pen.shape(Path::ellipse({0, -62}, 12, 9), lightOf(prop.main));
+    pen.fill(Path::ellipse({0, -66}, 5, 3.5f), pen.ink());
+    pen.eye({-10, -76}, 4);
+    pen.eye({10, -76}, 4);
+    for (int i = 0; i < prop.detail; ++i) {
+        pen.shape(Path::circle({0, -36 + i * 12.0f}, 4), prop.accent);
+    }
+}
+
+void drawRocket(const Pen& pen, const Prop& prop)
+{
+    pen.fill(Path::ellipse({0, -2}, 10, 14), Colour::hex(0xFFB347));
+    pen.shape(Path::polygon({{-20, -40}, {-36, -8}, {-20, -14}}), prop.accent);
+    pen.shape(Path::polygon({{20, -40}, {36, -8}, {20, -14}}), prop.accent);
+    Path body;
+    body.moveTo({0, -100}).cubicTo({26, -80}, {24, -40}, {18, -12}).lineTo({-18, -12});
+    body.cubicTo({-24, -40}, {-26, -80}, {0, -100}).close();
+    pen.shaded(body, prop.main, {-5, 0});
+    pen.fillWithin(body, Path::rect(-30, -104, 60, 24), prop.accent);
+    for (int i = 0; i < prop.detail; ++i) {
+        pen.shape(Path::circle({0, -64 + i * 18.0f}, 7), Colour::hex(0xBFE9FF));
+    }
+}
+
+void drawDrum(const Pen& pen, const Prop& prop)
+{
+    pen.bar({{-40, -80}, {-8, -62}}, Colour::hex(0xE8C07D), 5);
+    pen.bar({{40, -84}, {10, -64}}, Colour::hex(0xE8C07D), 5);
+    Path side = Path::roundedRect(-46, -60, 92, 60, 10);
+    pen.shaded(side, prop.main, {-6, 0});
+    std::vector<Vec2> cord;
+    int zigs = prop.detail;
+    for (int i = 0; i <= zigs * 2; ++i) {
+        cord.push_back({-44 + 88.0f * i / (zigs * 2), i % 2 == 0 ? -52.0f : -10.0f});
+    }
+    pen.bar(cord, kWhite, 3);
+    pen.shape(Path::ellipse({0, -60}, 46, 10), Colour::hex(0xFFF8E7));
+    pen.shape(Path::rect(-46, -8, 92, 8), prop.accent);
+}
+
+} // namespace sd

@@ -1,0 +1,17 @@
+// The individual themes, assembled into the level cycle by themes().
+#pragma once
+
+#include "levels/theme.h"
+
+namespace sd {
+
+Theme gardenTheme();
+Theme villageTheme();
+Theme forestTheme();
+Theme beachTheme();
+Theme seaTheme();
+Theme kitchenTheme();
+Theme cityTheme();
+Theme toyRoomTheme();
+
+} // namespace sd

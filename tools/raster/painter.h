@@ -1,0 +1,75 @@
+// Drawing on an Image: filled paths in solid colours or gradients, cartoon outlines, strokes and
+// a clip. Paths are given in the painter's current local coordinates (see setTransform); outline
+// and stroke widths are in picture pixels, so every line keeps its width whatever the scale.
+// A painter without a target draws nothing but still records the bounds of what it would touch,
+// which is how the level generator learns where an object lies before it paints a picture.
+#pragma once
+
+#include "raster/image.h"
+#include "raster/path.h"
+
+#include <optional>
+#include <vector>
+
+namespace sd {
+
+struct Paint {
+    enum class Kind { Solid, Linear, Radial };
+    Kind kind = Kind::Solid;
+    Colour from;
+    Colour to;
+    Vec2 start;  // linear: where `from` is; radial: the centre
+    Vec2 end;    // linear: where `to` is
+    float radius = 0; // radial: where `to` is reached
+
+    Paint(Colour c) : from(c), to(c) {} // NOLINT: a colour is the common case of a paint
+    static Paint linear(Vec2 start, Colour from, Vec2 end, Colour to);
+    static Paint radial(Vec2 centre, Colour inner, float radius, Colour outer);
+};
+
+class Painter {
+public:
+    // Draws on `target`.
+    explicit Painter(Image& target);
+    // Draws nothing; only measures, on a picture of the given size.
+    Painter(int width, int height);
+
+    void setTransform(const Affine& local) { transform_ = local; }
+    const Affine& transform() const { return transform_; }
+
+    void fill(const Path& path, const Paint& paint);
+    // The shape with a line of `width` pixels around its outside. Overlapping pieces of one path
+    // share one outline, with no seams between them.
+    void outlined(const Path& path, const Paint& paint, Colour line, float width);
+    // A line along the points, `width` pixels wide, with round ends.
+    void stroke(const std::vector<Vec2>& points, Colour colour, float width, bool closed = false);
+    // A line with a darker line around it: stems, handles and whiskers that must read as outlined.
+    void outlinedStroke(const std::vector<Vec2>& points, Colour colour, Colour line, float width,
+                        float outline);
+
+    // Restricts drawing to the inside of `path` until clearClip.
+    void setClip(const Path& path);
+    void clearClip();
+
+    // The picture-space bounds of everything drawn (or measured) since the last reset.
+    Bounds touched() const { return touched_; }
+    void resetTouched() { touched_ = Bounds{}; }
+
+private:
+    void fillPixels(const Path& pixelPath, const Paint& pixelPaint);
+    Paint toPixels(const Paint& paint) const;
+    float clipAt(int x, int y) const;
+
+    Image* target_ = nullptr;
+    int width_;
+    int height_;
+    Affine transform_;
+    Bounds touched_;
+    struct Clip {
+        int x0 = 0, y0 = 0, w = 0, h = 0;
+        std::vector<float> coverage;
+    };
+    std::optional<Clip> clip_;
+};
+
+} // namespace sd

@@ -1,0 +1,15 @@
+// The game's emblem: a big friendly magnifying glass over two overlapping picture cards, with
+// sparkles. The logo picture and the application icon both show it.
+#pragma once
+
+#include "raster/painter.h"
+
+namespace sd::ui {
+
+// Draws the emblem centred on `centre`, `scale` times its design size of about 540 x 380 pixels.
+void drawFinderScene(Painter& painter, Vec2 centre, float scale);
+
+// A four-pointed sparkle in the emblem's style.
+void drawSparkle(Painter& painter, Vec2 centre, float radius, Colour colour);
+
+} // namespace sd::ui
