@@ -25,7 +25,8 @@ public:
     void openUrl(const std::string&) override {}
 };
 
-// 300 objects: a canvas with 30 panels of 9 images and a text each.
+// 300 objects: a canvas with 30 panels of 9 images and a text each, every panel with a sparkle
+// emitter so a frame has engine work to do.
 std::string uiScene() {
     std::string panels;
     for (int p = 0; p < 30; ++p) {
@@ -37,7 +38,7 @@ std::string uiScene() {
         }
         panels += std::string(p ? "," : "") + R"({"name": "Panel)" + std::to_string(p) + R"(", "position": [0, )" +
                   std::to_string(p * 60 - 900) + R"(], "components": [{"type": "RectTransform", "size": [1000, 50]},
-                  {"type": "Image", "color": "#223355"}], "children": [)" + items +
+                  {"type": "Image", "color": "#223355"}, {"type": "ParticleSystem", "emissionRate": 20}], "children": [)" + items +
                   R"(, {"name": "Label", "components": [{"type": "RectTransform", "size": [200, 50]}, {"type": "Text", "text": "Panel"}]}]})";
     }
     return R"({"objects": [{"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"},

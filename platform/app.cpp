@@ -9,7 +9,7 @@ namespace sd {
 namespace {
 AdvertisingSettings advertisingSettings(Resources& resources) {
     AdvertisingSettings settings;
-    if (std::optional<nlohmann::json> json = resources.readJson("settings.json"); json && json->is_object())
+    if (const nlohmann::json* json = resources.json("settings.json"); json && json->is_object())
         settings.rewardedReadyAfter = json->value("rewardedReadyAfter", settings.rewardedReadyAfter);
     return settings;
 }

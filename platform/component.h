@@ -12,11 +12,26 @@ namespace sd {
 
 class SceneObject;
 class World;
+class Drawable;
+class Graphic;
+
+// A number per component class, unique within the program: finding a component of an exact class
+// compares these instead of asking the run-time type system, which is slow on every frame.
+using ComponentTypeId = const void*;
+template <class T>
+ComponentTypeId componentTypeId() {
+    static const char id = 0;
+    return &id;
+}
 
 class Component {
 public:
     virtual ~Component() = default;
     virtual const char* typeName() const = 0;
+    virtual ComponentTypeId typeId() const = 0;
+    // What the frame loop and the painter ask of every component, without a cast.
+    virtual Drawable* asDrawable() { return nullptr; }
+    virtual Graphic* asGraphic() { return nullptr; }
     virtual std::unique_ptr<Component> clone() const = 0;
     virtual void fields(FieldVisitor&) {}
 
@@ -47,6 +62,7 @@ template <class Derived, class Base = Component>
 class ComponentOf : public Base {
 public:
     const char* typeName() const override { return Derived::kTypeName; }
+    ComponentTypeId typeId() const override { return componentTypeId<Derived>(); }
     std::unique_ptr<Component> clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }

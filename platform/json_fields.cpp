@@ -61,7 +61,7 @@ const nlohmann::json* JsonFieldReader::value(const char* name) {
 void JsonFieldReader::finish() {
     if (!strict_ || !json_.is_object()) return;
     for (auto& [key, v] : json_.items())
-        if (key != "type" && !used_.count(key)) context_.errors.push_back(where_ + ": unknown field '" + key + "'");
+        if (key != "type" && key != "enabled" && !used_.count(key)) context_.errors.push_back(where_ + ": unknown field '" + key + "'");
 }
 
 void JsonFieldReader::visit(const char* name, bool& out) {
@@ -159,14 +159,17 @@ void JsonFieldReader::visit(const char* name, ControllerRef& out) {
 void JsonFieldReader::visitList(const char* name, ListField& list) {
     const auto* j = value(name);
     if (!j) return;
-    std::optional<nlohmann::json> included;
     bool strict = strict_;
     if (j->is_object() && j->contains("include") && (*j)["include"].is_string()) {
-        included = context_.resources.readJson((*j)["include"].get<std::string>());
+        const nlohmann::json* included = context_.resources.json((*j)["include"].get<std::string>());
         if (!included) return fail(name, "cannot read " + (*j)["include"].get<std::string>());
         std::string select = j->value("select", "");
-        if (!select.empty()) included = included->is_object() ? included->value(select, nlohmann::json()) : nlohmann::json();
-        j = &*included;
+        if (!select.empty()) {
+            if (!included->is_object() || !included->contains(select))
+                return fail(name, "no \"" + select + "\" in " + (*j)["include"].get<std::string>());
+            included = &(*included)[select];
+        }
+        j = included;
         strict = false;
     }
     if (!j->is_array()) return fail(name, "expected a list");

@@ -66,11 +66,20 @@ public:
     int siblingIndex() const;
     Scene* scene() const;
 
+    // The first component of class T (of a class derived from T, when T is a base class).
     template <class T>
     T* get() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->removed()) return t;
+            if (T* t = componentAs<T>(c.get())) return t;
         return nullptr;
+    }
+    template <class T>
+    static T* componentAs(Component* c) {
+        if (c->removed()) return nullptr;
+        if constexpr (requires { T::kTypeName; })
+            return c->typeId() == componentTypeId<T>() ? static_cast<T*>(c) : nullptr;
+        else
+            return dynamic_cast<T*>(c);
     }
     template <class T>
     T* getInChildren() const;

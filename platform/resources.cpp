@@ -15,28 +15,30 @@ namespace sd {
 Resources::Resources(std::string contentRoot, Log& log) : root_(std::move(contentRoot)), log_(log) {}
 Resources::~Resources() = default;
 
-std::optional<nlohmann::json> Resources::readJson(const std::string& relativePath) {
+const nlohmann::json* Resources::json(const std::string& relativePath) {
+    if (auto it = documents_.find(relativePath); it != documents_.end()) return it->second.get();
+    std::unique_ptr<nlohmann::json>& document = documents_[relativePath];
     std::string path = root_ + "/" + relativePath;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         log_.error("Cannot read " + path + ": file missing");
-        return std::nullopt;
+        return nullptr;
     }
     std::stringstream text;
     text << in.rdbuf();
     try {
-        return nlohmann::json::parse(text.str());
+        document = std::make_unique<nlohmann::json>(nlohmann::json::parse(text.str()));
     } catch (const nlohmann::json::exception& e) {
         log_.error("Cannot read " + path + ": not valid JSON (" + e.what() + ")");
-        return std::nullopt;
     }
+    return document.get();
 }
 
 namespace {
 void readBorder(Resources& resources, const std::string& sidecar, Sprite& sprite) {
     std::ifstream probe(resources.root() + "/" + sidecar);
     if (!probe) return;
-    std::optional<nlohmann::json> json = resources.readJson(sidecar);
+    const nlohmann::json* json = resources.json(sidecar);
     if (!json) return;
     const auto& border = (*json)["border"];
     if (!border.is_array() || border.size() != 4 || !std::all_of(border.begin(), border.end(), [](auto& b) {
@@ -85,7 +87,7 @@ ControllerRef Resources::controller(const std::string& name) {
     if (auto it = controllers_.find(name); it != controllers_.end()) return it->second;
     std::string file = "animations/" + name + ".json";
     ControllerRef result;
-    if (std::optional<nlohmann::json> json = readJson(file)) {
+    if (const nlohmann::json* json = this->json(file)) {
         std::string error;
         result = AnimatorController::parse(*json, &error);
         if (!result) log_.error("Animation " + root_ + "/" + file + " is malformed: " + error);
@@ -95,13 +97,13 @@ ControllerRef Resources::controller(const std::string& name) {
 }
 
 std::string Resources::setting(const std::string& key) {
-    if (!settings_) settings_ = readJson("settings.json").value_or(nlohmann::json::object());
-    auto it = settings_->is_object() ? settings_->find(key) : settings_->end();
-    if (it == settings_->end() || !it->is_string()) {
+    const nlohmann::json* settings = json("settings.json");
+    bool found = settings && settings->is_object() && settings->contains(key) && (*settings)[key].is_string();
+    if (!found) {
         log_.error("Setting '" + key + "' is missing from " + root_ + "/settings.json");
         return {};
     }
-    return it->get<std::string>();
+    return (*settings)[key].get<std::string>();
 }
 
 Font* Resources::font() {

@@ -44,8 +44,9 @@ public:
     Font* font();
     TextureStore& textures() { return textures_; }
     const std::string& root() const { return root_; }
-    // Reads and parses a JSON file below the content root; an error line and nothing on failure.
-    std::optional<nlohmann::json> readJson(const std::string& relativePath);
+    // A JSON file below the content root, read and parsed once; null (after one error line) when
+    // it is missing or malformed. Content does not change while the game runs.
+    const nlohmann::json* json(const std::string& relativePath);
     Log& log() const { return log_; }
     // A text setting of the game (settings.json at the content root: the advertising game
     // identifier, the store page address...); empty, with an error line, when it is missing.
@@ -60,7 +61,7 @@ private:
     std::map<std::string, ControllerRef> controllers_;
     std::unique_ptr<Font> font_;
     bool fontTried_ = false;
-    std::optional<nlohmann::json> settings_;
+    std::map<std::string, std::unique_ptr<nlohmann::json>> documents_;
 };
 
 }  // namespace sd

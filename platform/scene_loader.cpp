@@ -39,7 +39,7 @@ bool SceneLoader::report(const std::string& file, const std::vector<std::string>
 }
 
 std::vector<std::string> SceneLoader::buildScenes() {
-    std::optional<nlohmann::json> json = resources_.readJson("build.json");
+    const nlohmann::json* json = resources_.json("build.json");
     std::vector<std::string> scenes;
     if (!json) return scenes;
     const auto& list = json->is_object() ? json->value("scenes", nlohmann::json()) : nlohmann::json();
@@ -55,7 +55,7 @@ std::vector<std::string> SceneLoader::buildScenes() {
 std::unique_ptr<Scene> SceneLoader::loadScene(const std::string& name) {
     Build build;
     build.file = "scenes/" + name + ".json";
-    std::optional<nlohmann::json> json = resources_.readJson(build.file);
+    const nlohmann::json* json = resources_.json(build.file);
     if (!json) return nullptr;
     prepare(build);
     const auto* objects = json->is_object() && json->contains("objects") ? &(*json)["objects"] : nullptr;
@@ -81,7 +81,7 @@ SceneObject* SceneLoader::prefab(const std::string& name) {
     }
     Build build;
     build.file = "prefabs/" + name + ".json";
-    std::optional<nlohmann::json> json = resources_.readJson(build.file);
+    const nlohmann::json* json = resources_.json(build.file);
     if (!json) return nullptr;
     prepare(build);
     loadingPrefabs_.push_back(name);
@@ -125,12 +125,42 @@ void SceneLoader::applyObject(SceneObject& object, const nlohmann::json& json, c
     for (auto& [key, value] : json.items())
         if (std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys))
             build.errors.push_back(where + ": unknown key '" + key + "'");
-    std::string here = where + " '" + json.value("name", object.name()) + "'";
-    // The object's own placement is read like a component's fields.
-    nlohmann::json placement = nlohmann::json::object();
-    for (const char* key : {"name", "active", "position", "scale"})
-        if (json.contains(key)) placement[key] = json[key];
-    JsonFieldReader reader(placement, here, *build.context);
+    std::string here = where + " '" + (json.contains("name") && json["name"].is_string()
+                                          ? json["name"].get<std::string>() : object.name()) + "'";
+    applyPlacement(object, json, here, build);
+    static const nlohmann::json kNone = nlohmann::json::array();
+    auto member = [&](const char* key) -> const nlohmann::json& {
+        auto it = json.find(key);
+        return it == json.end() ? kNone : *it;
+    };
+    const nlohmann::json& components = member("components");
+    if (!components.is_array()) build.errors.push_back(here + ".components: expected a list");
+    else
+        for (std::size_t i = 0; i < components.size(); ++i)
+            applyComponent(object, components[i], here + ".components[" + std::to_string(i) + "]", build);
+    const nlohmann::json& children = member("children");
+    if (!children.is_array()) build.errors.push_back(here + ".children: expected a list");
+    else
+        for (std::size_t i = 0; i < children.size(); ++i)
+            if (auto child = buildObject(children[i], here + ".children[" + std::to_string(i) + "]", build))
+                child->attachTo(&object);
+    auto overrides = json.find("override");
+    if (overrides == json.end()) return;
+    if (!overrides->is_object()) {
+        build.errors.push_back(here + ".override: expected {PATH: OBJECT}");
+        return;
+    }
+    for (auto& [path, patch] : overrides->items()) {
+        SceneObject* target = object.find(path);
+        if (!target || !patch.is_object()) build.errors.push_back(here + ".override: nothing at '" + path + "'");
+        else applyObject(*target, patch, here + ".override[" + path + "]", build);
+    }
+}
+
+// The object's own name, active flag, position and scale, read like a component's fields.
+void SceneLoader::applyPlacement(SceneObject& object, const nlohmann::json& json, const std::string& where,
+                                 Build& build) {
+    JsonFieldReader reader(json, where, *build.context, false);
     std::string name = object.name();
     bool active = object.activeSelf();
     Vec3 position = object.anchoredPosition(), scale = object.localScale();
@@ -142,27 +172,6 @@ void SceneLoader::applyObject(SceneObject& object, const nlohmann::json& json, c
     object.setActive(active);
     object.setLocalScale(scale);
     object.setAnchoredPosition(position);
-    const auto& components = json.value("components", nlohmann::json::array());
-    if (!components.is_array()) build.errors.push_back(here + ".components: expected a list");
-    else
-        for (std::size_t i = 0; i < components.size(); ++i)
-            applyComponent(object, components[i], here + ".components[" + std::to_string(i) + "]", build);
-    const auto& children = json.value("children", nlohmann::json::array());
-    if (!children.is_array()) build.errors.push_back(here + ".children: expected a list");
-    else
-        for (std::size_t i = 0; i < children.size(); ++i)
-            if (auto child = buildObject(children[i], here + ".children[" + std::to_string(i) + "]", build))
-                child->attachTo(&object);
-    const auto& overrides = json.value("override", nlohmann::json::object());
-    if (!overrides.is_object()) {
-        build.errors.push_back(here + ".override: expected {PATH: OBJECT}");
-        return;
-    }
-    for (auto& [path, patch] : overrides.items()) {
-        SceneObject* target = object.find(path);
-        if (!target || !patch.is_object()) build.errors.push_back(here + ".override: nothing at '" + path + "'");
-        else applyObject(*target, patch, here + ".override[" + path + "]", build);
-    }
 }
 
 void SceneLoader::applyComponent(SceneObject& object, const nlohmann::json& json, const std::string& where,
@@ -187,9 +196,7 @@ void SceneLoader::applyComponent(SceneObject& object, const nlohmann::json& json
         if (!json["enabled"].is_boolean()) build.errors.push_back(where + ".enabled: expected true or false");
         else component->setEnabled(json["enabled"].get<bool>());
     }
-    nlohmann::json fieldsOnly = json;
-    fieldsOnly.erase("enabled");
-    JsonFieldReader reader(fieldsOnly, where + " " + type, *build.context);
+    JsonFieldReader reader(json, where + " " + type, *build.context);
     component->fields(reader);
     reader.finish();
 }

@@ -426,7 +426,7 @@ std::vector<Graphic*> World::raycast(Vec2 screenPoint) const {
     std::function<void(SceneObject&)> walk = [&](SceneObject& o) {
         if (!o.activeSelf() || o.removed_) return;
         for (auto& c : o.components_) {
-            auto* g = dynamic_cast<Graphic*>(c.get());
+            Graphic* g = c->asGraphic();
             if (g && g->raycastTarget && g->enabled() && o.rect() && o.rect()->screenRect().contains(screenPoint))
                 hits.push_back(g);
         }

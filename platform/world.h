@@ -202,7 +202,7 @@ std::vector<T*> World::findComponents() const {
     forEachObject([&](SceneObject& o) {
         if (!o.activeInHierarchy()) return false;
         for (auto& c : o.components())
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->removed()) found.push_back(t);
+            if (T* t = SceneObject::componentAs<T>(c.get())) found.push_back(t);
         return false;
     });
     return found;

@@ -37,6 +37,7 @@ public:
     std::vector<Color> colors{Color::white()};
     Space simulationSpace = Space::Local;
 
+    Drawable* asDrawable() override { return this; }
     void fields(FieldVisitor& v) override;
     void onEnable() override;
     void lateUpdate() override;

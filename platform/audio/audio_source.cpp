@@ -7,7 +7,11 @@
 namespace sd {
 
 AudioSource::AudioSource(const AudioSource& other)
-    : ComponentOf(other), clip(other.clip), volume(other.volume), loop(other.loop), playOnAwake(other.playOnAwake),
+    : ComponentOf(other),
+      clip(other.clip),
+      volume(other.volume),
+      loop(other.loop),
+      playOnAwake(other.playOnAwake),
       rolloff(other.rolloff) {}
 
 AudioSource::~AudioSource() {

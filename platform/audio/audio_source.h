@@ -46,8 +46,8 @@ private:
 
     Voice voice_;
     bool registered_ = false;
-    bool waiting_ = false;    // played with a delay that has not passed yet
-    bool sounding_ = false;   // as last reported
+    bool waiting_ = false;   // played with a delay that has not passed yet
+    bool sounding_ = false;  // as last reported
     float delayLeft_ = 0;
 };
 

@@ -31,6 +31,8 @@ public:
 
 class Graphic : public Component, public Drawable {
 public:
+    Drawable* asDrawable() override { return this; }
+    Graphic* asGraphic() override { return this; }
     Color color = Color::white();
     bool raycastTarget = true;
 

@@ -18,7 +18,7 @@ namespace {
 void paintObject(const SceneObject& object, const ScreenMapping& mapping, PaintContext& context) {
     context.mapping = mapping;
     for (auto& c : object.components()) {
-        auto* drawable = dynamic_cast<const Drawable*>(c.get());
+        const Drawable* drawable = c->asDrawable();
         if (drawable && c->enabled() && !c->removed()) drawable->paint(context);
     }
     for (auto& child : object.children()) {
