@@ -5,11 +5,26 @@
 #include <vector>
 
 #include "game_components.h"
+#include "platform/backends/desktop/desktop_runner.h"
 #include "platform/backends/headless/headless_runner.h"
+#include "screen/safe_area_new.h"
+
+namespace {
+
+bool simulatePhone(const std::string& name) {
+    using Sim = sd::SafeAreaNew::SimDevice;
+    if (name == "iPhoneX") sd::SafeAreaNew::Sim = Sim::iPhoneX;
+    else if (name == "iPhoneXsMax") sd::SafeAreaNew::Sim = Sim::iPhoneXsMax;
+    else return false;
+    return true;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     auto headless = std::find(args.begin(), args.end(), "--headless");
-    if (headless != args.end()) args.erase(headless);
+    if (headless == args.end()) return sd::runDesktop(args, {sd::registerGameComponents, simulatePhone});
+    args.erase(headless);
     return sd::runHeadless(args, sd::registerGameComponents);
 }

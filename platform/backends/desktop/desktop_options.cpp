@@ -1,0 +1,127 @@
+#include "platform/backends/desktop/desktop_options.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numeric>
+
+#ifndef SPOTDIFF_VERSION
+#define SPOTDIFF_VERSION "0.0.0"
+#endif
+
+namespace sd {
+
+namespace {
+
+struct Device {
+    const char* name;
+    WindowSize shape;
+};
+
+// Phones and tablets whose screens the play scenes are laid out for: standard, tall and squat.
+constexpr Device kDevices[] = {
+    {"phone", {1080, 1920}}, {"iphonex", {1125, 2436}}, {"tall", {1080, 2340}},
+    {"ipad", {1536, 2048}},  {"tablet", {1600, 1920}},  {"squat", {1280, 1920}},
+};
+
+const char* kUsage =
+    "usage: spotdiff [options]         (spotdiff --headless --help: the scripted runner)\n"
+    "  --size WxH          the screen's shape in pixels (default 1080x1920), shrunk to fit the display\n"
+    "  --device NAME       a device's screen shape: %s\n"
+    "  --fullscreen        start in full screen (F11 switches)\n"
+    "  --mute              play without sound\n"
+    "  --data-dir DIR      where the player's progress and settings are kept\n"
+    "  --reset-progress    remove the stored progress and settings, then play from the start\n"
+    "  --content DIR       the content folder (default: the one installed with the game)\n"
+    "  --editor            run as in the development editor\n"
+    "  --sim DEVICE        with --editor: stand in the safe area of iPhoneX or iPhoneXsMax\n"
+    "  --benchmark-frames N  play N frames, printing frame timings, then quit\n"
+    "  --help, --version\n"
+    "keys: Escape pauses the level or closes the pop-up, F11 switches full screen\n";
+
+bool parseSize(const std::string& text, WindowSize& size) {
+    int w = 0, h = 0;
+    char extra = 0;
+    if (std::sscanf(text.c_str(), "%dx%d%c", &w, &h, &extra) != 2 || w <= 0 || h <= 0 || w > 16384 || h > 16384)
+        return false;
+    size = {w, h};
+    return true;
+}
+
+bool parseCount(const std::string& text, int& count) {
+    char extra = 0;
+    return std::sscanf(text.c_str(), "%d%c", &count, &extra) == 1 && count > 0;
+}
+
+void printUsage(std::FILE* to) { std::fprintf(to, kUsage, deviceNames().c_str()); }
+
+}  // namespace
+
+WindowSize deviceShape(const std::string& name) {
+    for (const Device& d : kDevices)
+        if (name == d.name) return d.shape;
+    return {};
+}
+
+std::string deviceNames() {
+    std::string names;
+    for (const Device& d : kDevices) names += (names.empty() ? "" : ", ") + std::string(d.name);
+    return names;
+}
+
+int parseDesktopOptions(const std::vector<std::string>& args, DesktopOptions& o) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        std::string v;
+        auto value = [&] {
+            if (i + 1 >= args.size()) return false;
+            v = args[++i];
+            return true;
+        };
+        if (a == "--help") {
+            printUsage(stdout);
+            return 0;
+        } else if (a == "--version") {
+            std::printf("spotdiff " SPOTDIFF_VERSION "\n");
+            return 0;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (a == "--mute") {
+            o.mute = true;
+        } else if (a == "--reset-progress") {
+            o.resetProgress = true;
+        } else if (a == "--editor") {
+            o.editor = true;
+        } else if (a == "--size" && value() && parseSize(v, o.shape)) {
+        } else if (a == "--device" && value() && deviceShape(v).width > 0) {
+            o.shape = deviceShape(v);
+        } else if (a == "--data-dir" && value() && !v.empty()) {
+            o.dataDir = v;
+        } else if (a == "--content" && value() && !v.empty()) {
+            o.content = v;
+        } else if (a == "--sim" && value() && !v.empty()) {
+            o.sim = v;
+        } else if (a == "--benchmark-frames" && value() && parseCount(v, o.benchmarkFrames)) {
+        } else {
+            std::fprintf(stderr, "spotdiff: bad option '%s%s%s'\n", a.c_str(), v.empty() ? "" : " ", v.c_str());
+            printUsage(stderr);
+            return 2;
+        }
+    }
+    return -1;
+}
+
+WindowSize fitWindow(WindowSize shape, WindowSize display) {
+    WindowSize bounds{display.width * 95 / 100, display.height * 85 / 100};
+    if (shape.width <= bounds.width && shape.height <= bounds.height) return shape;
+    int unit = std::gcd(shape.width, shape.height);
+    WindowSize step{shape.width / unit, shape.height / unit};
+    int steps = std::min(bounds.width / step.width, bounds.height / step.height);
+    if (steps >= 1) return {step.width * steps, step.height * steps};
+    double scale = std::min(static_cast<double>(bounds.width) / shape.width,
+                            static_cast<double>(bounds.height) / shape.height);
+    return {std::max(1, static_cast<int>(std::lround(shape.width * scale))),
+            std::max(1, static_cast<int>(std::lround(shape.height * scale)))};
+}
+
+}  // namespace sd

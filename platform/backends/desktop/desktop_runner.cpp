@@ -1,0 +1,289 @@
+#include "platform/backends/desktop/desktop_runner.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "platform/app.h"
+#include "platform/backends/desktop/desktop_options.h"
+#include "platform/backends/desktop/escape_key.h"
+#include "platform/backends/desktop/frame_clock.h"
+#include "platform/backends/desktop/frame_report.h"
+#include "platform/backends/desktop/sdl_audio.h"
+#include "platform/backends/desktop/sdl_draw.h"
+#include "platform/backends/desktop/sdl_pointer.h"
+#include "platform/backends/headless/headless_runner.h"
+#include "platform/draw/png.h"
+#include "platform/log.h"
+#include "platform/store/file_storage.h"
+
+namespace sd {
+
+namespace {
+
+class DesktopPlatform : public Platform {
+public:
+    explicit DesktopPlatform(Log& log) : log_(log) {}
+    void openUrl(const std::string& address) override {
+        if (!isSafeWebAddress(address))
+            log_.error("Refused to open '" + address + "': not a plain http or https address");
+        else if (SDL_OpenURL(address.c_str()) != 0)
+            log_.error("Cannot open " + address + ": " + SDL_GetError());
+    }
+
+private:
+    Log& log_;
+};
+
+// Removes the stored preferences and whatever a save or a damaged file left beside them.
+void resetProgress(const std::string& dataDir) {
+    std::filesystem::path prefs = std::filesystem::path(dataDir) / "prefs.txt";
+    bool removedAny = false;
+    for (const char* suffix : {"", ".tmp", ".corrupt"}) {
+        std::error_code ec;
+        std::filesystem::path file = prefs.string() + suffix;
+        if (std::filesystem::remove(file, ec)) {
+            std::printf("Removed %s\n", file.c_str());
+            removedAny = true;
+        } else if (ec) {
+            std::fprintf(stderr, "spotdiff: cannot remove %s: %s\n", file.c_str(), ec.message().c_str());
+        }
+    }
+    if (!removedAny) std::printf("No stored progress in %s\n", dataDir.c_str());
+}
+
+struct SdlWindow {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    ~SdlWindow() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+    }
+};
+
+// Opens the window and its renderer (the GPU's, else software); false, after a line, when neither opens.
+bool openWindow(const DesktopOptions& options, SdlWindow& out, Log& log) {
+    SDL_Rect usable{0, 0, 1280, 1024};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    WindowSize size = fitWindow(options.shape, {usable.w, usable.h});
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    out.window = SDL_CreateWindow("spotdiff", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                  size.height, flags);
+    if (!out.window) {
+        std::fprintf(stderr, "spotdiff: cannot open a window: %s\n", SDL_GetError());
+        return false;
+    }
+    out.renderer = SDL_CreateRenderer(out.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!out.renderer) {
+        log.info(std::string("No GPU renderer (") + SDL_GetError() + "): drawing in software");
+        out.renderer = SDL_CreateRenderer(out.window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!out.renderer) {
+        std::fprintf(stderr, "spotdiff: cannot draw in the window: %s\n", SDL_GetError());
+        return false;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(out.renderer, &info);
+    log.info(std::string("Window ") + std::to_string(size.width) + "x" + std::to_string(size.height) +
+             ", drawn with " + info.name);
+    return true;
+}
+
+void setWindowIcon(SDL_Window* window, const std::string& contentDir, Log& log) {
+    std::string error;
+    std::optional<Canvas8> icon = readPng(contentDir + "/icon.png", &error);
+    if (!icon) {
+        log.error(error);
+        return;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon->rgba.data(), icon->width, icon->height, 32,
+                                                              icon->width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
+class DesktopLoop {
+public:
+    DesktopLoop(const DesktopOptions& options, SdlWindow& sdl, App& app, Log& log)
+        : options_(options), sdl_(sdl), app_(app), drawer_(sdl.renderer, log) {
+        if (options.benchmarkFrames > 0) report_.emplace(options.benchmarkFrames);
+        refreshRate_ = displayRefreshRate();
+    }
+    // Opens the sound device (unless muted) and loads the first scene on the window's screen.
+    bool start(Log& log);
+    void run();
+
+private:
+    void handle(const SDL_Event& event);
+    void applyScreen();
+    void frame(float deltaTime);
+    void waitWhileHidden();
+    void toggleFullscreen();
+    int displayRefreshRate() const;
+    WindowSize drawableSize() const;
+    WindowSize windowSize() const;
+
+    const DesktopOptions& options_;
+    SdlWindow& sdl_;
+    App& app_;
+    SdlDrawer drawer_;
+    PointerTracker pointer_;
+    AudioOutput audio_;
+    FrameClock clock_;
+    std::optional<FrameReport> report_;
+    int refreshRate_ = 60;
+    bool running_ = true;
+    bool hidden_ = false;
+};
+
+bool DesktopLoop::start(Log& log) {
+    if (!options_.mute) {
+        std::string why;
+        if (audio_.open(app_.world().mixer(), why)) app_.world().setAudioRendered(true);
+        else log.info("No audio device: playing without sound (" + why + ")");
+    }
+    applyScreen();
+    return app_.start();
+}
+
+void DesktopLoop::run() {
+    clock_.restart();
+    while (running_) {
+        if (report_) report_->frameStarted();
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) handle(event);
+        if (!running_) break;
+        if (hidden_) {
+            waitWhileHidden();
+            continue;
+        }
+        frame(clock_.tick());
+        if (report_) report_->frameBuilt();
+        SDL_RenderPresent(sdl_.renderer);
+        clock_.pace(refreshRate_);
+        if (report_ && !report_->framePresented(app_.world().activeSceneName())) running_ = false;
+    }
+}
+
+// The whole drawable is the screen: a desktop window has no notch (the editor can simulate one).
+void DesktopLoop::applyScreen() {
+    WindowSize drawable = drawableSize();
+    Rect whole{0, 0, static_cast<float>(drawable.width), static_cast<float>(drawable.height)};
+    app_.world().setScreen({drawable.width, drawable.height, whole, options_.editor});
+}
+
+void DesktopLoop::frame(float deltaTime) {
+    World& world = app_.world();
+    applyScreen();
+    world.setPointer(pointer_.takeFrame());
+    SDL_SetRenderDrawColor(sdl_.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(sdl_.renderer);
+    app_.frame(deltaTime, [this](const DrawList& list) { drawer_.draw(list, app_.resources().textures()); });
+    audio_.feed(world.mixer(), deltaTime);
+}
+
+void DesktopLoop::handle(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT: running_ = false; return;
+    case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: hidden_ = true; return;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN: hidden_ = false; return;
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED: refreshRate_ = displayRefreshRate(); return;
+        default: return;
+        }
+    case SDL_KEYDOWN:
+        if (event.key.repeat) return;
+        if (event.key.keysym.sym == SDLK_ESCAPE) pressEscape(app_.world());
+        else if (event.key.keysym.sym == SDLK_F11) toggleFullscreen();
+        return;
+    default: pointer_.handle(event, drawableSize(), windowSize());
+    }
+}
+
+// The game stands still while nobody can see it: no frames, so no countdown, and no sound.
+void DesktopLoop::waitWhileHidden() {
+    audio_.pause(true);
+    SDL_Event event;
+    while (running_ && hidden_ && SDL_WaitEvent(&event)) handle(event);
+    audio_.pause(false);
+    clock_.restart();
+}
+
+void DesktopLoop::toggleFullscreen() {
+    bool full = SDL_GetWindowFlags(sdl_.window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(sdl_.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+int DesktopLoop::displayRefreshRate() const {
+    SDL_DisplayMode mode{};
+    if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(sdl_.window), &mode) != 0) return 60;
+    return mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+}
+
+WindowSize DesktopLoop::drawableSize() const {
+    WindowSize size;
+    SDL_GetRendererOutputSize(sdl_.renderer, &size.width, &size.height);
+    return size;
+}
+
+WindowSize DesktopLoop::windowSize() const {
+    WindowSize size;
+    SDL_GetWindowSize(sdl_.window, &size.width, &size.height);
+    return size;
+}
+
+struct SdlSession {
+    ~SdlSession() { SDL_Quit(); }
+};
+
+}  // namespace
+
+int runDesktop(const std::vector<std::string>& args, const DesktopGame& game) {
+    DesktopOptions options;
+    if (int status = parseDesktopOptions(args, options); status >= 0) return status;
+    if (!options.sim.empty() && !game.simulatePhone(options.sim)) {
+        std::fprintf(stderr, "spotdiff: --sim takes iPhoneX or iPhoneXsMax, not '%s'\n", options.sim.c_str());
+        return 2;
+    }
+    if (options.content.empty()) options.content = defaultContentDir();
+    if (options.dataDir.empty()) options.dataDir = defaultDataDir();
+    if (options.resetProgress) resetProgress(options.dataDir);
+
+    StderrLog log;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "spotdiff: cannot open a window: %s\n", SDL_GetError());
+        return 1;
+    }
+    SdlSession session;
+    SdlWindow sdl;
+    if (!openWindow(options, sdl, log)) return 1;
+    setWindowIcon(sdl.window, options.content, log);
+
+    std::error_code ec;
+    std::filesystem::create_directories(options.dataDir, ec);
+    DesktopPlatform platform(log);
+    AppConfig config;
+    config.contentDir = options.content;
+    config.storage = std::make_unique<FileStorage>(options.dataDir + "/prefs.txt");
+    config.log = &log;
+    config.platform = &platform;
+    config.adsReport = [&log](const std::string& what) { log.info("Advertisement (simulated): " + what); };
+    config.registerGame = game.registerGame;
+    App app(std::move(config));
+
+    DesktopLoop loop(options, sdl, app, log);
+    if (!loop.start(log)) return 1;
+    loop.run();
+    return 0;
+}
+
+}  // namespace sd

@@ -1,0 +1,13 @@
+# The desktop game: its backend linked into the game's binary, and where `cmake --install` puts the
+# game - the binary in bin/, its content in share/spotdiff/content (where the binary looks for it,
+# beside ../share), a menu entry and the icon for desktop environments.
+add_subdirectory(${PROJECT_SOURCE_DIR}/platform/backends/desktop ${PROJECT_BINARY_DIR}/platform/backends/desktop)
+target_link_libraries(spotdiff PRIVATE sd_desktop)
+
+include(GNUInstallDirs)
+install(TARGETS spotdiff RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(DIRECTORY ${SPOTDIFF_CONTENT_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/spotdiff/content)
+install(FILES ${PROJECT_SOURCE_DIR}/platform/backends/desktop/spotdiff.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${SPOTDIFF_CONTENT_DIR}/icon.png
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/512x512/apps RENAME spotdiff.png)

@@ -1,0 +1,109 @@
+#include "platform/backends/desktop/sdl_draw.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/backends/desktop/triangle_clip.h"
+
+namespace sd {
+
+SDL_Rect pixelClip(const ClipRect& clip, int outputWidth, int outputHeight) {
+    // Clip rectangles may be unbounded (1e9 wide); clamp in floating point before going to ints.
+    auto column = [&](float x) { return static_cast<int>(std::clamp(x, 0.0f, static_cast<float>(outputWidth))); };
+    auto row = [&](float y) { return static_cast<int>(std::clamp(y, 0.0f, static_cast<float>(outputHeight))); };
+    int left = column(std::floor(clip.x)), right = column(std::ceil(clip.x + clip.width));
+    int top = row(std::floor(clip.y)), bottom = row(std::ceil(clip.y + clip.height));
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+namespace {
+bool isSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+}  // namespace
+
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer, Log& log)
+    : renderer_(renderer), log_(log), clipsOnCpu_(isSoftware(renderer)) {}
+
+SdlDrawer::~SdlDrawer() {
+    for (Uploaded& slot : uploaded_)
+        if (slot.texture) SDL_DestroyTexture(slot.texture);
+}
+
+void SdlDrawer::draw(const DrawList& list, const TextureStore& textures) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+
+    vertices_.resize(list.vertices.size());
+    for (std::size_t i = 0; i < list.vertices.size(); ++i) {
+        const DrawVertex& v = list.vertices[i];
+        vertices_[i] = {{v.x, v.y},
+                        {static_cast<Uint8>(v.color), static_cast<Uint8>(v.color >> 8),
+                         static_cast<Uint8>(v.color >> 16), static_cast<Uint8>(v.color >> 24)},
+                        {v.u, v.v}};
+    }
+    // The indices are unsigned and SDL takes ints; every index is far below 2^31.
+    const int* indices = reinterpret_cast<const int*>(list.indices.data());
+    for (const DrawCommand& command : list.commands) {
+        SDL_Rect clip = pixelClip(command.clip, width, height);
+        if (command.indexCount == 0 || clip.w == 0 || clip.h == 0) continue;
+        if (command.firstIndex + command.indexCount > list.indices.size()) continue;
+        SDL_Texture* image = texture(command.texture, textures);
+        if (!image) continue;
+        if (clipsOnCpu_ && !(clip.w == width && clip.h == height)) {
+            clipped_.clear();
+            clipTriangles(vertices_, list.indices.data() + command.firstIndex, command.indexCount, clip, clipped_);
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            SDL_RenderGeometry(renderer_, image, clipped_.data(), static_cast<int>(clipped_.size()), nullptr, 0);
+            continue;
+        }
+        SDL_RenderSetClipRect(renderer_, &clip);
+        SDL_RenderGeometry(renderer_, image, vertices_.data(), static_cast<int>(vertices_.size()),
+                           indices + command.firstIndex, static_cast<int>(command.indexCount));
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+SDL_Texture* SdlDrawer::texture(int id, const TextureStore& textures) {
+    if (id < 0 || id >= textures.count()) return nullptr;
+    if (static_cast<std::size_t>(id) >= uploaded_.size()) uploaded_.resize(static_cast<std::size_t>(id) + 1);
+    Uploaded& slot = uploaded_[static_cast<std::size_t>(id)];
+    const Texture& source = textures.get(id);
+    if (slot.version != source.version) {
+        slot.version = source.version;
+        slot.failed = !upload(slot, id, source);
+    }
+    return slot.failed ? nullptr : slot.texture;
+}
+
+bool SdlDrawer::upload(Uploaded& slot, int id, const Texture& source) {
+    std::size_t bytes = static_cast<std::size_t>(std::max(0, source.width)) * std::max(0, source.height) * 4;
+    std::string name = "texture " + std::to_string(id) + " (" + std::to_string(source.width) + " x " +
+                       std::to_string(source.height) + ")";
+    if (source.width <= 0 || source.height <= 0 || source.rgba.size() != bytes) {
+        log_.error("Cannot draw " + name + ": its pixels do not match its size");
+        return false;
+    }
+    if (!slot.texture || slot.width != source.width || slot.height != source.height) {
+        if (slot.texture) SDL_DestroyTexture(slot.texture);
+        slot.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, source.width,
+                                         source.height);
+        slot.width = source.width;
+        slot.height = source.height;
+        if (!slot.texture) {
+            log_.error("Cannot make " + name + " on the renderer: " + SDL_GetError());
+            return false;
+        }
+        SDL_SetTextureBlendMode(slot.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(slot.texture, SDL_ScaleModeLinear);
+    }
+    if (SDL_UpdateTexture(slot.texture, nullptr, source.rgba.data(), source.width * 4) != 0) {
+        log_.error("Cannot upload " + name + ": " + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace sd

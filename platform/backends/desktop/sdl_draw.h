@@ -1,0 +1,52 @@
+// Draws the world's draw list with an SDL renderer, on the GPU where SDL has one and in software
+// otherwise. The same shape as every draw-list backend: set the state, walk the commands, skip empty
+// clip rectangles, draw the indexed triangles, restore the state. Textures are uploaded the first
+// time a command names them and again whenever the store's version of them changes (the font atlas
+// grows as new glyphs are needed).
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/draw/draw_list.h"
+#include "platform/draw/texture_store.h"
+#include "platform/log.h"
+
+namespace sd {
+
+// A draw command's clip rectangle as whole pixels within the output; empty (zero width or height)
+// when nothing of it is on the output.
+SDL_Rect pixelClip(const ClipRect& clip, int outputWidth, int outputHeight);
+
+class SdlDrawer {
+public:
+    SdlDrawer(SDL_Renderer* renderer, Log& log);
+    ~SdlDrawer();
+    SdlDrawer(const SdlDrawer&) = delete;
+    SdlDrawer& operator=(const SdlDrawer&) = delete;
+
+    void draw(const DrawList& list, const TextureStore& textures);
+
+private:
+    struct Uploaded {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        std::uint32_t version = 0;  // the store's version last uploaded, or that failed to upload
+        bool failed = false;
+    };
+    // The renderer's texture for a store id, uploaded when new or changed; null when it cannot be made.
+    SDL_Texture* texture(int id, const TextureStore& textures);
+    bool upload(Uploaded& slot, int id, const Texture& source);
+
+    SDL_Renderer* renderer_;
+    Log& log_;
+    bool clipsOnCpu_;  // the software renderer: see triangle_clip.h
+    std::vector<Uploaded> uploaded_;  // by texture id
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<SDL_Vertex> clipped_;
+};
+
+}  // namespace sd
