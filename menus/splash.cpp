@@ -35,8 +35,8 @@ Routine Splash::FillOverTime(float sec) {
         image->fillAmount = start + (1 - start) * t;
         elapsed += deltaTime();
         co_await endOfFrame();
-        // The image belongs to this scene; should it go before the splash does, there is nothing to fill.
-        if (!imageObject) co_return;
+        image = imageObject ? imageObject->get<Image>() : nullptr;
+        if (!image) co_return;
     }
 }
 

@@ -1,0 +1,138 @@
+#include "tests/menus/menu_fixture.h"
+
+#include <cstdint>
+#include <filesystem>
+
+#include "audio/sound_manager.h"
+#include "platform/audio/audio_source.h"
+#include "platform/object.h"
+#include "platform/draw/png.h"
+#include "platform/world.h"
+
+namespace sd::test {
+
+void writeSprite(TempContent& content, const std::string& path) {
+    std::filesystem::path file = std::filesystem::path(content.dir()) / "sprites" / (path + ".png");
+    std::filesystem::create_directories(file.parent_path());
+    Canvas8 picture{2, 2, std::vector<std::uint8_t>(16, 255)};
+    writePng(file.string(), picture);
+}
+
+namespace {
+void putLittleEndian(std::string& out, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
+}
+}  // namespace
+
+void writeClip(TempContent& content, const std::string& name) {
+    constexpr std::uint32_t kRate = 8000, kSamples = 800;
+    std::string wave = "RIFF";
+    putLittleEndian(wave, 36 + kSamples * 2, 4);
+    wave += "WAVEfmt ";
+    putLittleEndian(wave, 16, 4);
+    putLittleEndian(wave, 1, 2);  // PCM
+    putLittleEndian(wave, 1, 2);  // mono
+    putLittleEndian(wave, kRate, 4);
+    putLittleEndian(wave, kRate * 2, 4);
+    putLittleEndian(wave, 2, 2);
+    putLittleEndian(wave, 16, 2);
+    wave += "data";
+    putLittleEndian(wave, kSamples * 2, 4);
+    wave.append(kSamples * 2, '\0');
+    content.file("audio/" + name + ".ogg", wave);
+}
+
+void SilenceThenEnd::operator()(TestGame* game) const {
+    for (AudioSource* player : game->world().findComponents<AudioSource>()) player->stop();
+    delete game;
+}
+
+bool load(TestGame& game, const std::string& scene) {
+    if (!game.world().loadSceneNow(scene)) return false;
+    if (SoundManager* manager = SoundManager::Instance) {
+        int players = 0;
+        for (const auto& c : manager->object().components()) players += dynamic_cast<AudioSource*>(c.get()) ? 1 : 0;
+        if (players < 2) manager->object().add<AudioSource>();
+    }
+    game.frames(1);
+    return true;
+}
+
+std::string serviceObjects() {
+    return R"(
+  {"name": "GameController", "components": [{"type": "GameController"}]},
+  {"name": "SoundManager", "components": [
+      {"type": "SoundManager", "btnSound": "click", "wrongSound": "wrong", "correctSound": "click"},
+      {"type": "AudioSource", "volume": 0.5, "loop": true}]},
+  {"name": "Effects", "components": [{"type": "CoroutineUtility"}]},
+  {"name": "Main Camera", "components": [{"type": "Camera"}]})";
+}
+
+std::string sceneWithServices(const std::string& objects) {
+    return R"({"objects": [)" + serviceObjects() + ",\n" + objects + "]}";
+}
+
+namespace {
+std::string levelButton(int level) {
+    int column = (level - 1) % 3, row = (level - 1) / 3;
+    return R"({"name": "L)" + std::to_string(level) + R"(", "position": [)" + std::to_string(-300 + 300 * column) + ", " +
+           std::to_string(700 - 150 * row) + R"(], "components": [
+      {"type": "RectTransform", "size": [120, 120]}, {"type": "Image", "sprite": "level"},
+      {"type": "Button", "onClick": [{"target": "Canvas", "component": "MainMenu", "operation": "ChangeScene", "argument": )" +
+           std::to_string(level) + "}]}]}";
+}
+
+std::string toggle(const std::string& name, float x, const std::string& operation) {
+    return R"({"name": ")" + name + R"(", "position": [)" + std::to_string(x) + R"(, 0], "components": [
+      {"type": "RectTransform", "size": [200, 200]}, {"type": "Image"},
+      {"type": "Button", "transition": "spriteSwap", "onClick": [{"target": "Canvas/Settings", "component": "Settings", "operation": ")" +
+           operation + R"("}]}]})";
+}
+}  // namespace
+
+std::string menuCanvas() {
+    std::string levels, buttons;
+    for (int k = 1; k <= 30; ++k) {
+        levels += (k > 1 ? ", \"Canvas/L" : "\"Canvas/L") + std::to_string(k) + "\"";
+        buttons += levelButton(k) + ",\n";
+    }
+    return R"({"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"},
+    {"type": "CanvasScaler", "referenceResolution": [1080, 1920], "matchWidthOrHeight": 0},
+    {"type": "MainMenu", "lockSprite": "lock", "settingPanel": "Canvas/Settings", "allLevels": [)" + levels + R"(]}],
+  "children": [)" + buttons + R"(
+    {"name": "Settings", "active": false, "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+        {"type": "Image", "raycastTarget": false},
+        {"type": "Settings", "soundNormal": ["sound_on", "sound_off"], "soundPressed": ["sound_on_held", "sound_off_held"],
+         "musicNormal": ["music_on", "music_off"], "musicPressed": ["music_on_held", "music_off_held"],
+         "soundObj": "Canvas/Settings/BG/Sound", "musicObj": "Canvas/Settings/BG/Music"}],
+     "children": [{"name": "BG", "components": [{"type": "RectTransform", "size": [800, 800]}, {"type": "Image"}],
+        "children": [)" + toggle("Sound", -200, "ToggleSound") + ",\n" + toggle("Music", 200, "ToggleMusic") + ",\n" +
+           R"({"name": "Close", "position": [0, -300], "components": [
+              {"type": "RectTransform", "size": [200, 100]}, {"type": "Image"},
+              {"type": "Button", "onClick": [{"target": "Canvas/Settings", "component": "Settings", "operation": "Menu"}]}]}
+        ]}]}
+  ]})";
+}
+
+void writeMenuSprites(TempContent& content) {
+    for (const char* name : {"lock", "level", "sound_on", "sound_off", "sound_on_held", "sound_off_held", "music_on",
+                             "music_off", "music_on_held", "music_off_held"})
+        writeSprite(content, name);
+}
+
+GamePtr makeGame(TempContent& content, const Scenes& scenes,
+                                   Screen screen, std::map<std::string, int> prefs) {
+    writeClip(content, "click");
+    writeClip(content, "wrong");
+    std::string list;
+    for (const auto& [name, json] : scenes) {
+        content.file("scenes/" + name + ".json", json);
+        list += (list.empty() ? "\"" : ", \"") + name + "\"";
+    }
+    content.file("build.json", R"({"scenes": [)" + list + "]}");
+    content.file("settings.json", R"({"moreAppsUrl": "https://example.com/apps"})");
+    return GamePtr(new TestGame(content.dir(), screen, std::move(prefs)));
+}
+
+}  // namespace sd::test
