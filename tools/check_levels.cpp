@@ -10,7 +10,7 @@ int main(int argc, char** argv)
         std::cerr << "usage: check_levels CONTENT_DIR\n";
         return 2;
     }
-    std::vector<std::string> problems = sd::checkLevelContent(argv[1]);
+    std::vector<std::string> problems = sd::assets::checkLevelContent(argv[1]);
     for (const std::string& problem : problems) {
         std::cerr << "check_levels: " << problem << "\n";
     }

@@ -11,7 +11,7 @@
 
 namespace {
 
-using namespace sd;
+using namespace sd::assets;
 
 constexpr int kShrink = 5;
 constexpr int kThumbW = kPictureWidth / kShrink;

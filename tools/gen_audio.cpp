@@ -18,20 +18,20 @@ int main(int argc, char** argv)
     }
     std::string folder = std::string(argv[1]) + "/audio";
     std::filesystem::create_directories(folder);
-    std::vector<sd::audio::Clip> clips = sd::audio::soundEffects();
-    clips.push_back(sd::audio::introMusic());
+    std::vector<sd::assets::audio::Clip> clips = sd::assets::audio::soundEffects();
+    clips.push_back(sd::assets::audio::introMusic());
 
     nlohmann::ordered_json table = nlohmann::ordered_json::object();
     bool ok = true;
     for (std::size_t i = 0; i < clips.size(); ++i) {
-        const sd::audio::Clip& clip = clips[i];
+        const sd::assets::audio::Clip& clip = clips[i];
         std::string file = clip.name + ".ogg";
-        if (!sd::audio::writeOgg(folder + "/" + file, clip.samples, sd::audio::kSampleRate, clip.quality,
+        if (!sd::assets::audio::writeOgg(folder + "/" + file, clip.samples, sd::assets::audio::kSampleRate, clip.quality,
                                  static_cast<int>(i) + 1)) {
             std::cerr << "gen_audio: cannot write " << folder << "/" << file << "\n";
             ok = false;
         }
-        table[clip.name] = {{"file", file}, {"length", static_cast<double>(clip.samples.size()) / sd::audio::kSampleRate}};
+        table[clip.name] = {{"file", file}, {"length", static_cast<double>(clip.samples.size()) / sd::assets::audio::kSampleRate}};
     }
     std::ofstream out(folder + "/clips.json");
     out << table.dump(2) << "\n";

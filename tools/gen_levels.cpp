@@ -16,14 +16,14 @@
 namespace {
 
 struct Outcome {
-    std::optional<sd::GeneratedLevel> level;
+    std::optional<sd::assets::GeneratedLevel> level;
     std::vector<std::string> problems;
 };
 
-bool writeLevel(const std::string& contentDir, const sd::GeneratedLevel& level)
+bool writeLevel(const std::string& contentDir, const sd::assets::GeneratedLevel& level)
 {
-    return sd::writePng(sd::topPicturePath(contentDir, level.record.number), level.top) &&
-           sd::writePng(sd::bottomPicturePath(contentDir, level.record.number), level.bottom);
+    return sd::assets::writePng(sd::assets::topPicturePath(contentDir, level.record.number), level.top) &&
+           sd::assets::writePng(sd::assets::bottomPicturePath(contentDir, level.record.number), level.bottom);
 }
 
 } // namespace
@@ -38,12 +38,12 @@ int main(int argc, char** argv)
     std::filesystem::create_directories(contentDir + "/sprites/Top");
     std::filesystem::create_directories(contentDir + "/sprites/Bottom");
 
-    std::vector<Outcome> outcomes(sd::kLevelCount);
+    std::vector<Outcome> outcomes(sd::assets::kLevelCount);
     std::atomic<int> next{0};
     std::atomic<bool> written{true};
     auto work = [&] {
-        for (int i = next++; i < sd::kLevelCount; i = next++) {
-            outcomes[i].level = sd::generateLevel(i + 1, outcomes[i].problems);
+        for (int i = next++; i < sd::assets::kLevelCount; i = next++) {
+            outcomes[i].level = sd::assets::generateLevel(i + 1, outcomes[i].problems);
             if (outcomes[i].level && !writeLevel(contentDir, *outcomes[i].level)) {
                 written = false;
             }
@@ -58,9 +58,9 @@ int main(int argc, char** argv)
         t.join();
     }
 
-    std::vector<sd::LevelRecord> records;
+    std::vector<sd::assets::LevelRecord> records;
     bool ok = written;
-    for (int i = 0; i < sd::kLevelCount; ++i) {
+    for (int i = 0; i < sd::assets::kLevelCount; ++i) {
         if (!outcomes[i].level) {
             ok = false;
             for (const std::string& problem : outcomes[i].problems) {
@@ -73,10 +73,10 @@ int main(int argc, char** argv)
     if (!written) {
         std::cerr << "gen_levels: cannot write the pictures under " << contentDir << "/sprites\n";
     }
-    std::ofstream table(sd::levelTablePath(contentDir));
-    table << sd::levelTableText(records, sd::kPictureWidth, sd::kPictureHeight);
+    std::ofstream table(sd::assets::levelTablePath(contentDir));
+    table << sd::assets::levelTableText(records, sd::assets::kPictureWidth, sd::assets::kPictureHeight);
     if (!table) {
-        std::cerr << "gen_levels: cannot write " << sd::levelTablePath(contentDir) << "\n";
+        std::cerr << "gen_levels: cannot write " << sd::assets::levelTablePath(contentDir) << "\n";
         ok = false;
     }
     return ok ? 0 : 1;

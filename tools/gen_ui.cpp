@@ -9,10 +9,10 @@
 
 namespace {
 
-bool writeSprite(const std::string& folder, const sd::ui::Sprite& sprite)
+bool writeSprite(const std::string& folder, const sd::assets::ui::Sprite& sprite)
 {
-    const sd::Image& image = sprite.image;
-    if (!sd::writePng(folder + "/" + sprite.name + ".png", {image.width(), image.height(), 4, image.rgba8()})) {
+    const sd::assets::Image& image = sprite.image;
+    if (!sd::assets::writePng(folder + "/" + sprite.name + ".png", {image.width(), image.height(), 4, image.rgba8()})) {
         return false;
     }
     if (!sprite.border) {
@@ -36,14 +36,14 @@ int main(int argc, char** argv)
     std::string folder = contentDir + "/sprites/UI";
     std::filesystem::create_directories(folder);
     bool ok = true;
-    for (const sd::ui::Sprite& sprite : sd::ui::allSprites()) {
+    for (const sd::assets::ui::Sprite& sprite : sd::assets::ui::allSprites()) {
         if (!writeSprite(folder, sprite)) {
             std::cerr << "gen_ui: cannot write " << folder << "/" << sprite.name << "\n";
             ok = false;
         }
         if (sprite.name == "icon") {
-            const sd::Image& icon = sprite.image;
-            ok = sd::writePng(contentDir + "/icon.png", {icon.width(), icon.height(), 4, icon.rgba8()}) && ok;
+            const sd::assets::Image& icon = sprite.image;
+            ok = sd::assets::writePng(contentDir + "/icon.png", {icon.width(), icon.height(), 4, icon.rgba8()}) && ok;
         }
     }
     return ok ? 0 : 1;

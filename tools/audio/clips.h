@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace sd::audio {
+namespace sd::assets::audio {
 
 struct Clip {
     std::string name;
@@ -18,4 +18,4 @@ std::vector<Clip> soundEffects();
 // The menu music: a loop whose last sample runs on into its first.
 Clip introMusic();
 
-} // namespace sd::audio
+} // namespace sd::assets::audio

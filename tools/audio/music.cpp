@@ -4,7 +4,7 @@
 #include "audio/clips.h"
 #include "audio/synth.h"
 
-namespace sd::audio {
+namespace sd::assets::audio {
 
 namespace {
 
@@ -100,4 +100,4 @@ Clip introMusic()
     return {"introMusic", track.samples(), kMusicQuality};
 }
 
-} // namespace sd::audio
+} // namespace sd::assets::audio

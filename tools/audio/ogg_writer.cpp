@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <memory>
 
-namespace sd::audio {
+namespace sd::assets::audio {
 
 namespace {
 
@@ -95,4 +95,4 @@ bool writeOgg(const std::string& path, const std::vector<float>& samples, int ra
     return file.ok;
 }
 
-} // namespace sd::audio
+} // namespace sd::assets::audio

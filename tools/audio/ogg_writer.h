@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace sd::audio {
+namespace sd::assets::audio {
 
 // Encodes mono samples (-1 to 1) at `rate` with the given VBR quality (-0.1 to 1) into `path`.
 // The stream's last granule position is the exact sample count, so players stop on the last
@@ -12,4 +12,4 @@ namespace sd::audio {
 // the same on every run. False when the encoder or the file fails.
 bool writeOgg(const std::string& path, const std::vector<float>& samples, int rate, float quality, int serial);
 
-} // namespace sd::audio
+} // namespace sd::assets::audio

@@ -2,7 +2,7 @@
 #include "audio/clips.h"
 #include "audio/synth.h"
 
-namespace sd::audio {
+namespace sd::assets::audio {
 
 namespace {
 
@@ -129,4 +129,4 @@ std::vector<Clip> soundEffects()
             readySignal(), fastTicking(),  timeUpBuzzer(), gameOverPhrase()};
 }
 
-} // namespace sd::audio
+} // namespace sd::assets::audio

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace sd::audio {
+namespace sd::assets::audio {
 
 namespace {
 
@@ -119,4 +119,4 @@ float noteFrequency(int midiNote)
     return 440.0f * std::pow(2.0f, (midiNote - 69) / 12.0f);
 }
 
-} // namespace sd::audio
+} // namespace sd::assets::audio

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace sd::audio {
+namespace sd::assets::audio {
 
 constexpr int kSampleRate = 22050;
 
@@ -62,4 +62,4 @@ private:
 
 float noteFrequency(int midiNote);
 
-} // namespace sd::audio
+} // namespace sd::assets::audio

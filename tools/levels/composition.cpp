@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace sd {
+namespace sd::assets {
 
 namespace {
 
@@ -108,4 +108,4 @@ Bounds propBounds(const Prop& prop, const Ink& ink)
     return measure.touched();
 }
 
-} // namespace sd
+} // namespace sd::assets

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace sd {
+namespace sd::assets {
 
 // Objects placed by the theme's rules, in drawing order (far layers first, then from the back).
 std::vector<Prop> composeProps(const Theme& theme, Random& random);
@@ -25,4 +25,4 @@ Image paintPicture(const Theme& theme, std::uint64_t scenerySeed, const std::vec
 // The picture-space bounds the prop would draw on, outlines included.
 Bounds propBounds(const Prop& prop, const Ink& ink);
 
-} // namespace sd
+} // namespace sd::assets

@@ -4,7 +4,7 @@
 #include "levels/theme.h"
 #include "raster/png_io.h"
 
-namespace sd {
+namespace sd::assets {
 
 namespace {
 
@@ -90,4 +90,4 @@ std::vector<std::string> checkLevelContent(const std::string& contentDir)
     return problems;
 }
 
-} // namespace sd
+} // namespace sd::assets

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace sd {
+namespace sd::assets {
 
 // Paths of a level's pictures inside the content folder.
 std::string topPicturePath(const std::string& contentDir, int level);
@@ -14,4 +14,4 @@ std::string levelTablePath(const std::string& contentDir);
 // Every problem found, each naming its level (and area); empty when all thirty levels are good.
 std::vector<std::string> checkLevelContent(const std::string& contentDir);
 
-} // namespace sd
+} // namespace sd::assets

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <sstream>
 
-namespace sd {
+namespace sd::assets {
 
 namespace {
 
@@ -127,4 +127,4 @@ std::vector<std::string> checkDifferences(const Bitmap& top, const Bitmap& botto
     return problems;
 }
 
-} // namespace sd
+} // namespace sd::assets

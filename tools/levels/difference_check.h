@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace sd {
+namespace sd::assets {
 
 struct DifferenceArea {
     float x = 0; // centre in picture pixels, origin top left, y down
@@ -32,4 +32,4 @@ bool covers(const DifferenceArea& area, int x, int y);
 std::vector<std::string> checkDifferences(const Bitmap& top, const Bitmap& bottom,
                                           const std::vector<DifferenceArea>& areas, const CheckRules& rules = {});
 
-} // namespace sd
+} // namespace sd::assets

@@ -6,7 +6,7 @@
 #include <array>
 #include <cmath>
 
-namespace sd {
+namespace sd::assets {
 
 namespace {
 
@@ -303,4 +303,4 @@ std::vector<Prop> applyChanges(const std::vector<Prop>& props, const std::vector
     return result;
 }
 
-} // namespace sd
+} // namespace sd::assets

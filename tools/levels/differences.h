@@ -8,7 +8,7 @@
 
 #include <vector>
 
-namespace sd {
+namespace sd::assets {
 
 enum class ChangeKind { Removed, Added, Recolour, Resized, Moved, Mirrored, Detail };
 
@@ -32,4 +32,4 @@ std::vector<Change> chooseChanges(const Theme& theme, const std::vector<Prop>& p
 // The props of the top or the bottom picture.
 std::vector<Prop> applyChanges(const std::vector<Prop>& props, const std::vector<Change>& changes, bool top);
 
-} // namespace sd
+} // namespace sd::assets

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace sd {
+namespace sd::assets {
 
 namespace {
 
@@ -103,4 +103,4 @@ std::optional<GeneratedLevel> generateLevel(int number, std::vector<std::string>
     return std::nullopt;
 }
 
-} // namespace sd
+} // namespace sd::assets

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace sd {
+namespace sd::assets {
 
 struct GeneratedLevel {
     LevelRecord record;
@@ -25,4 +25,4 @@ const Theme& themeOfLevel(int number);
 // writing the reason of the last failure to `problems`) when none does.
 std::optional<GeneratedLevel> generateLevel(int number, std::vector<std::string>& problems);
 
-} // namespace sd
+} // namespace sd::assets

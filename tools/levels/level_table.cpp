@@ -5,7 +5,7 @@
 #include <cmath>
 #include <fstream>
 
-namespace sd {
+namespace sd::assets {
 
 namespace {
 
@@ -96,4 +96,4 @@ std::optional<std::vector<LevelRecord>> readLevelTable(const std::string& path, 
     }
 }
 
-} // namespace sd
+} // namespace sd::assets

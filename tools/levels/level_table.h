@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace sd {
+namespace sd::assets {
 
 constexpr int kLevelCount = 30;
 constexpr int kDifferencesPerLevel = 5;
@@ -38,4 +38,4 @@ std::string levelTableText(const std::vector<LevelRecord>& levels, int pictureWi
 // positions are checked against the areas, since the game relies on both.
 std::optional<std::vector<LevelRecord>> readLevelTable(const std::string& path, std::string& error);
 
-} // namespace sd
+} // namespace sd::assets

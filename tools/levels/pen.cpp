@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace sd {
+namespace sd::assets {
 
 void Pen::shaded(const Path& path, Colour colour, Vec2 lightShift) const
 {
@@ -45,4 +45,4 @@ void Pen::gleam(Vec2 centre, float rx, float ry, float rotation) const
     painter_.fill(Path::ellipse(centre, rx, ry, rotation), kWhite.withAlpha(0.45f));
 }
 
-} // namespace sd
+} // namespace sd::assets

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace sd {
+namespace sd::assets {
 
 class Pen {
 public:
@@ -47,4 +47,4 @@ private:
 inline Colour shadeOf(Colour c) { return darker(c, 0.2f); }
 inline Colour lightOf(Colour c) { return lighter(c, 0.35f); }
 
-} // namespace sd
+} // namespace sd::assets

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <array>
 
-namespace sd {
+namespace sd::assets {
 
 namespace {
 
@@ -90,4 +90,4 @@ void drawProp(Painter& painter, const Prop& prop, const Ink& ink)
     painter.setTransform(Affine{});
 }
 
-} // namespace sd
+} // namespace sd::assets

@@ -6,7 +6,7 @@
 #include "raster/colour.h"
 #include "raster/painter.h"
 
-namespace sd {
+namespace sd::assets {
 
 enum class PropType {
     // sky and air
@@ -58,4 +58,4 @@ const PropInfo& propInfo(PropType type);
 // Draws the prop (or, on a measuring painter, records where it would be drawn).
 void drawProp(Painter& painter, const Prop& prop, const Ink& ink);
 
-} // namespace sd
+} // namespace sd::assets

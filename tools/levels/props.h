@@ -1,7 +1,7 @@
 // The drawing functions of the level objects, one per PropType, grouped by file.
 #pragma once
 
-namespace sd {
+namespace sd::assets {
 
 class Pen;
 struct Prop;
@@ -65,4 +65,4 @@ void drawTeddy(const Pen& pen, const Prop& prop);
 void drawRocket(const Pen& pen, const Prop& prop);
 void drawDrum(const Pen& pen, const Prop& prop);
 
-} // namespace sd
+} // namespace sd::assets

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace sd {
+namespace sd::assets {
 
 namespace {
 
@@ -230,4 +230,4 @@ void drawStarfish(const Pen& pen, const Prop& prop)
     pen.eye({7, -48}, 3.5f);
 }
 
-} // namespace sd
+} // namespace sd::assets

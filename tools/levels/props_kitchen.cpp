@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace sd {
+namespace sd::assets {
 
 namespace {
 
@@ -128,4 +128,4 @@ void drawClock(const Pen& pen, const Prop& prop)
     pen.shape(Path::circle(c, 5), pen.ink());
 }
 
-} // namespace sd
+} // namespace sd::assets

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace sd {
+namespace sd::assets {
 
 namespace {
 
@@ -165,4 +165,4 @@ void drawCoral(const Pen& pen, const Prop& prop)
     }
 }
 
-} // namespace sd
+} // namespace sd::assets

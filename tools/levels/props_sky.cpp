@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace sd {
+namespace sd::assets {
 
 namespace {
 
@@ -145,4 +145,4 @@ void drawKite(const Pen& pen, const Prop& prop)
     pen.mark({{-28, -64}, {28, -64}});
 }
 
-} // namespace sd
+} // namespace sd::assets

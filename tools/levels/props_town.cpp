@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace sd {
+namespace sd::assets {
 
 namespace {
 
@@ -183,4 +183,4 @@ void drawBubbles(const Pen& pen, const Prop& prop)
     }
 }
 
-} // namespace sd
+} // namespace sd::assets

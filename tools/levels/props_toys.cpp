@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace sd {
+namespace sd::assets {
 
 void drawUmbrella(const Pen& pen, const Prop& prop)
 {
@@ -136,4 +136,4 @@ void drawDrum(const Pen& pen, const Prop& prop)
     pen.shape(Path::rect(-46, -8, 92, 8), prop.accent);
 }
 
-} // namespace sd
+} // namespace sd::assets

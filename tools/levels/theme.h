@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace sd {
+namespace sd::assets {
 
 constexpr int kPictureWidth = 1000;
 constexpr int kPictureHeight = 780;
@@ -43,4 +43,4 @@ void paintHills(Painter& painter, Random& random, float baseY, float bottomY, fl
 // Soft scenery outline: the picture's ink, faded toward the colour it surrounds.
 Colour softInk(Colour ink, Colour fill);
 
-} // namespace sd
+} // namespace sd::assets

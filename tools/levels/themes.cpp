@@ -1,7 +1,7 @@
 #include "levels/theme.h"
 #include "levels/themes_list.h"
 
-namespace sd {
+namespace sd::assets {
 
 const std::vector<Theme>& themes()
 {
@@ -11,4 +11,4 @@ const std::vector<Theme>& themes()
     return all;
 }
 
-} // namespace sd
+} // namespace sd::assets

@@ -3,7 +3,7 @@
 
 #include "levels/theme.h"
 
-namespace sd {
+namespace sd::assets {
 
 Theme gardenTheme();
 Theme villageTheme();
@@ -14,4 +14,4 @@ Theme kitchenTheme();
 Theme cityTheme();
 Theme toyRoomTheme();
 
-} // namespace sd
+} // namespace sd::assets

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace sd {
+namespace sd::assets {
 
 namespace {
 
@@ -214,4 +214,4 @@ Theme toyRoomTheme()
     }};
 }
 
-} // namespace sd
+} // namespace sd::assets

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace sd {
+namespace sd::assets {
 
 namespace {
 
@@ -188,4 +188,4 @@ Theme beachTheme()
     }};
 }
 
-} // namespace sd
+} // namespace sd::assets

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace sd {
+namespace sd::assets {
 
 void paintSky(Painter& painter, Colour top, Colour bottom, float toY)
 {
@@ -29,4 +29,4 @@ Colour softInk(Colour ink, Colour fill)
     return mix(ink, fill, 0.45f);
 }
 
-} // namespace sd
+} // namespace sd::assets

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace sd {
+namespace sd::assets {
 
 struct Bitmap {
     int width = 0;
@@ -19,4 +19,4 @@ struct Bitmap {
     std::uint8_t* pixel(int x, int y) { return &bytes[(static_cast<std::size_t>(y) * width + x) * channels]; }
 };
 
-} // namespace sd
+} // namespace sd::assets

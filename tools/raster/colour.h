@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
-namespace sd {
+namespace sd::assets {
 
 struct Colour {
     float r = 0, g = 0, b = 0, a = 1;
@@ -28,4 +28,4 @@ inline Colour lighter(Colour c, float amount) { return mix(c, Colour{1, 1, 1, c.
 
 constexpr Colour kWhite = Colour::hex(0xFFFFFF);
 
-} // namespace sd
+} // namespace sd::assets

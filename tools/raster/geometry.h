@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-namespace sd {
+namespace sd::assets {
 
 constexpr float kPi = 3.14159265358979f;
 
@@ -79,4 +79,4 @@ struct Bounds {
     float height() const { return maxY - minY; }
 };
 
-} // namespace sd
+} // namespace sd::assets

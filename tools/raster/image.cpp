@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace sd {
+namespace sd::assets {
 
 namespace {
 
@@ -58,4 +58,4 @@ std::vector<std::uint8_t> Image::rgb8() const
     return bytes;
 }
 
-} // namespace sd
+} // namespace sd::assets

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace sd {
+namespace sd::assets {
 
 class Image {
 public:
@@ -47,4 +47,4 @@ private:
     std::vector<float> pixels_;
 };
 
-} // namespace sd
+} // namespace sd::assets

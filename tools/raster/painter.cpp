@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace sd {
+namespace sd::assets {
 
 namespace {
 
@@ -165,4 +165,4 @@ void Painter::fillPixels(const Path& pixelPath, const Paint& pixelPaint)
     });
 }
 
-} // namespace sd
+} // namespace sd::assets

@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-namespace sd {
+namespace sd::assets {
 
 struct Paint {
     enum class Kind { Solid, Linear, Radial };
@@ -72,4 +72,4 @@ private:
     std::optional<Clip> clip_;
 };
 
-} // namespace sd
+} // namespace sd::assets

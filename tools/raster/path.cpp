@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace sd {
+namespace sd::assets {
 
 namespace {
 
@@ -245,4 +245,4 @@ std::vector<Vec2> arcPoints(Vec2 centre, float radius, float a0, float a1, int s
     return points;
 }
 
-} // namespace sd
+} // namespace sd::assets

@@ -20,7 +20,7 @@
 #pragma GCC diagnostic pop
 #endif
 
-namespace sd {
+namespace sd::assets {
 
 bool writePng(const std::string& path, const Bitmap& bitmap)
 {
@@ -42,4 +42,4 @@ std::optional<Bitmap> readPng(const std::string& path, int channels)
     return bitmap;
 }
 
-} // namespace sd
+} // namespace sd::assets

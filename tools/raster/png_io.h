@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace sd {
+namespace sd::assets {
 
 // Writes the bitmap as a lossless PNG at the strongest compression; false if the file cannot be
 // written.
@@ -15,4 +15,4 @@ bool writePng(const std::string& path, const Bitmap& bitmap);
 // Reads a PNG, converted to `channels` bytes a pixel; nothing if the file is missing or unreadable.
 std::optional<Bitmap> readPng(const std::string& path, int channels);
 
-} // namespace sd
+} // namespace sd::assets

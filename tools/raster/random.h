@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace sd {
+namespace sd::assets {
 
 class Random {
 public:
@@ -32,4 +32,4 @@ private:
     std::uint64_t state_;
 };
 
-} // namespace sd
+} // namespace sd::assets

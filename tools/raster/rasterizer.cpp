@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace sd {
+namespace sd::assets {
 
 namespace {
 
@@ -127,4 +127,4 @@ void rasterize(const Path& path, int width, int height, const CoverageRow& row)
     }
 }
 
-} // namespace sd
+} // namespace sd::assets

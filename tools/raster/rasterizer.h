@@ -7,11 +7,11 @@
 
 #include <functional>
 
-namespace sd {
+namespace sd::assets {
 
 // Receives the coverage (0 to 1) of the pixels x0 .. x0 + count - 1 of row y.
 using CoverageRow = std::function<void(int y, int x0, int count, const float* coverage)>;
 
 void rasterize(const Path& path, int width, int height, const CoverageRow& row);
 
-} // namespace sd
+} // namespace sd::assets

@@ -2,7 +2,7 @@
 
 #include "ui/ui_kit.h"
 
-namespace sd::ui {
+namespace sd::assets::ui {
 
 namespace {
 
@@ -74,4 +74,4 @@ void drawFinderScene(Painter& painter, Vec2 centre, float scale)
     painter.setTransform(Affine{});
 }
 
-} // namespace sd::ui
+} // namespace sd::assets::ui

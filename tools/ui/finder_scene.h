@@ -4,7 +4,7 @@
 
 #include "raster/painter.h"
 
-namespace sd::ui {
+namespace sd::assets::ui {
 
 // Draws the emblem centred on `centre`, `scale` times its design size of about 540 x 380 pixels.
 void drawFinderScene(Painter& painter, Vec2 centre, float scale);
@@ -12,4 +12,4 @@ void drawFinderScene(Painter& painter, Vec2 centre, float scale);
 // A four-pointed sparkle in the emblem's style.
 void drawSparkle(Painter& painter, Vec2 centre, float radius, Colour colour);
 
-} // namespace sd::ui
+} // namespace sd::assets::ui

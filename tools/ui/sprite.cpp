@@ -1,6 +1,6 @@
 #include "ui/sprite.h"
 
-namespace sd::ui {
+namespace sd::assets::ui {
 
 std::vector<Sprite> allSprites()
 {
@@ -15,4 +15,4 @@ std::vector<Sprite> allSprites()
     return sprites;
 }
 
-} // namespace sd::ui
+} // namespace sd::assets::ui

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace sd::ui {
+namespace sd::assets::ui {
 
 struct Sprite {
     std::string name;
@@ -29,4 +29,4 @@ void addMarks(std::vector<Sprite>& sprites);
 void addEffects(std::vector<Sprite>& sprites);
 void addPictures(std::vector<Sprite>& sprites);
 
-} // namespace sd::ui
+} // namespace sd::assets::ui

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace sd::ui {
+namespace sd::assets::ui {
 
 namespace {
 
@@ -166,4 +166,4 @@ void addButtons(std::vector<Sprite>& sprites)
     sprites.push_back({"dot_off", pageDot(false), {}});
 }
 
-} // namespace sd::ui
+} // namespace sd::assets::ui

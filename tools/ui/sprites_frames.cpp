@@ -4,7 +4,7 @@
 #include "ui/sprite.h"
 #include "ui/ui_kit.h"
 
-namespace sd::ui {
+namespace sd::assets::ui {
 
 namespace {
 
@@ -127,4 +127,4 @@ void addFrames(std::vector<Sprite>& sprites)
     sprites.push_back({"progress_fill", progressFill(), {}});
 }
 
-} // namespace sd::ui
+} // namespace sd::assets::ui

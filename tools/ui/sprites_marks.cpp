@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace sd::ui {
+namespace sd::assets::ui {
 
 namespace {
 
@@ -32,7 +32,7 @@ Image missedMark()
     Path dashes;
     for (int i = 0; i < 12; ++i) {
         float a0 = 2 * kPi * i / 12;
-        float a1 = a0 + 2 * kPi / 12 * 0.58f;
+        float a1 = a0 + 2 * kPi / 12 * 0.5f;
         std::vector<Vec2> points = arcPoints(c, 66, a0, a1, 8);
         std::vector<Vec2> inner = arcPoints(c, 54, a1, a0, 8);
         points.insert(points.end(), inner.begin(), inner.end());
@@ -131,4 +131,4 @@ void addEffects(std::vector<Sprite>& sprites)
     sprites.push_back({"dot_particle", softDisc(32, 6, 15), {}});
 }
 
-} // namespace sd::ui
+} // namespace sd::assets::ui

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-namespace sd::ui {
+namespace sd::assets::ui {
 
 namespace {
 
@@ -146,4 +146,4 @@ void addPictures(std::vector<Sprite>& sprites)
     sprites.push_back({"icon", iconPicture(), {}});
 }
 
-} // namespace sd::ui
+} // namespace sd::assets::ui

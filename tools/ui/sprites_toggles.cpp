@@ -2,7 +2,7 @@
 #include "ui/sprite.h"
 #include "ui/ui_kit.h"
 
-namespace sd::ui {
+namespace sd::assets::ui {
 
 namespace {
 
@@ -68,4 +68,4 @@ void addToggles(std::vector<Sprite>& sprites)
     }
 }
 
-} // namespace sd::ui
+} // namespace sd::assets::ui

@@ -1,6 +1,6 @@
 #include "ui/ui_kit.h"
 
-namespace sd::ui {
+namespace sd::assets::ui {
 
 void raisedDisc(Painter& painter, Vec2 c, float r, Colour body, Lift lift)
 {
@@ -44,4 +44,4 @@ void iconCross(Painter& painter, Vec2 c, float size, float width)
     painter.stroke(up, kWhiteUi, width);
 }
 
-} // namespace sd::ui
+} // namespace sd::assets::ui

@@ -4,7 +4,7 @@
 
 #include "raster/painter.h"
 
-namespace sd::ui {
+namespace sd::assets::ui {
 
 constexpr Colour kInk = Colour::hex(0x2B3A67);
 constexpr Colour kYellow = Colour::hex(0xFFC857);
@@ -41,4 +41,4 @@ void iconCross(Painter& painter, Vec2 c, float size, float width);
 // The centre of a round button's face, which moves down when pressed.
 inline Vec2 faceCentre(Vec2 c, Lift lift) { return c + Vec2{0, lift.sink}; }
 
-} // namespace sd::ui
+} // namespace sd::assets::ui

@@ -1,0 +1,97 @@
+// The level content of this build: the same check that guards the build, and the promises the game
+// and the players rely on.
+#include "levels/content_check.h"
+#include "levels/level_generator.h"
+#include "raster/png_io.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace sd::assets {
+namespace {
+
+const std::string kContent = SPOTDIFF_CONTENT_DIR;
+
+class LevelContent : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string error;
+        std::optional<std::vector<LevelRecord>> read = readLevelTable(levelTablePath(kContent), error);
+        ASSERT_TRUE(read) << error;
+        levels = *read;
+        ASSERT_EQ(levels.size(), 30u);
+    }
+
+    float meanRadius(int first, int last) const
+    {
+        float sum = 0;
+        int count = 0;
+        for (int n = first; n <= last; ++n) {
+            for (const LevelDifference& d : levels[n - 1].differences) {
+                sum += d.area.radius;
+                ++count;
+            }
+        }
+        return sum / count;
+    }
+
+    std::vector<LevelRecord> levels;
+};
+
+TEST_F(LevelContent, EveryLevelKeepsEveryDifferenceRule)
+{
+    std::vector<std::string> problems = checkLevelContent(kContent);
+    for (const std::string& problem : problems) {
+        ADD_FAILURE() << problem;
+    }
+}
+
+TEST_F(LevelContent, CyclesThroughAtLeastSixThemes)
+{
+    std::set<std::string> themes;
+    for (const LevelRecord& level : levels) {
+        themes.insert(level.theme);
+        EXPECT_NE(level.theme, levels[level.number % 30].theme) << "level " << level.number << " and the next";
+    }
+    EXPECT_GE(themes.size(), 6u);
+}
+
+TEST_F(LevelContent, MixesSeveralKindsOfDifferencePerLevel)
+{
+    const std::set<std::string> known = {"removed", "added", "recolour", "resized", "moved", "mirrored", "detail"};
+    std::set<std::string> all;
+    for (const LevelRecord& level : levels) {
+        std::set<std::string> kinds;
+        for (const LevelDifference& d : level.differences) {
+            EXPECT_TRUE(known.count(d.kind)) << "level " << level.number << ": " << d.kind;
+            kinds.insert(d.kind);
+        }
+        EXPECT_GE(kinds.size(), 3u) << "level " << level.number;
+        all.insert(kinds.begin(), kinds.end());
+    }
+    EXPECT_EQ(all, known);
+}
+
+TEST_F(LevelContent, EarlyLevelsHaveBiggerDifferencesThanLateOnes)
+{
+    EXPECT_GT(meanRadius(1, 6), meanRadius(25, 30) * 1.2f);
+}
+
+TEST_F(LevelContent, StoredPicturesAreWhatTheGeneratorMakes)
+{
+    for (int number : {1, 30}) {
+        std::vector<std::string> problems;
+        std::optional<GeneratedLevel> level = generateLevel(number, problems);
+        ASSERT_TRUE(level) << "level " << number;
+        std::optional<Bitmap> top = readPng(topPicturePath(kContent, number), 3);
+        std::optional<Bitmap> bottom = readPng(bottomPicturePath(kContent, number), 3);
+        ASSERT_TRUE(top && bottom) << "level " << number;
+        EXPECT_EQ(top->bytes, level->top.bytes) << "level " << number;
+        EXPECT_EQ(bottom->bytes, level->bottom.bytes) << "level " << number;
+    }
+}
+
+} // namespace
+} // namespace sd::assets
