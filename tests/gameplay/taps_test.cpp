@@ -1,0 +1,201 @@
+// Finds and wrong taps: a difference marked on both pictures with its sound and its trail to the
+// next check box, the fifth find ending the level, and the time a tap on nothing costs.
+#include <gtest/gtest.h>
+
+#include "platform/anim/animator.h"
+#include "platform/object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+#include "platform/world.h"
+#include "tests/gameplay/play_fixture.h"
+
+namespace sd::test {
+namespace {
+
+int countChildren(SceneObject* parent, const std::string& name) {
+    int n = 0;
+    for (auto& child : parent->children()) n += child->name() == name && !child->isRemoved();
+    return n;
+}
+
+const std::vector<std::string>& triggers(SceneObject* area) { return area->get<Animator>()->triggersFired(); }
+
+class Taps : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fixture.play(1);
+        fixture.game().clearLines();
+    }
+    GamePlay& board() { return fixture.board(); }
+    SceneObject* canvas() { return fixture.find("Canvas"); }
+    // Finds these differences, clearing the lines between.
+    void findAll(std::initializer_list<int> differences) {
+        for (int k : differences) fixture.tapDifference(k);
+    }
+    PlayFixture fixture;
+};
+
+TEST_F(Taps, AFindMarksBothPicturesPlaysTheCorrectSoundAndDropsAHint) {
+    fixture.area(2, true)->findChild("Hint")->setActive(true);
+    fixture.area(2, false)->findChild("Hint")->setActive(true);
+    fixture.tapDifference(2, false);
+    EXPECT_EQ(board().markCounter, 1);
+    EXPECT_EQ(board().found, 1);
+    for (bool top : {true, false}) {
+        SceneObject* area = fixture.area(2, top);
+        EXPECT_TRUE(area->get<Animator>()->enabled());
+        EXPECT_EQ(triggers(area), std::vector<std::string>{"enter"});
+        EXPECT_FALSE(area->findChild("Hint")->activeSelf());
+    }
+    EXPECT_EQ(fixture.game().count("audio start correctSound \"one shot audio\""), 1);
+}
+
+TEST_F(Taps, TheTrailFliesFromTheAreaToTheFirstCheckBoxInSixTenthsOfASecond) {
+    fixture.tapDifference(1);
+    Vec2 p = levelPositions(1)[1];
+    Vec3 start{p.x, PlayFixture::kTopY + p.y, -10};
+    Vec3 end{-2 * PlayFixture::kBoxSpacing, 830, -10};
+    EXPECT_TRUE(fixture.game().saw("info Check Box position = (-300.00, 830.00, -10.00)"));
+    SceneObject* trail = canvas()->findChild("Trail");
+    ASSERT_NE(trail, nullptr);
+    // The tap's release frame placed it at its start and has run one step of the move.
+    Vec3 now = trail->localPosition();
+    EXPECT_NEAR(now.x, start.x + (end.x - start.x) * (1 / 60.0f) / 0.6f, 1e-3);
+    fixture.game().wait(0.55f);
+    EXPECT_NE(trail->localPosition(), end);
+    fixture.game().wait(0.05f);
+    EXPECT_EQ(trail->localPosition(), end);
+    fixture.game().wait(1);
+    EXPECT_EQ(trail->localPosition(), end);  // it stays there
+}
+
+TEST_F(Taps, ASecondClickOnAFoundDifferenceChangesNothing) {
+    fixture.tapDifference(0);
+    fixture.game().clearLines();
+    for (bool top : {true, false}) fixture.area(0, top)->get<Button>()->click();
+    fixture.game().frames(1);
+    EXPECT_EQ(board().markCounter, 1);
+    EXPECT_EQ(countChildren(canvas(), "Trail"), 1);
+    EXPECT_TRUE(fixture.linesStarting("audio start").empty());
+    EXPECT_TRUE(fixture.linesStarting("info Check Box").empty());
+}
+
+TEST_F(Taps, ATapOnAFoundDifferenceLandsOnItsMarkAndCostsNothing) {
+    fixture.tapDifference(0);
+    int before = board().seconds;
+    fixture.tapDifference(0);
+    EXPECT_EQ(board().seconds, before);
+    EXPECT_EQ(board().markCounter, 1);
+}
+
+TEST_F(Taps, TheCheckBoxFollowsTheOrderOfFindingNotTheDifference) {
+    findAll({4, 0});
+    fixture.game().clearLines();
+    fixture.tapDifference(2);
+    EXPECT_TRUE(fixture.game().saw("info Check Box position = (0.00, 830.00, -10.00)"));
+    fixture.tapDifference(3);
+    EXPECT_TRUE(fixture.game().saw("info Check Box position = (150.00, 830.00, -10.00)"));
+}
+
+TEST_F(Taps, TheFifthFindStopsTheClockAndOpensTheCompletedScreenTwoSecondsLater) {
+    findAll({0, 1, 2, 3});
+    EXPECT_TRUE(board().isInvoking(GamePlay::kCountDown));
+    fixture.game().clearLines();
+    fixture.tapDifference(4);
+    EXPECT_EQ(fixture.game().count("audio start LevelComplete \"one shot audio\""), 1);
+    EXPECT_FALSE(board().isInvoking(GamePlay::kCountDown));
+    EXPECT_TRUE(board().isInvoking(GamePlay::kShowLevelCompletedScreen));
+    int shown = board().seconds;
+    SceneObject* panel = fixture.find("Canvas/LevelCompletedPanel");
+    fixture.game().wait(1.98f);
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_EQ(board().seconds, shown);
+    fixture.game().wait(0.02f);
+    EXPECT_TRUE(panel->activeSelf());
+}
+
+TEST_F(Taps, TheMarksPulsePairByPairAfterTheFifthFind) {
+    findAll({0, 1, 2, 3, 4});
+    auto pulses = [&](int k) {
+        int n = 0;
+        for (bool top : {true, false})
+            for (const std::string& t : triggers(fixture.area(k, top))) n += t == "ScaleUpDown";
+        return n;
+    };
+    // Pair k pulses 0.6 + 0.15 k seconds after the find (frame 36 + 9 k), both of its areas together.
+    for (int k = 0; k < 5; ++k) {
+        fixture.game().frames(k == 0 ? 35 : 8);
+        EXPECT_EQ(pulses(k), 0) << k;
+        fixture.game().frames(1);
+        EXPECT_EQ(pulses(k), 2) << k;
+    }
+}
+
+struct WrongTapCase {
+    int before;
+    int after;
+    bool fastSound;
+};
+
+class WrongTaps : public Taps, public ::testing::WithParamInterface<WrongTapCase> {};
+
+TEST_P(WrongTaps, CostFifteenSecondsWithTheWrongSoundAndASign) {
+    WrongTapCase c = GetParam();
+    board().seconds = c.before;
+    fixture.tapNothing();
+    EXPECT_EQ(board().seconds, c.after);
+    EXPECT_EQ(fixture.game().count("audio start wrongSound \"one shot audio\""), 1);
+    EXPECT_EQ(fixture.game().count("audio start timerFast \"one shot audio\""), c.fastSound ? 1 : 0);
+    SceneObject* sign = canvas()->findChild("Wrong");
+    ASSERT_NE(sign, nullptr);
+    EXPECT_EQ(sign->localPosition(), (Vec3{-450, PlayFixture::kTopY - 350, -2}));
+    EXPECT_EQ(fixture.find("Canvas/TopPanel/Timer")->get<Text>()->text, "02:00");  // the next tick shows it
+    fixture.game().wait(1.95f);
+    EXPECT_NE(canvas()->findChild("Wrong"), nullptr);
+    fixture.game().wait(0.05f);
+    EXPECT_EQ(canvas()->findChild("Wrong"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Taps, WrongTaps,
+                         ::testing::Values(WrongTapCase{20, 5, true}, WrongTapCase{45, 30, false},
+                                           WrongTapCase{44, 29, true}, WrongTapCase{120, 105, false}));
+
+// One game at a time: the two singletons are class-wide.
+TEST(WrongTap, OneThatUsesUpTheTimeFailsTheLevelAtOnceWithoutASign) {
+    for (int left : {15, 3}) {
+        PlayFixture fresh;
+        fresh.play(1);
+        fresh.board().seconds = left;
+        fresh.game().clearLines();
+        fresh.tapNothing();
+        EXPECT_EQ(fresh.board().seconds, left - 15);
+        EXPECT_EQ(fresh.game().count("audio start wrongSound \"one shot audio\""), 1);
+        EXPECT_EQ(fresh.find("Canvas")->findChild("Wrong"), nullptr);
+        EXPECT_TRUE(fresh.find("Canvas/LevelFailedPanel")->activeSelf());
+        EXPECT_FALSE(fresh.board().isInvoking(GamePlay::kCountDown));
+        fresh.game().wait(0.5f);
+        EXPECT_EQ(fresh.game().count("audio start timeUp \"audio with delay\""), 1);
+    }
+}
+
+TEST_F(Taps, AfterTheFifthFindAWrongTapIsNotCharged) {
+    findAll({0, 1, 2, 3, 4});
+    board().seconds = 10;
+    fixture.game().clearLines();
+    fixture.tapNothing();
+    EXPECT_EQ(board().seconds, 10);
+    EXPECT_EQ(canvas()->findChild("Wrong"), nullptr);
+    EXPECT_TRUE(fixture.linesStarting("audio start").empty());
+    EXPECT_FALSE(fixture.find("Canvas/LevelFailedPanel")->activeSelf());
+    fixture.game().wait(2);
+    EXPECT_TRUE(fixture.find("Canvas/LevelCompletedPanel")->activeSelf());
+}
+
+TEST_F(Taps, ATapOnTheTopBarIsNoWrongTap) {
+    fixture.game().tapObject(*fixture.find("Canvas/TopPanel/Pause"));
+    EXPECT_EQ(board().seconds, 120);
+    EXPECT_EQ(fixture.game().count("audio start wrongSound \"one shot audio\""), 0);
+}
+
+}  // namespace
+}  // namespace sd::test
