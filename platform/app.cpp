@@ -3,21 +3,30 @@
 #include <cstdlib>
 
 #include "platform/log.h"
+#include "platform/ui/ui_painter.h"
 
 namespace sd {
 
 namespace {
 AdvertisingSettings advertisingSettings(Resources& resources) {
     AdvertisingSettings settings;
-    if (const nlohmann::json* json = resources.json("settings.json"); json && json->is_object())
-        settings.rewardedReadyAfter = json->value("rewardedReadyAfter", settings.rewardedReadyAfter);
+    const nlohmann::json* json = resources.json("settings.json");
+    if (!json || !json->is_object()) return settings;
+    auto number = [&](const char* key, float& out) {
+        if (auto it = json->find(key); it != json->end() && it->is_number()) out = it->get<float>();
+    };
+    number("rewardedReadyAfter", settings.rewardedReadyAfter);
+    number("interstitialCloseAfter", settings.interstitialCloseAfter);
+    number("rewardedVideoLength", settings.rewardedVideoLength);
     return settings;
 }
 }  // namespace
 
 App::App(AppConfig config)
     : log_(*config.log), resources_(config.contentDir, *config.log), prefs_(std::move(config.storage), *config.log),
-      ads_(advertisingSettings(resources_), std::move(config.adsReport)) {
+      ads_(advertisingSettings(resources_),
+           WorldServices{config.log, &prefs_, &resources_, nullptr, config.platform, nullptr},
+           std::move(config.adsReport)) {
     registerEngineComponents(registry_);
     if (config.registerGame) config.registerGame(registry_);
     world_ = std::make_unique<World>(
@@ -42,8 +51,18 @@ bool App::start() {
 }
 
 void App::frame(float deltaTime, const std::function<void(const DrawList&)>& draw) {
-    ads_.update(deltaTime);
-    world_->frame(deltaTime, draw);
+    ads_.update(deltaTime, world_->screen(), world_->pointer());
+    if (!ads_.showing()) {
+        world_->frame(deltaTime, draw);
+    } else if (draw) {
+        draw(drawList());
+    }
+}
+
+const DrawList& App::drawList() {
+    frameList_ = world_->buildDrawList();
+    if (World* card = ads_.cardWorld()) paintWorld(*card, frameList_);
+    return frameList_;
 }
 
 }  // namespace sd

@@ -33,8 +33,11 @@ public:
 
     // Loads the first scene of the build; false (after error lines) when there is none to load.
     bool start();
-    // One frame of the game: the advertising service, then the world.
+    // One frame: the advertising service, then the game's world - unless an advertisement card
+    // covers it, which pauses the game (its clock, routines and delayed calls stand still).
     void frame(float deltaTime, const std::function<void(const DrawList&)>& draw = {});
+    // What the screen shows now: the game, and over it an advertisement card when one is up.
+    const DrawList& drawList();
 
     World& world() { return *world_; }
     Resources& resources() { return resources_; }
@@ -52,6 +55,7 @@ private:
     std::unique_ptr<World> world_;
     std::unique_ptr<SceneLoader> loader_;  // after the world: its templates hold components of the world
     std::vector<std::string> scenes_;
+    DrawList frameList_;
 };
 
 }  // namespace sd

@@ -471,6 +471,7 @@ void World::handlePointer() {
 }
 
 const DrawList& World::buildDrawList() {
+    drawList_.clear();
     paintWorld(*this, drawList_);
     return drawList_;
 }

@@ -1,5 +1,9 @@
 #include "platform/ads/simulated_advertising.h"
 
+#include "platform/ads/ad_card.h"
+#include "platform/log.h"
+#include "platform/scene_loader.h"
+
 namespace sd {
 
 const char* toString(ShowResult result) {
@@ -11,9 +15,33 @@ const char* toString(ShowResult result) {
     return "?";
 }
 
-SimulatedAdvertising::SimulatedAdvertising(AdvertisingSettings settings,
+namespace {
+constexpr const char* kRewardedPlacement = "rewardedVideo";
+}  // namespace
+
+struct SimulatedAdvertising::Card {
+    std::unique_ptr<World> world;
+    std::unique_ptr<SceneLoader> loader;  // after the world, so it goes first
+    ShowOptions options;
+    bool rewarded = false;
+    std::optional<ShowResult> ended;
+    ~Card() {
+        world.reset();
+        loader.reset();
+    }
+};
+
+SimulatedAdvertising::SimulatedAdvertising(AdvertisingSettings settings, WorldServices services,
                                            std::function<void(const std::string&)> report)
-    : settings_(std::move(settings)), report_(std::move(report)) {}
+    : settings_(settings), services_(services), report_(std::move(report)) {
+    registerEngineComponents(registry_);
+    registry_.add<AdCard>();
+    services_.ads = this;
+}
+
+SimulatedAdvertising::~SimulatedAdvertising() = default;
+
+World* SimulatedAdvertising::cardWorld() const { return card_ ? card_->world.get() : nullptr; }
 
 void SimulatedAdvertising::initialize(const std::string& gameId, bool testMode) {
     (void)testMode;  // the simulation shows the same cards either way
@@ -23,24 +51,71 @@ void SimulatedAdvertising::initialize(const std::string& gameId, bool testMode) 
 }
 
 bool SimulatedAdvertising::isReady(const std::string& placement) {
-    if (placement != "rewardedVideo" || !initialized_ || pending_) return false;
+    if (placement != kRewardedPlacement || !initialized_ || showing() || pending_) return false;
     return readyOverride_.value_or(untilReady_ <= 0);
 }
 
 void SimulatedAdvertising::show() {
+    if (!initialized_ || showing()) return;
     if (report_) report_("interstitial");
+    open("AdInterstitial", 0, {});
 }
 
 void SimulatedAdvertising::show(const std::string& placement, ShowOptions options) {
-    ShowResult result = initialized_ && placement == "rewardedVideo" ? nextResult_ : ShowResult::Failed;
-    nextResult_ = ShowResult::Finished;
-    pending_ = std::make_pair(result, std::move(options));
     untilReady_ = settings_.rewardedReadyAfter;
-    if (report_) report_(std::string("rewarded ") + placement + " " + toString(result));
+    if (!initialized_ || placement != kRewardedPlacement || showing()) {
+        finish(ShowResult::Failed, std::move(options), placement);
+        return;
+    }
+    if (decided_) {
+        ShowResult result = *decided_;
+        decided_.reset();
+        finish(result, std::move(options), placement);
+        return;
+    }
+    open("AdRewarded", settings_.rewardedVideoLength, std::move(options));
+    if (!showing()) finish(ShowResult::Failed, {}, placement);
 }
 
-void SimulatedAdvertising::update(float deltaTime) {
+void SimulatedAdvertising::open(const std::string& scene, float videoLength, ShowOptions options) {
+    auto card = std::make_unique<Card>();
+    card->world = std::make_unique<World>(services_);
+    card->loader = std::make_unique<SceneLoader>(*card->world, *services_.resources, registry_);
+    card->world->setSceneBuilder([loader = card->loader.get()](World&, const std::string& name) {
+        return loader->loadScene(name);
+    });
+    card->options = std::move(options);
+    card->rewarded = videoLength > 0;
+    if (!card->world->loadSceneNow(scene)) return;
+    AdCard* ad = card->world->findObjectOfType<AdCard>();
+    if (!ad) {
+        services_.log->error("The advertisement card '" + scene + "' has no AdCard");
+        return;
+    }
+    ad->closeAfter = std::min(settings_.interstitialCloseAfter, 5.0f);
+    ad->videoLength = videoLength;
+    ad->onEnd = [raw = card.get()](ShowResult result) { raw->ended = result; };
+    card_ = std::move(card);
+}
+
+void SimulatedAdvertising::finish(ShowResult result, ShowOptions options, const std::string& placement) {
+    if (report_) report_(std::string("rewarded ") + placement + " " + toString(result));
+    pending_ = std::make_pair(result, std::move(options));
+}
+
+void SimulatedAdvertising::update(float deltaTime, const Screen& screen, const PointerState& pointer) {
     if (initialized_ && untilReady_ > 0) untilReady_ -= deltaTime;
+    if (card_) {
+        card_->world->setScreen(screen);
+        card_->world->setPointer(pointer);
+        card_->world->frame(deltaTime);
+        if (card_->ended) {
+            std::unique_ptr<Card> ended = std::move(card_);
+            untilReady_ = settings_.rewardedReadyAfter;
+            if (ended->rewarded) finish(*ended->ended, std::move(ended->options), kRewardedPlacement);
+        }
+        return;
+    }
     if (!pending_) return;
     auto [result, options] = std::move(*pending_);
     pending_.reset();

@@ -32,7 +32,6 @@ void paintObject(const SceneObject& object, const ScreenMapping& mapping, PaintC
 }  // namespace
 
 void paintWorld(World& world, DrawList& list) {
-    list.clear();
     PaintContext context{list, world.resources(), {}, world.screen().height, 1};
     for (Canvas* canvas : world.rootCanvases())
         paintObject(canvas->object(), screenMappingOf(canvas->object()), context);

@@ -140,6 +140,12 @@ private:
     void runFrame(PointerState pointer = {});
     Vec2 toScreen(float x, float y) const { return {x, static_cast<float>(options_.screen.height) - y}; }
     void tapAt(Vec2 p);
+    // An advertisement card, while one is up, lies over the game: its objects are found first.
+    SceneObject* find(const std::string& path) const {
+        World* card = app_->ads().cardWorld();
+        SceneObject* onCard = card ? findByPath(*card, path) : nullptr;
+        return onCard ? onCard : findByPath(app_->world(), path);
+    }
     bool fail(const ScriptCommand& c, const std::string& message) {
         std::fprintf(stderr, "spotdiff: script line %d: %s\n", c.line, message.c_str());
         return false;
@@ -229,7 +235,7 @@ bool Runner::execute(const ScriptCommand& c) {
         return true;
     }
     case K::TapObject: {
-        SceneObject* o = findByPath(world, c.text);
+        SceneObject* o = find(c.text);
         if (!o || !o->rect()) return fail(c, "no object with a rectangle at '" + c.text + "'");
         Rect r = o->rect()->screenRect();
         tapAt({r.x + r.width / 2, r.y + r.height / 2});
@@ -254,9 +260,9 @@ bool Runner::execute(const ScriptCommand& c) {
         app_->ads().overrideReady(c.text == "on");
         return true;
     case K::AdsNext:
-        app_->ads().setNextResult(c.text == "skipped" ? ShowResult::Skipped
-                                  : c.text == "failed" ? ShowResult::Failed
-                                                       : ShowResult::Finished);
+        app_->ads().decideNextResult(c.text == "skipped" ? ShowResult::Skipped
+                                     : c.text == "failed" ? ShowResult::Failed
+                                                          : ShowResult::Finished);
         return true;
     case K::Prefs:
         app_->prefs().setInt(c.text, static_cast<int>(c.numbers[0]));
@@ -269,7 +275,7 @@ bool Runner::execute(const ScriptCommand& c) {
         return true;
     }
     case K::Print: {
-        SceneObject* o = findByPath(world, c.text);
+        SceneObject* o = find(c.text);
         if (!o) return fail(c, "no object at '" + c.text + "'");
         out("print " + describeObject(*o).dump());
         return true;
@@ -289,7 +295,7 @@ bool Runner::execute(const ScriptCommand& c) {
         Canvas8 canvas{options_.screen.width, options_.screen.height,
                        std::vector<std::uint8_t>(static_cast<std::size_t>(options_.screen.width) * options_.screen.height * 4, 0)};
         for (std::size_t i = 3; i < canvas.rgba.size(); i += 4) canvas.rgba[i] = 255;
-        rasterize(world.buildDrawList(), app_->resources().textures(), canvas);
+        rasterize(app_->drawList(), app_->resources().textures(), canvas);
         if (!writePng(c.text, canvas)) error("Cannot write the screenshot " + c.text);
         return true;
     }

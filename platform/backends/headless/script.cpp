@@ -196,10 +196,14 @@ std::vector<std::string_view> splitWords(std::string_view line) {
     return words;
 }
 
-// The line without its comment and without the '\r' of a CRLF line ending.
+// The line without its comment and without the '\r' of a CRLF line ending. A comment starts with
+// a '#' at the start of the line or after a space or tab; inside a word ("Panel/#0", the first
+// child of Panel) a '#' is part of the word.
 std::string_view contentOf(std::string_view line) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    return line.substr(0, line.find('#'));
+    for (std::size_t i = 0; i < line.size(); ++i)
+        if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) return line.substr(0, i);
+    return line;
 }
 
 std::string controlCharacterProblem(std::string_view content) {

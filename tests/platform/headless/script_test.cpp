@@ -72,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"screenshot out/level1.png", Kind::Screenshot, {}, "out/level1.png"},
         GoodLine{"quit", Kind::Quit, {}, ""}, GoodLine{"  \ttap\t 1   2 \t", Kind::Tap, {1, 2}, ""},
         GoodLine{"tap 1 2 # the cat's ear", Kind::Tap, {1, 2}, ""},
-        GoodLine{"print Canvas/Timer#3", Kind::Print, {}, "Canvas/Timer"},
+        GoodLine{"print Canvas/Timer #3", Kind::Print, {}, "Canvas/Timer"},
+        GoodLine{"print Canvas/#3", Kind::Print, {}, "Canvas/#3"},
         GoodLine{"quit\r", Kind::Quit, {}, ""}));
 
 struct BadLine {
