@@ -19,6 +19,14 @@ constexpr float kPageGap = 150;
 // Swipes less than 30 degrees from horizontal: the unit vector's vertical part is below sin(30).
 constexpr float kMaxVertical = 0.5f;
 
+// What an arrival logs, by the page arrived on (index 0 unused).
+constexpr std::array<const char*, ScrollPanel::kPages + 1> kNextArrival = {
+    nullptr, nullptr, "Stop Moving Set Page 2", "Stop Moving Set Page 3", "Stop Moving Set Page 4",
+    "Stop Moving Set Page 5"};
+constexpr std::array<const char*, ScrollPanel::kPages + 1> kPreviousArrival = {
+    nullptr, "Stop Moving onPanel 1 Set Page 1", "Stop Moving onPanel 3 Set Page 2", "Stop Moving onPanel 4 Set Page 3",
+    "Stop Moving onPanel 5 Set Page 4", nullptr};
+
 constexpr std::array<ObjectRef ScrollPanel::*, ScrollPanel::kPages> kPanels = {
     &ScrollPanel::panel1, &ScrollPanel::panel2, &ScrollPanel::panel3, &ScrollPanel::panel4, &ScrollPanel::panel5};
 constexpr std::array<ObjectRef ScrollPanel::*, ScrollPanel::kPages> kDots = {
@@ -141,7 +149,7 @@ void ScrollPanel::SwipeLeft() {
     int p = currentPage();
     if (p == 0 || p == kPages || !panel(p + 1)) return;
     if (panel(p + 1)->localPosition().x <= 0) {
-        ArriveOnPage(p + 1, bSwipeLeft, "Stop Moving Set Page " + std::to_string(p + 1));
+        ArriveOnPage(p + 1, bSwipeLeft, kNextArrival[p + 1]);
         return;
     }
     if (bSwipeLeft) moveRow(-panelMovementSpeed * deltaTime());
@@ -151,14 +159,13 @@ void ScrollPanel::SwipeRight() {
     int p = currentPage();
     if (p <= 1 || !panel(p - 1)) return;
     if (panel(p - 1)->localPosition().x >= 0) {
-        ArriveOnPage(p - 1, bSwipeRight,
-                     "Stop Moving onPanel " + std::to_string(p) + " Set Page " + std::to_string(p - 1));
+        ArriveOnPage(p - 1, bSwipeRight, kPreviousArrival[p - 1]);
         return;
     }
     if (bSwipeRight) moveRow(panelMovementSpeed * deltaTime());
 }
 
-void ScrollPanel::ArriveOnPage(int m, bool& slide, const std::string& line) {
+void ScrollPanel::ArriveOnPage(int m, bool& slide, const char* line) {
     world().log().info(line);
     slide = false;
     setCurrentPage(m);

@@ -4,8 +4,6 @@
 // page dots follow, and the page is recorded with the game controller.
 #pragma once
 
-#include <string>
-
 #include "platform/behaviour.h"
 #include "platform/math.h"
 #include "platform/object_ref.h"
@@ -54,7 +52,7 @@ private:
 
     void StartSlideToNextPage();
     void StartSlideToPreviousPage();
-    void ArriveOnPage(int m, bool& slide, const std::string& line);
+    void ArriveOnPage(int m, bool& slide, const char* line);
     void setCurrentPage(int n);
     void setLayout(int n, float height);
     void setDots(int n);

@@ -1,0 +1,394 @@
+// The level carousel: where the pages stand at the start and after every slide, which swipes and
+// arrow presses start a slide, the arrival lines and pages recorded, and the "HOME_BUTTON" clearing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "menus/scroll_panel.h"
+#include "platform/object.h"
+#include "platform/store/preference_store.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/world.h"
+#include "tests/menus/menu_fixture.h"
+
+namespace sd::test {
+namespace {
+
+constexpr float kPageY = -40;         // panel1's height in the scene
+constexpr float kPitch = 1080 + 150;  // a 1080-unit-wide canvas plus the gap
+
+std::string page(int n) {
+    std::string level = n == 1 ? R"(, "children": [{"name": "Level", "position": [0, 300], "components": [
+        {"type": "RectTransform", "size": [200, 200]}, {"type": "Image"}, {"type": "Button"}]}])"
+                               : "";
+    return R"({"name": "Page)" + std::to_string(n) + R"(", "position": [)" + std::to_string(n == 1 ? 0 : 77) + ", " +
+           std::to_string(n == 1 ? kPageY : 0.0f) + R"(], "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}])" + level + "}";
+}
+
+std::string dot(int n) {
+    return R"({"name": "Dot)" + std::to_string(n) + R"(", "position": [)" + std::to_string(-200 + 100 * n) +
+           R"(, -800], "components": [{"type": "RectTransform", "size": [40, 40]}, {"type": "Image", "sprite": "dot_scene"}]})";
+}
+
+std::string arrow(const char* name, float x, const char* operation) {
+    return std::string(R"({"name": ")") + name + R"(", "position": [)" + std::to_string(x) + R"(, -800], "components": [
+        {"type": "RectTransform", "size": [100, 100]}, {"type": "Image"},
+        {"type": "Button", "onClick": [{"target": "Carousel", "component": "ScrollPanel", "operation": ")" + operation +
+           R"("}]}]})";
+}
+
+std::string carouselScene() {
+    std::string pages, dots, refs;
+    for (int n = 1; n <= 5; ++n) {
+        std::string k = std::to_string(n);
+        pages += (n > 1 ? ",\n" : "") + page(n);
+        dots += dot(n) + ",\n";
+        refs += R"("panel)" + k + R"(": "Canvas/Pages/Page)" + k + R"(", "dot)" + k + R"(": "Canvas/Dot)" + k + R"(", )";
+    }
+    return sceneWithServices(R"({"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"},
+    {"type": "CanvasScaler", "referenceResolution": [1080, 1920], "matchWidthOrHeight": 0}],
+  "children": [{"name": "Pages", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}], "children": [)" +
+                             pages + "]},\n" + dots + arrow("Left", -450, "LeftArrow") + ",\n" +
+                             arrow("Right", 450, "RightArrow") + R"(]},
+{"name": "Carousel", "components": [{"type": "ScrollPanel", "canvas": "Canvas", )" + refs +
+                             R"("selectedDot": "dot_on", "unSelectedDot": "dot_off"}]})");
+}
+
+// The first level of each page, so the game controller opens the carousel there.
+int firstLevelOf(int page) { return 6 * (page - 1) + 1; }
+
+class ScrollPanelTest : public ::testing::Test {
+protected:
+    void open(std::map<std::string, int> prefs = {}) {
+        for (const char* name : {"dot_on", "dot_off", "dot_scene"}) writeSprite(content, name);
+        game = makeGame(content, {{"MainMenu", carouselScene()}}, Screen{1080, 1920, {}, false}, std::move(prefs));
+        ASSERT_TRUE(load(*game, "MainMenu"));
+    }
+    void openOn(int page) { open({{"level", firstLevelOf(page)}}); }
+    ScrollPanel& carousel() { return *game->find("Carousel")->get<ScrollPanel>(); }
+    SceneObject& panel(int k) { return *game->find("Canvas/Pages/Page" + std::to_string(k)); }
+    bool sliding() { return carousel().bSwipeLeft || carousel().bSwipeRight; }
+
+    // Press at one point and release at another in the next frame (pixels, origin lower left).
+    void swipe(Vec2 from, Vec2 to) {
+        game->pointerFrame({true, true, false, from});
+        game->pointerFrame({false, false, true, to});
+    }
+    void swipeLeft() { swipe({800, 900}, {400, 900}); }
+    void swipeRight() { swipe({400, 900}, {800, 900}); }
+    // Frames of the given times, round and round, until the slide under way has arrived.
+    void settle(const std::vector<float>& frameTimes = {TestGame::kFrame}) {
+        for (int i = 0; sliding() && i < 1000; ++i) game->app().frame(frameTimes[i % frameTimes.size()]);
+        ASSERT_FALSE(sliding());
+    }
+    void expectLayout(int page, float height) {
+        for (int k = 1; k <= 5; ++k) {
+            EXPECT_EQ(panel(k).localPosition().x, static_cast<float>(k - page) * kPitch) << "panel " << k;
+            EXPECT_EQ(panel(k).localPosition().y, height) << "panel " << k;
+        }
+    }
+    void expectDots(int page) {
+        for (int k = 1; k <= 5; ++k)
+            EXPECT_EQ(game->find("Canvas/Dot" + std::to_string(k))->get<Image>()->sprite->path,
+                      k == page ? "dot_on" : "dot_off") << "dot " << k;
+    }
+    int recordedPage() { return game->prefs().getInt("CurrentPage", 0); }
+    int countStartingWith(const std::string& prefix) const {
+        const auto& lines = game->lines();
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                              [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
+    }
+
+    TempContent content;
+    GamePtr game;
+};
+
+// ---- the start
+
+TEST_F(ScrollPanelTest, TheSetUpLaysOutPageOneAtPanelOnesHeightThroughTheMainCamera) {
+    open();
+    const Canvas* canvas = game->find("Canvas")->get<Canvas>();
+    EXPECT_EQ(canvas->renderMode, Canvas::RenderMode::ScreenSpaceCamera);
+    EXPECT_EQ(canvas->worldCamera.get(), game->find("Main Camera"));
+    EXPECT_EQ(carousel().parentCanvasWidth, kPitch);
+    EXPECT_EQ(carousel().y, kPageY);
+    expectLayout(1, kPageY);
+    expectDots(1);
+    EXPECT_EQ(carousel().currentPage(), 1);
+    EXPECT_TRUE(game->saw("info Set Main Page Called"));
+    EXPECT_TRUE(game->saw("info Page 1 Set"));
+    EXPECT_EQ(recordedPage(), 0);
+}
+
+class ScrollPanelStartTest : public ScrollPanelTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ScrollPanelStartTest, OpensOnThePageOfTheHighestUnlockedLevelAtHeightZero) {
+    const int start = GetParam();
+    openOn(start);
+    expectLayout(start, 0);
+    expectDots(start);
+    EXPECT_EQ(carousel().currentPage(), start);
+    EXPECT_TRUE(game->saw("info Page " + std::to_string(start) + " Set"));
+    EXPECT_EQ(recordedPage(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, ScrollPanelStartTest, ::testing::Values(2, 3, 4, 5));
+
+TEST_F(ScrollPanelTest, AfterTheFirstSlideFromPageThreeThePagesStandAtPanelOnesHeight) {
+    openOn(3);
+    swipeLeft();
+    settle();
+    expectLayout(4, kPageY);
+}
+
+// ---- swipes
+
+TEST_F(ScrollPanelTest, AReleaseExactlyTheShortestSwipeAwayIsASwipe) {
+    open();
+    swipe({600, 900}, {550, 900});
+    EXPECT_EQ(countStartingWith("info Current Swipe :(-50.00, 0.00)Magnitude :"), 1);
+    EXPECT_TRUE(game->saw("info left swipe"));
+    EXPECT_TRUE(carousel().bSwipeLeft);
+    EXPECT_EQ(carousel().currentSwipe, (Vec2{-1, 0}));
+}
+
+TEST_F(ScrollPanelTest, AReleaseAFractionShorterOnlyLogsItsSwipe) {
+    open();
+    swipe({600, 900}, {550.01f, 900});
+    EXPECT_EQ(countStartingWith("info Current Swipe :(-49.99, 0.00)Magnitude :"), 1);
+    EXPECT_FALSE(game->saw("info left swipe"));
+    EXPECT_FALSE(sliding());
+    EXPECT_FLOAT_EQ(carousel().currentSwipe.x, -49.99f);
+}
+
+struct DirectionCase {
+    const char* name;
+    Vec2 to;                              // from (600, 900)
+    std::optional<float> exactVertical;  // the unit vector's vertical part, for the cases on the bound
+    const char* line;                     // nullptr: nothing but the swipe's own line
+};
+
+class ScrollPanelDirectionTest : public ScrollPanelTest, public ::testing::WithParamInterface<DirectionCase> {};
+
+TEST_P(ScrollPanelDirectionTest, OnlySwipesLessThanThirtyDegreesFromHorizontalCount) {
+    const DirectionCase& c = GetParam();
+    const Vec2 from{600, 900};
+    if (c.exactVertical) ASSERT_EQ((c.to - from).normalized().y, *c.exactVertical);
+    openOn(3);
+    swipe(from, c.to);
+    for (const char* line : {"info left swipe", "info right swipe"})
+        EXPECT_EQ(game->saw(line), c.line && std::string(c.line) == line) << line;
+    EXPECT_EQ(sliding(), c.line != nullptr);
+}
+
+// The 30-degree releases were found by search so that their unit vectors' vertical parts are
+// exactly 0.5 in single precision.
+INSTANTIATE_TEST_SUITE_P(Directions, ScrollPanelDirectionTest, ::testing::Values(
+    DirectionCase{"Left", {400, 900}, {}, "info left swipe"},
+    DirectionCase{"Right", {800, 900}, {}, "info right swipe"},
+    DirectionCase{"LeftJustUnderThirtyDegrees", {513.4f, 949.9f}, {}, "info left swipe"},
+    DirectionCase{"RightJustUnderThirtyDegrees", {686.6f, 850.1f}, {}, "info right swipe"},
+    DirectionCase{"LeftUpAtThirtyDegrees", {513.397461f, 950}, 0.5f, nullptr},
+    DirectionCase{"LeftDownAtThirtyDegrees", {513.397461f, 850}, -0.5f, nullptr},
+    DirectionCase{"RightUpAtThirtyDegrees", {686.602539f, 950}, 0.5f, nullptr},
+    DirectionCase{"RightDownAtThirtyDegrees", {686.602539f, 850}, -0.5f, nullptr},
+    DirectionCase{"Up", {600, 1200}, {}, nullptr},
+    DirectionCase{"Down", {600, 600}, {}, nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ScrollPanelTest, ALeftSwipeOnTheLastPageOnlyLogs) {
+    openOn(5);
+    swipeLeft();
+    game->frames(5);
+    EXPECT_TRUE(game->saw("info left swipe"));
+    EXPECT_FALSE(sliding());
+    expectLayout(5, 0);
+}
+
+TEST_F(ScrollPanelTest, ARightSwipeOnTheFirstPageOnlyLogs) {
+    open();
+    swipeRight();
+    game->frames(5);
+    EXPECT_TRUE(game->saw("info right swipe"));
+    EXPECT_FALSE(sliding());
+    expectLayout(1, kPageY);
+}
+
+TEST_F(ScrollPanelTest, SwipesDuringASlideAreLoggedAndIgnored) {
+    openOn(3);
+    swipeLeft();
+    ASSERT_TRUE(carousel().bSwipeLeft);
+    swipeRight();
+    EXPECT_TRUE(game->saw("info right swipe"));
+    EXPECT_TRUE(carousel().bSwipeLeft);
+    EXPECT_FALSE(carousel().bSwipeRight);
+    settle();
+    EXPECT_EQ(carousel().currentPage(), 4);
+}
+
+TEST_F(ScrollPanelTest, APressAndAReleaseInOneFrameAreBothHandledPressFirst) {
+    open();
+    game->takeLines();
+    game->pointerFrame({false, true, true, {300, 900}});
+    std::vector<std::string> lines = game->takeLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "info Get Mouse Button Down called");
+    EXPECT_EQ(lines[1].rfind("info Current Swipe :(0.00, 0.00)Magnitude :", 0), 0u) << lines[1];
+}
+
+TEST_F(ScrollPanelTest, ADragThatStartsOnALevelButtonStillSlidesTheRow) {
+    open();
+    Rect button = game->find("Canvas/Pages/Page1/Level")->rect()->screenRect();
+    Vec2 onButton{button.x + button.width / 2, button.y + button.height / 2};
+    swipe(onButton, {onButton.x - 300, onButton.y});
+    EXPECT_TRUE(carousel().bSwipeLeft);
+    EXPECT_EQ(carousel().firstPressPos, onButton);
+}
+
+// ---- coming back from the mini games
+
+TEST_F(ScrollPanelTest, TheFirstPressOffTheUiClearsHomeButtonAndSkipsThatFramesRelease) {
+    open({{"HOME_BUTTON", 1}});
+    game->pointerFrame({false, true, true, {800, 900}});
+    EXPECT_TRUE(game->saw("info Came from Mini Games to Main Menu"));
+    EXPECT_EQ(game->prefs().getInt("HOME_BUTTON", -1), 0);
+    EXPECT_EQ(countStartingWith("info Current Swipe :"), 0);
+    // The press was recorded all the same: a release in a later frame is measured from it.
+    game->pointerFrame({false, false, true, {500, 900}});
+    EXPECT_EQ(countStartingWith("info Current Swipe :(-300.00, 0.00)"), 1);
+    EXPECT_TRUE(carousel().bSwipeLeft);
+    // Cleared once: the next press is an ordinary one.
+    swipeRight();
+    EXPECT_EQ(game->count("info Came from Mini Games to Main Menu"), 1);
+}
+
+TEST_F(ScrollPanelTest, APressOverTheUiLeavesHomeButtonAlone) {
+    open({{"HOME_BUTTON", 1}});
+    game->tapObject(*game->find("Canvas/Pages/Page1/Level"));
+    EXPECT_FALSE(game->saw("info Came from Mini Games to Main Menu"));
+    EXPECT_EQ(game->prefs().getInt("HOME_BUTTON", -1), 1);
+}
+
+// ---- slides and arrivals
+
+struct FrameTimesCase {
+    const char* name;
+    std::vector<float> frameTimes;
+};
+
+class ScrollPanelArrivalTest : public ScrollPanelTest, public ::testing::WithParamInterface<FrameTimesCase> {};
+
+TEST_P(ScrollPanelArrivalTest, EveryArrivalPlacesAllPagesExactlyInTheLayoutAtHeightY) {
+    open();
+    const std::vector<float>& times = GetParam().frameTimes;
+    for (int page = 2; page <= 5; ++page) {
+        swipeLeft();
+        settle(times);
+        expectLayout(page, kPageY);
+        expectDots(page);
+    }
+    for (int page = 4; page >= 1; --page) {
+        swipeRight();
+        settle(times);
+        expectLayout(page, kPageY);
+        expectDots(page);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameTimes, ScrollPanelArrivalTest, ::testing::Values(
+    FrameTimesCase{"Steady60", {1.0f / 60}},
+    FrameTimesCase{"Steady30", {1.0f / 30}},
+    FrameTimesCase{"Uneven", {0.016f, 0.05f, 0.003f, 0.033f, 0.1f}},
+    FrameTimesCase{"Stutters", {0.25f, 0.01f}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ScrollPanelTest, ALongFrameOvershootsByLessThanItsStepAndTheNextFrameArrives) {
+    open();
+    swipeLeft();  // the release frame already moved the row one step
+    const float before = panel(2).localPosition().x;
+    game->app().frame(1.0f);
+    const float step = before - panel(2).localPosition().x;
+    EXPECT_TRUE(carousel().bSwipeLeft);
+    EXPECT_LT(panel(2).localPosition().x, 0);
+    EXPECT_GT(panel(2).localPosition().x, -step);
+    game->frames(1);
+    EXPECT_FALSE(sliding());
+    expectLayout(2, kPageY);
+}
+
+TEST_F(ScrollPanelTest, TheRowMovesAtTheSpeedInWorldUnits) {
+    open();
+    swipeLeft();
+    const float before = panel(3).localPosition().x;
+    game->app().frame(0.1f);
+    // One world unit is a tenth of the camera's 10-unit-high view: 192 canvas units of this canvas.
+    EXPECT_NEAR(before - panel(3).localPosition().x, 10 * 0.1f * 192, 1e-2f);
+}
+
+TEST_F(ScrollPanelTest, EveryArrivalLogsItsLineAndRecordsItsPageAndOnlyArrivalsDo) {
+    open();
+    game->takeLines();
+    std::vector<int> recorded;
+    auto slide = [&](bool left) {
+        left ? swipeLeft() : swipeRight();
+        EXPECT_EQ(recordedPage(), recorded.empty() ? 0 : recorded.back()) << "recorded before the arrival";
+        settle();
+        recorded.push_back(recordedPage());
+    };
+    for (int i = 0; i < 4; ++i) slide(true);
+    for (int i = 0; i < 4; ++i) slide(false);
+    EXPECT_EQ(recorded, (std::vector<int>{2, 3, 4, 5, 4, 3, 2, 1}));
+    std::vector<std::string> arrivals;
+    for (const std::string& line : game->lines())
+        if (line.rfind("info Stop Moving", 0) == 0) arrivals.push_back(line);
+    EXPECT_EQ(arrivals, (std::vector<std::string>{
+        "info Stop Moving Set Page 2", "info Stop Moving Set Page 3", "info Stop Moving Set Page 4",
+        "info Stop Moving Set Page 5", "info Stop Moving onPanel 5 Set Page 4", "info Stop Moving onPanel 4 Set Page 3",
+        "info Stop Moving onPanel 3 Set Page 2", "info Stop Moving onPanel 1 Set Page 1"}));
+}
+
+// ---- the arrows: each slides wherever a swipe in its direction would
+
+struct ArrowCase {
+    int page;
+    bool left;      // which arrow
+    bool slides;
+};
+
+class ScrollPanelArrowTest : public ScrollPanelTest, public ::testing::WithParamInterface<ArrowCase> {};
+
+TEST_P(ScrollPanelArrowTest, AnArrowSlidesTowardsAPageThatExists) {
+    const ArrowCase& c = GetParam();
+    openOn(c.page);
+    game->tapObject(*game->find(c.left ? "Canvas/Left" : "Canvas/Right"));
+    EXPECT_TRUE(game->saw(c.left ? "info Left Arrow Clicked" : "info Right Arrow Clicked"));
+    EXPECT_EQ(c.left ? carousel().bSwipeLeft : carousel().bSwipeRight, c.slides);
+    settle();
+    EXPECT_EQ(carousel().currentPage(), c.slides ? c.page + (c.left ? 1 : -1) : c.page);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arrows, ScrollPanelArrowTest, ::testing::Values(
+    ArrowCase{1, true, true}, ArrowCase{2, true, true}, ArrowCase{3, true, true}, ArrowCase{4, true, true},
+    ArrowCase{5, true, false},
+    ArrowCase{1, false, false}, ArrowCase{2, false, true}, ArrowCase{3, false, true}, ArrowCase{4, false, true},
+    ArrowCase{5, false, true}));
+
+TEST_F(ScrollPanelTest, ArrowsDuringASlideAreLoggedAndIgnored) {
+    openOn(3);
+    carousel().LeftArrow();
+    ASSERT_TRUE(carousel().bSwipeLeft);
+    carousel().RightArrow();
+    carousel().LeftArrow();
+    EXPECT_EQ(game->count("info Left Arrow Clicked"), 2);
+    EXPECT_TRUE(game->saw("info Right Arrow Clicked"));
+    EXPECT_FALSE(carousel().bSwipeRight);
+    settle();
+    EXPECT_EQ(carousel().currentPage(), 4);
+}
+
+}  // namespace
+}  // namespace sd::test
