@@ -108,6 +108,17 @@ bool fits(const DifferenceArea& area, const std::vector<Change>& chosen, float m
     });
 }
 
+// The same hue made just lighter or darker enough to show in greyscale, so the object stays natural.
+Colour toneShifted(Colour colour)
+{
+    constexpr float step = kRecolourLumaStep + 0.04f;
+    float luma = colour.luma();
+    if (luma > 0.5f) {
+        return darker(colour, std::min(0.9f, step / luma));
+    }
+    return lighter(colour, std::min(0.9f, step / (1 - luma)));
+}
+
 // Another colour the same kind of object wears in this theme, or a clearly lighter or darker tone of
 // its own; either way lighter or darker by enough to show in greyscale.
 Colour recoloured(const Prop& prop, const Theme& theme, Random& random)
@@ -120,7 +131,7 @@ Colour recoloured(const Prop& prop, const Theme& theme, Random& random)
             }
         }
     }
-    options.push_back(prop.main.luma() > 0.5f ? darker(prop.main, 0.6f) : lighter(prop.main, 0.6f));
+    options.push_back(toneShifted(prop.main));
     return random.pick(options);
 }
 

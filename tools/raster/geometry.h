@@ -67,13 +67,6 @@ struct Bounds {
         add(Vec2{other.minX, other.minY});
         add(Vec2{other.maxX, other.maxY});
     }
-    Bounds grown(float margin) const
-    {
-        if (empty()) {
-            return *this;
-        }
-        return {minX - margin, minY - margin, maxX + margin, maxY + margin};
-    }
     Vec2 centre() const { return {(minX + maxX) * 0.5f, (minY + maxY) * 0.5f}; }
     float width() const { return maxX - minX; }
     float height() const { return maxY - minY; }

@@ -10,16 +10,12 @@ namespace {
 
 Colour paintAt(const Paint& paint, float x, float y)
 {
-    float t = 0;
-    if (paint.kind == Paint::Kind::Linear) {
-        Vec2 axis = paint.end - paint.start;
-        float len2 = axis.x * axis.x + axis.y * axis.y;
-        t = len2 > 0 ? ((x - paint.start.x) * axis.x + (y - paint.start.y) * axis.y) / len2 : 0;
-    } else if (paint.kind == Paint::Kind::Radial) {
-        t = paint.radius > 0 ? length(Vec2{x, y} - paint.start) / paint.radius : 0;
-    } else {
+    if (paint.kind == Paint::Kind::Solid) {
         return paint.from;
     }
+    Vec2 axis = paint.end - paint.start;
+    float len2 = axis.x * axis.x + axis.y * axis.y;
+    float t = len2 > 0 ? ((x - paint.start.x) * axis.x + (y - paint.start.y) * axis.y) / len2 : 0;
     return mix(paint.from, paint.to, std::clamp(t, 0.0f, 1.0f));
 }
 
@@ -45,16 +41,6 @@ Paint Paint::linear(Vec2 start, Colour from, Vec2 end, Colour to)
     return p;
 }
 
-Paint Paint::radial(Vec2 centre, Colour inner, float radius, Colour outer)
-{
-    Paint p(inner);
-    p.kind = Kind::Radial;
-    p.to = outer;
-    p.start = centre;
-    p.radius = radius;
-    return p;
-}
-
 Painter::Painter(Image& target) : target_(&target), width_(target.width()), height_(target.height()) {}
 
 Painter::Painter(int width, int height) : width_(width), height_(height) {}
@@ -64,7 +50,6 @@ Paint Painter::toPixels(const Paint& paint) const
     Paint p = paint;
     p.start = transform_.apply(paint.start);
     p.end = transform_.apply(paint.end);
-    p.radius = paint.radius * transform_.meanScale();
     return p;
 }
 

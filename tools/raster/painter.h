@@ -1,4 +1,4 @@
-// Drawing on an Image: filled paths in solid colours or gradients, cartoon outlines, strokes and
+// Drawing on an Image: filled paths in solid colours or linear gradients, cartoon outlines, strokes and
 // a clip. Paths are given in the painter's current local coordinates (see setTransform); outline
 // and stroke widths are in picture pixels, so every line keeps its width whatever the scale.
 // A painter without a target draws nothing but still records the bounds of what it would touch,
@@ -14,17 +14,15 @@
 namespace sd::assets {
 
 struct Paint {
-    enum class Kind { Solid, Linear, Radial };
+    enum class Kind { Solid, Linear };
     Kind kind = Kind::Solid;
     Colour from;
     Colour to;
-    Vec2 start;  // linear: where `from` is; radial: the centre
-    Vec2 end;    // linear: where `to` is
-    float radius = 0; // radial: where `to` is reached
+    Vec2 start; // where a gradient is `from`
+    Vec2 end;   // where it has become `to`
 
     Paint(Colour c) : from(c), to(c) {} // NOLINT: a colour is the common case of a paint
     static Paint linear(Vec2 start, Colour from, Vec2 end, Colour to);
-    static Paint radial(Vec2 centre, Colour inner, float radius, Colour outer);
 };
 
 class Painter {
@@ -51,9 +49,8 @@ public:
     void setClip(const Path& path);
     void clearClip();
 
-    // The picture-space bounds of everything drawn (or measured) since the last reset.
+    // The picture-space bounds of everything drawn (or measured) so far.
     Bounds touched() const { return touched_; }
-    void resetTouched() { touched_ = Bounds{}; }
 
 private:
     void fillPixels(const Path& pixelPath, const Paint& pixelPaint);

@@ -33,7 +33,7 @@ int segmentsForCurve(Vec2 a, Vec2 b, Vec2 c)
 
 Path& Path::moveTo(Vec2 p)
 {
-    finish(false);
+    finish();
     open_.push_back(p);
     return *this;
 }
@@ -69,21 +69,14 @@ Path& Path::cubicTo(Vec2 control1, Vec2 control2, Vec2 end)
 
 Path& Path::close()
 {
-    finish(false);
+    finish();
     return *this;
 }
 
-Path& Path::closeAsHole()
-{
-    finish(true);
-    return *this;
-}
-
-void Path::finish(bool asHole)
+void Path::finish()
 {
     if (open_.size() >= 3) {
-        bool positive = signedArea(open_) > 0;
-        if (positive == asHole) {
+        if (signedArea(open_) < 0) {
             std::reverse(open_.begin(), open_.end());
         }
         contours_.push_back(std::move(open_));
@@ -93,14 +86,14 @@ void Path::finish(bool asHole)
 
 Path& Path::add(const Path& other)
 {
-    finish(false);
+    finish();
     contours_.insert(contours_.end(), other.contours_.begin(), other.contours_.end());
     return *this;
 }
 
 Path& Path::addHole(const Path& other)
 {
-    finish(false);
+    finish();
     for (Contour c : other.contours_) {
         std::reverse(c.begin(), c.end());
         contours_.push_back(std::move(c));

@@ -20,8 +20,6 @@ public:
     Path& cubicTo(Vec2 control1, Vec2 control2, Vec2 end);
     // Closes the current contour as a filled region.
     Path& close();
-    // Closes the current contour as a hole in the regions around it.
-    Path& closeAsHole();
 
     Path& add(const Path& other);
     Path& addHole(const Path& other);
@@ -40,10 +38,9 @@ public:
     Path transformed(const Affine& m) const;
     Bounds bounds() const;
     const std::vector<Contour>& contours() const { return contours_; }
-    bool empty() const { return contours_.empty() && open_.empty(); }
 
 private:
-    void finish(bool asHole);
+    void finish();
 
     std::vector<Contour> contours_;
     Contour open_;
