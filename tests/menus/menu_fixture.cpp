@@ -62,7 +62,7 @@ std::string serviceObjects() {
     return R"(
   {"name": "GameController", "components": [{"type": "GameController"}]},
   {"name": "SoundManager", "components": [
-      {"type": "SoundManager", "btnSound": "click", "wrongSound": "wrong", "correctSound": "click"},
+      {"type": "SoundManager", "btnSound": "click", "wrongSound": "wrong", "introMusic": "music"},
       {"type": "AudioSource", "volume": 0.5, "loop": true}]},
   {"name": "Effects", "components": [{"type": "CoroutineUtility"}]},
   {"name": "Main Camera", "components": [{"type": "Camera"}]})";
@@ -125,6 +125,7 @@ GamePtr makeGame(TempContent& content, const Scenes& scenes,
                                    Screen screen, std::map<std::string, int> prefs) {
     writeClip(content, "click");
     writeClip(content, "wrong");
+    writeClip(content, "music");
     std::string list;
     for (const auto& [name, json] : scenes) {
         content.file("scenes/" + name + ".json", json);

@@ -20,7 +20,7 @@ void writeSprite(TempContent& content, const std::string& path);
 void writeClip(TempContent& content, const std::string& name);
 
 // The objects every menu and play scene of the game carries, as a JSON list body: "GameController",
-// "SoundManager" (its music player; clips "click" and "wrong"), "Effects" with the CoroutineUtility, "Main Camera".
+// "SoundManager" (its music player; clips "click", "wrong" and "music"), "Effects" with the CoroutineUtility, "Main Camera".
 std::string serviceObjects();
 // {"objects": [services, objects]}.
 std::string sceneWithServices(const std::string& objects);
