@@ -71,6 +71,9 @@ void SoundManager::start() {
         if (auto* player = dynamic_cast<AudioSource*>(c.get())) players.push_back(player);
     musicAudioSrc = players.size() > 0 ? players[0] : nullptr;
     soundAudioSrc = players.size() > 1 ? players[1] : nullptr;
+    if (players.size() < 2)
+        world().log().error("SoundManager on '" + object().name() + "' needs two audio players, the music's and " +
+                            "the sound's, and has " + std::to_string(players.size()) + "; what has none stays silent");
     world().keepAcrossLoads(&object());
     if (!musicAudioSrc) return;
     musicAudioSrc->clip = introMusic;

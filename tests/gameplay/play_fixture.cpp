@@ -176,7 +176,7 @@ PlayFixture::PlayFixture(Screen screen, std::map<std::string, int> prefs) {
 PlayFixture::~PlayFixture() { silenceBeforeTeardown(*game_); }
 
 void PlayFixture::play(int level) {
-    game_->load("Boot");
+    loadWithSoundPlayers(*game_, "Boot");
     GameController::Instance->GetLevelUnlocked();
     GameController::Instance->SetCurrentLevelClicked(level);
     game_->load("Play");
@@ -191,6 +191,12 @@ SceneObject* PlayFixture::area(int k, bool top) {
 void PlayFixture::tapCanvas(Vec2 local) { game_->tap(540 + local.x, 960 - local.y); }
 
 void PlayFixture::tapDifference(int k, bool top) { game_->tapObject(*area(k, top)); }
+
+float PlayFixture::secondsUntilSeen(const std::string& line, float limit) {
+    double start = game_->world().time();
+    while (!game_->saw(line) && game_->world().time() - start < limit) game_->frames(1);
+    return static_cast<float>(game_->world().time() - start);
+}
 
 std::vector<std::string> PlayFixture::linesStarting(const std::string& prefix) {
     std::vector<std::string> found;

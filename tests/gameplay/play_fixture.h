@@ -42,7 +42,9 @@ public:
     void tapDifference(int k, bool top = true);
     // Taps a spot of the top picture that has no difference.
     void tapNothing() { tapCanvas({-450, kTopY - 350}); }
-    // Lines since the last call that start with `prefix`.
+    // Runs frames until the line is collected (at most `limit` seconds); the game time that took.
+    float secondsUntilSeen(const std::string& line, float limit = 5);
+    // Collected lines that start with `prefix`.
     std::vector<std::string> linesStarting(const std::string& prefix);
     std::string dir() const { return content_.dir(); }
 

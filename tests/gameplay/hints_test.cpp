@@ -1,0 +1,102 @@
+// Hints: the button follows the rewarded video's readiness, and a video watched to its end lights
+// the lowest difference not yet found and not yet hinted, on both pictures.
+#include <gtest/gtest.h>
+
+#include "platform/anim/particle_system.h"
+#include "platform/object.h"
+#include "progress/game_controller.h"
+#include "tests/gameplay/play_fixture.h"
+
+namespace sd::test {
+namespace {
+
+class Hints : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fixture.play(1);
+        fixture.game().clearLines();
+    }
+    SceneObject* hint(int k, bool top = true) { return fixture.area(k, top)->findChild("Hint"); }
+    bool hinted(int k) {
+        bool top = hint(k, true)->activeSelf();
+        EXPECT_EQ(hint(k, false)->activeSelf(), top) << "difference " << k << " hinted on one picture only";
+        return top;
+    }
+    std::vector<int> hintedDifferences() {
+        std::vector<int> found;
+        for (int k = 0; k < 5; ++k)
+            if (hinted(k)) found.push_back(k);
+        return found;
+    }
+    void watchVideo(ShowResult result = ShowResult::Finished) { GameController::Instance->HandleShowResult(result); }
+    PlayFixture fixture;
+};
+
+TEST_F(Hints, TheButtonShowsExactlyWhileAVideoIsReady) {
+    SceneObject* button = fixture.find("Canvas/TopPanel/Hint");
+    fixture.game().app().ads().overrideReady(false);
+    fixture.game().frames(1);
+    EXPECT_FALSE(button->activeSelf());
+    fixture.game().app().ads().overrideReady(true);
+    fixture.game().frames(1);
+    EXPECT_TRUE(button->activeSelf());
+    fixture.game().app().ads().overrideReady(false);
+    fixture.game().frames(1);
+    EXPECT_FALSE(button->activeSelf());
+}
+
+TEST_F(Hints, AFinishedVideoLightsTheLowestUnfoundDifferenceWithTheClick) {
+    fixture.tapDifference(0);
+    fixture.tapDifference(1);
+    fixture.game().clearLines();
+    watchVideo();
+    EXPECT_EQ(hintedDifferences(), std::vector<int>{2});
+    EXPECT_TRUE(fixture.game().saw("info The ad was successfully shown."));
+    EXPECT_EQ(fixture.game().count("audio start btnSound \"SoundManager\""), 1);
+    for (bool top : {true, false}) {
+        EXPECT_TRUE(hint(2, top)->get<ParticleSystem>()->isPlaying());
+        EXPECT_TRUE(hint(2, top)->findChild("Glow")->get<ParticleSystem>()->isPlaying());
+    }
+}
+
+TEST_F(Hints, TwoVideosInARowLightTheTwoLowestUnfoundDifferences) {
+    fixture.tapDifference(1);
+    watchVideo();
+    watchVideo();
+    EXPECT_EQ(hintedDifferences(), (std::vector<int>{0, 2}));
+}
+
+TEST_F(Hints, FindingAHintedDifferenceHidesItsHintOnBothPictures) {
+    watchVideo();
+    ASSERT_EQ(hintedDifferences(), std::vector<int>{0});
+    fixture.tapDifference(0, false);
+    EXPECT_TRUE(hintedDifferences().empty());
+}
+
+TEST_F(Hints, WithEveryDifferenceFoundOrHintedAVideoChangesNothing) {
+    for (int k : {0, 2, 4}) fixture.tapDifference(k);
+    watchVideo();
+    watchVideo();
+    fixture.game().clearLines();
+    watchVideo();
+    EXPECT_EQ(hintedDifferences(), (std::vector<int>{1, 3}));
+    EXPECT_TRUE(fixture.linesStarting("audio").empty());
+}
+
+TEST_F(Hints, ASkippedOrFailedVideoGivesNoHint) {
+    watchVideo(ShowResult::Skipped);
+    watchVideo(ShowResult::Failed);
+    EXPECT_TRUE(hintedDifferences().empty());
+    EXPECT_EQ(fixture.game().takeLines(), (std::vector<std::string>{"info The ad was skipped before reaching the end.",
+                                                                     "error The ad failed to be shown."}));
+}
+
+TEST_F(Hints, TheHintKeepsTheClockRunning) {
+    int before = fixture.board().seconds;
+    fixture.board().Hint();
+    fixture.game().wait(1);
+    EXPECT_EQ(fixture.board().seconds, before - 1);
+}
+
+}  // namespace
+}  // namespace sd::test
