@@ -1,5 +1,6 @@
 #include "platform/math.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -15,7 +16,12 @@ Color Color::hex(unsigned rgb, float alpha) {
 }
 
 std::string formatFloat(float v) {
-    char buf[32];
+    char buf[48];
+    // Whole numbers as whole numbers ("1080", not "1.08e+03"), as a player or a log reader expects.
+    if (std::isfinite(v) && v == std::trunc(v) && std::fabs(v) < 1e9f) {
+        std::snprintf(buf, sizeof buf, "%.0f", static_cast<double>(v));
+        return buf;
+    }
     for (int precision = 1; precision <= 9; ++precision) {
         std::snprintf(buf, sizeof buf, "%.*g", precision, static_cast<double>(v));
         if (std::strtof(buf, nullptr) == v) break;

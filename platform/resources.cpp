@@ -59,7 +59,7 @@ SpriteRef Resources::sprite(const std::string& path) {
     std::optional<Canvas8> image = readPng(file, &error);
     SpriteRef result;
     if (!image) {
-        log_.error("Sprite '" + path + "' cannot be loaded from " + file + ": " + error);
+        log_.error("Sprite '" + path + "' cannot be loaded: " + error);
     } else {
         auto sprite = std::make_shared<Sprite>();
         sprite->path = path;

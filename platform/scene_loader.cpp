@@ -135,9 +135,13 @@ void SceneLoader::applyObject(SceneObject& object, const nlohmann::json& json, c
     };
     const nlohmann::json& components = member("components");
     if (!components.is_array()) build.errors.push_back(here + ".components: expected a list");
-    else
+    else {
+        // The n-th entry of a type sets the object's n-th component of that type (a template's, when
+        // this is an instance), or adds one: so an object can carry two audio players.
+        std::map<std::string, int> seen;
         for (std::size_t i = 0; i < components.size(); ++i)
-            applyComponent(object, components[i], here + ".components[" + std::to_string(i) + "]", build);
+            applyComponent(object, components[i], seen, here + ".components[" + std::to_string(i) + "]", build);
+    }
     const nlohmann::json& children = member("children");
     if (!children.is_array()) build.errors.push_back(here + ".children: expected a list");
     else
@@ -174,16 +178,20 @@ void SceneLoader::applyPlacement(SceneObject& object, const nlohmann::json& json
     object.setAnchoredPosition(position);
 }
 
-void SceneLoader::applyComponent(SceneObject& object, const nlohmann::json& json, const std::string& where,
-                                 Build& build) {
+void SceneLoader::applyComponent(SceneObject& object, const nlohmann::json& json, std::map<std::string, int>& seen,
+                                 const std::string& where, Build& build) {
     if (!json.is_object() || !json.contains("type") || !json["type"].is_string()) {
         build.errors.push_back(where + ": a component needs a \"type\"");
         return;
     }
     std::string type = json["type"].get<std::string>();
     Component* component = nullptr;
+    int wanted = seen[type]++;
     for (auto& c : object.components())
-        if (c->typeName() == type) component = c.get();
+        if (c->typeName() == type && wanted-- == 0) {
+            component = c.get();
+            break;
+        }
     if (!component) {
         std::unique_ptr<Component> created = registry_.create(type);
         if (!created) {

@@ -47,7 +47,8 @@ private:
     std::shared_ptr<SceneObject> buildObject(const nlohmann::json& json, const std::string& where, Build& build);
     void applyObject(SceneObject& object, const nlohmann::json& json, const std::string& where, Build& build);
     void applyPlacement(SceneObject& object, const nlohmann::json& json, const std::string& where, Build& build);
-    void applyComponent(SceneObject& object, const nlohmann::json& json, const std::string& where, Build& build);
+    void applyComponent(SceneObject& object, const nlohmann::json& json, std::map<std::string, int>& seen,
+                        const std::string& where, Build& build);
     void resolve(Build& build, const std::vector<std::shared_ptr<SceneObject>>& roots);
     bool report(const std::string& file, const std::vector<std::string>& errors);
 

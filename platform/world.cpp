@@ -53,6 +53,8 @@ World::World(WorldServices services)
       persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) {}
 
 World::~World() {
+    // The run is over: nothing of its ending is reported (players stopping, scenes going).
+    services_.observer = nullptr;
     // Let behaviours see their removal, so class-wide instances are cleared with their world.
     for (Scene* scene : {active_.get(), persistent_.get()})
         for (auto& root : std::vector(scene->roots())) markRemoved(*root);

@@ -71,11 +71,21 @@ std::shared_ptr<const AnimatorController> AnimatorController::parse(const nlohma
         *error = "needs an object \"clips\"";
         return nullptr;
     }
+    static const nlohmann::json kEmpty = nlohmann::json::object();
+    auto member = [&](const char* key) -> const nlohmann::json& {
+        auto it = json.find(key);
+        return it == json.end() ? kEmpty : *it;
+    };
     for (auto& [name, c] : json["clips"].items()) {
         AnimationClip clip;
         clip.duration = c.value("duration", 0.0f);
         clip.loop = c.value("loop", false);
-        for (auto& t : c.value("tracks", nlohmann::json::array())) {
+        auto tracks = c.find("tracks");
+        if (tracks == c.end() || !tracks->is_array()) {
+            *error = "clip '" + name + "' needs a list \"tracks\"";
+            return nullptr;
+        }
+        for (auto& t : *tracks) {
             AnimationTrack track;
             if (!parseTrack(t, track, error)) {
                 *error = "clip '" + name + "': " + *error;
@@ -85,7 +95,12 @@ std::shared_ptr<const AnimatorController> AnimatorController::parse(const nlohma
         }
         controller->clips_[name] = std::move(clip);
     }
-    for (auto& [trigger, clip] : json.value("triggers", nlohmann::json::object()).items()) {
+    const nlohmann::json& triggers = member("triggers");
+    if (!triggers.is_object()) {
+        *error = "\"triggers\" must map trigger names to clip names";
+        return nullptr;
+    }
+    for (auto& [trigger, clip] : triggers.items()) {
         if (!clip.is_string() || !controller->clips_.count(clip.get<std::string>())) {
             *error = "trigger '" + trigger + "' names no clip";
             return nullptr;

@@ -169,3 +169,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, SceneErrorsTest, ::testing::Values(
 
 }  // namespace
 }  // namespace sd::test
+
+namespace sd::test {
+namespace {
+
+TEST(SceneFiles, AnObjectCanCarryTwoComponentsOfOneTypeAndAnInstanceSetsThemInOrder) {
+    TempContent content;
+    content.file("prefabs/Two.json", R"({"name": "Two", "components": [
+                     {"type": "Probe", "label": "first"}, {"type": "Probe", "label": "second"}]})")
+        .file("scenes/S.json", R"({"objects": [{"prefab": "Two", "components": [
+                     {"type": "Probe", "label": "one"}, {"type": "Probe", "label": "two"}, {"type": "Probe", "label": "three"}]}]})");
+    TestGame game(content.dir(), Screen{}, {}, registerProbe);
+    ASSERT_TRUE(game.load("S"));
+    std::vector<std::string> labels;
+    for (auto& c : game.find("Two")->components()) labels.push_back(static_cast<Probe*>(c.get())->label);
+    EXPECT_EQ(labels, (std::vector<std::string>{"one", "two", "three"}));
+}
+
+}  // namespace
+}  // namespace sd::test
