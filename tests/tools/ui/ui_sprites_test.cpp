@@ -15,14 +15,14 @@ namespace {
 
 const std::string kUi = std::string(SPOTDIFF_CONTENT_DIR) + "/sprites/UI/";
 
-struct SpriteSpec {
+struct ExpectedSprite {
     const char* name;
     int width;
     int height;
     std::optional<std::array<int, 4>> border; // left, bottom, right, top
 };
 
-const SpriteSpec kSprites[] = {
+const ExpectedSprite kSprites[] = {
     {"bg_play", 64, 512, {}}, {"bg_menu", 64, 512, {}}, {"bg_splash", 64, 512, {}}, {"ad_card", 64, 512, {}},
     {"panel", 160, 160, std::array{56, 56, 56, 56}}, {"button", 320, 140, std::array{60, 60, 60, 60}},
     {"button_pressed", 320, 140, std::array{60, 60, 60, 60}}, {"picture_frame", 200, 200, std::array{40, 40, 40, 40}},
@@ -51,25 +51,25 @@ int alphaAt(const Bitmap& image, int x, int y)
     return image.pixel(x, y)[3];
 }
 
-class UiSprite : public testing::TestWithParam<SpriteSpec> {};
+class UiSprite : public testing::TestWithParam<ExpectedSprite> {};
 
 TEST_P(UiSprite, HasItsSizeAndItsBorders)
 {
-    const SpriteSpec& spec = GetParam();
-    std::optional<Bitmap> image = sprite(spec.name);
-    ASSERT_TRUE(image) << kUi << spec.name << ".png";
-    EXPECT_EQ(image->width, spec.width);
-    EXPECT_EQ(image->height, spec.height);
-    std::ifstream sidecar(kUi + spec.name + ".json");
-    ASSERT_EQ(static_cast<bool>(sidecar), spec.border.has_value());
-    if (spec.border) {
+    const ExpectedSprite& expected = GetParam();
+    std::optional<Bitmap> image = sprite(expected.name);
+    ASSERT_TRUE(image) << kUi << expected.name << ".png";
+    EXPECT_EQ(image->width, expected.width);
+    EXPECT_EQ(image->height, expected.height);
+    std::ifstream sidecar(kUi + expected.name + ".json");
+    ASSERT_EQ(static_cast<bool>(sidecar), expected.border.has_value());
+    if (expected.border) {
         std::array<int, 4> border = nlohmann::json::parse(sidecar).at("border").get<std::array<int, 4>>();
-        EXPECT_EQ(border, *spec.border);
+        EXPECT_EQ(border, *expected.border);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(All, UiSprite, testing::ValuesIn(kSprites),
-                         [](const testing::TestParamInfo<SpriteSpec>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<ExpectedSprite>& info) { return info.param.name; });
 
 TEST(UiSprites, BackgroundsAreOpaque)
 {
