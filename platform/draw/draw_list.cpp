@@ -5,7 +5,7 @@
 namespace sd {
 
 namespace {
-std::uint32_t toByte(float v) { return static_cast<std::uint32_t>(std::lround(clamp01(v) * 255.0f)); }
+std::uint32_t toByte(float v) { return static_cast<std::uint32_t>(clamp01(v) * 255.0f + 0.5f); }
 }  // namespace
 
 PackedColor pack(Color c) {

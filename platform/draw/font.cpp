@@ -119,6 +119,16 @@ bool Font::sizeFor(float pixelSize, Size& size) const {
     return true;
 }
 
+// Looking kerning up in the font's tables costs more than drawing the letters, and the same texts
+// are laid out every frame: each pair is looked up once.
+int Font::kerning(int left, int right) const {
+    std::uint64_t key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(left)) << 32) |
+                        static_cast<std::uint32_t>(right);
+    auto it = kerning_.find(key);
+    if (it == kerning_.end()) it = kerning_.emplace(key, stbtt_GetGlyphKernAdvance(info_.get(), left, right)).first;
+    return it->second;
+}
+
 std::vector<Font::Letter> Font::letters(std::string_view utf8) const {
     std::vector<Letter> text;
     for (char32_t codepoint : decodeUtf8(utf8)) {
@@ -139,8 +149,7 @@ float Font::walkLine(const std::vector<Letter>& text, std::size_t begin, std::si
     int previous = -1;
     for (std::size_t i = begin; i < end; ++i) {
         const int index = text[i].glyph;
-        if (previous >= 0)
-            pen += static_cast<float>(stbtt_GetGlyphKernAdvance(info_.get(), previous, index)) * size.scale;
+        if (previous >= 0) pen += static_cast<float>(kerning(previous, index)) * size.scale;
         visit(index, pen);
         int advance = 0, bearing = 0;
         stbtt_GetGlyphHMetrics(info_.get(), index, &advance, &bearing);

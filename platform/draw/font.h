@@ -73,6 +73,7 @@ private:
     Font(std::vector<unsigned char> data, std::unique_ptr<stbtt_fontinfo> info, TextureStore& textures);
     bool sizeFor(float pixelSize, Size& size) const;
     std::vector<Letter> letters(std::string_view utf8) const;
+    int kerning(int left, int right) const;
     // Calls visit(glyph, pen) for each letter of [begin, end), the pen measured from the line's start
     // with kerning applied; returns the width of those letters.
     template <typename Visit>
@@ -94,6 +95,7 @@ private:
     int atlas_ = 0;
     int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;  // by glyph index and whole-pixel size
+    mutable std::unordered_map<std::uint64_t, int> kerning_;  // by glyph pair
 };
 
 }  // namespace sd
