@@ -16,7 +16,7 @@ public:
     static constexpr const char* kTypeName = "MainMenu";
 
     SpriteRef lockSprite;
-    ObjectRef settingPanel;           // the settings pop-up's root, with a Settings and a child "BG"
+    ObjectRef settingPanel;            // the settings pop-up's root, with a Settings and a child "BG"
     std::vector<ObjectRef> allLevels;  // entry k is the button of level k + 1
 
     void fields(FieldVisitor& v) override;

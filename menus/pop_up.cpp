@@ -13,12 +13,14 @@ void setTakesTouches(SceneObject& root, bool takes) {
 }
 
 void shrink(SceneObject& root) {
+    SceneObject* panel = root.findChild(kPanel);
     auto* effects = root.world().findObjectOfType<CoroutineUtility>();
-    if (!effects) {
-        root.world().log().error("Pop-up " + root.name() + ": no CoroutineUtility in the scene to close it");
+    if (!panel || !effects) {
+        root.world().log().error("Pop-up " + root.name() +
+                                 ": closing needs a child \"BG\" and a CoroutineUtility in the scene");
         return;
     }
-    effects->ClosePopUpEffect(root.findChild(kPanel), kCloseSeconds);
+    effects->ClosePopUpEffect(panel, kCloseSeconds);
 }
 
 }  // namespace sd::popup

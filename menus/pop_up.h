@@ -9,9 +9,9 @@ class SceneObject;
 namespace popup {
 
 constexpr const char* kPanel = "BG";
-constexpr float kOpenedScale = 0.1f;     // "BG" starts this small and grows in
-constexpr float kTouchDelay = 1.0f;      // the root starts taking touches this long after opening
-constexpr float kCloseSeconds = 0.5f;    // the shrink, and the wait before the pop-up is hidden
+constexpr float kOpenedScale = 0.1f;   // "BG" starts this small and grows in
+constexpr float kTouchDelay = 1.0f;    // the root starts taking touches this long after opening
+constexpr float kCloseSeconds = 0.5f;  // the shrink, and the wait before the pop-up is hidden
 
 // Whether the root image stops touches from reaching what lies behind the pop-up.
 void setTakesTouches(SceneObject& root, bool takes);

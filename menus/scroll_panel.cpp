@@ -24,11 +24,12 @@ constexpr std::array<const char*, ScrollPanel::kPages + 1> kNextArrival = {
     nullptr, nullptr, "Stop Moving Set Page 2", "Stop Moving Set Page 3", "Stop Moving Set Page 4",
     "Stop Moving Set Page 5"};
 constexpr std::array<const char*, ScrollPanel::kPages + 1> kPreviousArrival = {
-    nullptr, "Stop Moving onPanel 1 Set Page 1", "Stop Moving onPanel 3 Set Page 2", "Stop Moving onPanel 4 Set Page 3",
-    "Stop Moving onPanel 5 Set Page 4", nullptr};
+    nullptr, "Stop Moving onPanel 1 Set Page 1", "Stop Moving onPanel 3 Set Page 2",
+    "Stop Moving onPanel 4 Set Page 3", "Stop Moving onPanel 5 Set Page 4", nullptr};
 
 constexpr std::array<ObjectRef ScrollPanel::*, ScrollPanel::kPages> kPanels = {
-    &ScrollPanel::panel1, &ScrollPanel::panel2, &ScrollPanel::panel3, &ScrollPanel::panel4, &ScrollPanel::panel5};
+    &ScrollPanel::panel1, &ScrollPanel::panel2, &ScrollPanel::panel3, &ScrollPanel::panel4,
+    &ScrollPanel::panel5};
 constexpr std::array<ObjectRef ScrollPanel::*, ScrollPanel::kPages> kDots = {
     &ScrollPanel::dot1, &ScrollPanel::dot2, &ScrollPanel::dot3, &ScrollPanel::dot4, &ScrollPanel::dot5};
 constexpr std::array<bool ScrollPanel::*, ScrollPanel::kPages> kOnPanel = {
@@ -78,15 +79,18 @@ const OperationTable& ScrollPanel::operations() const {
 void ScrollPanel::start() {
     Canvas* canvasComponent = canvas ? canvas->get<Canvas>() : nullptr;
     if (!canvasComponent || !panel(1)) {
-        world().log().error("ScrollPanel on " + object().name() + ": needs a canvas with a Canvas and panel1 to panel5");
+        world().log().error("ScrollPanel on " + object().name() +
+                            ": needs a canvas with a Canvas and panel1 to panel5");
         return;
     }
     canvasComponent->renderMode = Canvas::RenderMode::ScreenSpaceCamera;
-    if (auto* camera = world().findObjectOfType<Camera>()) canvasComponent->worldCamera = camera->object().ref();
+    if (auto* camera = world().findObjectOfType<Camera>())
+        canvasComponent->worldCamera = camera->object().ref();
     parentCanvasWidth = canvas->rect()->size().x + kPageGap;
     y = panel(1)->localPosition().y;
     for (int k = 2; k <= kPages; ++k)
-        if (SceneObject* p = panel(k)) p->setLocalPosition({static_cast<float>(k - 1) * parentCanvasWidth, y, 0});
+        if (SceneObject* p = panel(k))
+            p->setLocalPosition({static_cast<float>(k - 1) * parentCanvasWidth, y, 0});
     SetMainPage();
 }
 
@@ -215,13 +219,15 @@ void ScrollPanel::setCurrentPage(int n) {
 
 void ScrollPanel::setLayout(int n, float height) {
     for (int k = 1; k <= kPages; ++k)
-        if (SceneObject* p = panel(k)) p->setLocalPosition({static_cast<float>(k - n) * parentCanvasWidth, height, 0});
+        if (SceneObject* p = panel(k))
+            p->setLocalPosition({static_cast<float>(k - n) * parentCanvasWidth, height, 0});
 }
 
 void ScrollPanel::setDots(int n) {
     for (int k = 1; k <= kPages; ++k) {
         SceneObject* dot = (this->*kDots[k - 1]).get();
-        if (auto* image = dot ? dot->get<Image>() : nullptr) image->sprite = k == n ? selectedDot : unSelectedDot;
+        if (auto* image = dot ? dot->get<Image>() : nullptr)
+            image->sprite = k == n ? selectedDot : unSelectedDot;
     }
 }
 

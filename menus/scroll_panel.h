@@ -22,12 +22,12 @@ public:
     bool onPanel1 = true, onPanel2 = false, onPanel3 = false, onPanel4 = false, onPanel5 = false;
     SpriteRef selectedDot;
     SpriteRef unSelectedDot;
-    float parentCanvasWidth = 0;  // the page pitch, canvas units
+    float parentCanvasWidth = 0;    // the page pitch, canvas units
     float panelMovementSpeed = 10;  // world units per second
-    bool bSwipeLeft = false;   // a slide to the next page is under way
-    bool bSwipeRight = false;  // a slide to the previous page is under way
-    float y = 0;               // the pages' height after every slide
-    float minSwipeLength = 50;  // screen pixels
+    bool bSwipeLeft = false;        // a slide to the next page is under way
+    bool bSwipeRight = false;       // a slide to the previous page is under way
+    float y = 0;                    // the pages' height after every slide
+    float minSwipeLength = 50;      // screen pixels
     Vec2 firstPressPos;
     Vec2 secondPressPos;
     Vec2 currentSwipe;

@@ -52,8 +52,8 @@ void Settings::showToggle(const ObjectRef& toggle, const std::vector<SpriteRef>&
     auto* image = toggle ? toggle->get<Image>() : nullptr;
     auto* button = toggle ? toggle->get<Button>() : nullptr;
     if (!image || !button || normal.size() <= i || pressed.size() <= i) {
-        world().log().error("Settings on " + object().name() + ": a toggle needs an Image, a Button and two pictures in " +
-                            arrays);
+        world().log().error("Settings on " + object().name() +
+                            ": a toggle needs an Image, a Button and two pictures in " + arrays);
         return;
     }
     image->sprite = normal[i];

@@ -69,8 +69,9 @@ void SafeAreaNew::ApplySafeArea(Rect r) {
     Panel->setAnchorMin({r.x / W, r.y / H});
     Panel->setAnchorMax({(r.x + r.width) / W, (r.y + r.height) / H});
     world().log().info("New safe area applied to " + object().name() + ": x=" + formatFloat(r.x) +
-                       ", y=" + formatFloat(r.y) + ", w=" + formatFloat(r.width) + ", h=" + formatFloat(r.height) +
-                       " on full extents w=" + std::to_string(screen.width) + ", h=" + std::to_string(screen.height));
+                       ", y=" + formatFloat(r.y) + ", w=" + formatFloat(r.width) +
+                       ", h=" + formatFloat(r.height) + " on full extents w=" + std::to_string(screen.width) +
+                       ", h=" + std::to_string(screen.height));
 }
 
 }  // namespace sd

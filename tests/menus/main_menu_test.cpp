@@ -22,8 +22,10 @@ protected:
     void open(Screen screen, std::map<std::string, int> prefs) {
         writeMenuSprites(content);
         game = makeGame(content,
-                        {{"MainMenu", sceneWithServices(menuCanvas())}, {"GamePlay", kEmpty},
-                         {"GamePlay_iPhoneX", kEmpty}, {"GamePlay_Ipad", kEmpty}},
+                        {{"MainMenu", sceneWithServices(menuCanvas())},
+                         {"GamePlay", kEmpty},
+                         {"GamePlay_iPhoneX", kEmpty},
+                         {"GamePlay_Ipad", kEmpty}},
                         screen, std::move(prefs));
         ASSERT_TRUE(load(*game, "MainMenu"));
     }
@@ -61,11 +63,11 @@ TEST_P(MainMenuLockTest, ButtonsAboveTheHighestUnlockedLevelShowTheLockAndIgnore
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Progress, MainMenuLockTest, ::testing::Values(
-    LockCase{"FirstRun", {}, 1},
-    LockCase{"PartWay", {{"level", 7}}, 7},
-    LockCase{"AllDone", {{"level", 31}}, 30}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Progress, MainMenuLockTest,
+                         ::testing::Values(LockCase{"FirstRun", {}, 1},
+                                           LockCase{"PartWay", {{"level", 7}}, 7},
+                                           LockCase{"AllDone", {{"level", 31}}, 30}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainMenuTest, ALockedButtonDoesNothingWhenTapped) {
     open(Screen{}, {{"level", 3}});
@@ -139,16 +141,16 @@ TEST_P(MainMenuShapeTest, TheScreenRatioChoosesThePlaySceneAndTheMenusScaler) {
     EXPECT_EQ(game->world().activeSceneName(), c.scene);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, MainMenuShapeTest, ::testing::Values(
-    ShapeCase{1080, 1920, "GamePlay", false},          // 1.78
-    ShapeCase{1125, 2436, "GamePlay_iPhoneX", false},  // 2.17
-    ShapeCase{1536, 2048, "GamePlay_Ipad", true},      // 1.33
-    ShapeCase{1600, 1920, "GamePlay_Ipad", true},      // exactly 1.2
-    ShapeCase{1280, 1920, "GamePlay_Ipad", true},      // exactly 1.5
-    ShapeCase{1000, 1940, "GamePlay_iPhoneX", false},  // exactly 1.94
-    ShapeCase{1080, 2040, "GamePlay", false},          // 1.89
-    ShapeCase{1000, 1199, "GamePlay", false},          // just below 1.2
-    ShapeCase{1920, 1080, "GamePlay", false}));        // landscape
+INSTANTIATE_TEST_SUITE_P(Screens, MainMenuShapeTest,
+                         ::testing::Values(ShapeCase{1080, 1920, "GamePlay", false},          // 1.78
+                                           ShapeCase{1125, 2436, "GamePlay_iPhoneX", false},  // 2.17
+                                           ShapeCase{1536, 2048, "GamePlay_Ipad", true},      // 1.33
+                                           ShapeCase{1600, 1920, "GamePlay_Ipad", true},      // exactly 1.2
+                                           ShapeCase{1280, 1920, "GamePlay_Ipad", true},      // exactly 1.5
+                                           ShapeCase{1000, 1940, "GamePlay_iPhoneX", false},  // exactly 1.94
+                                           ShapeCase{1080, 2040, "GamePlay", false},          // 1.89
+                                           ShapeCase{1000, 1199, "GamePlay", false},    // just below 1.2
+                                           ShapeCase{1920, 1080, "GamePlay", false}));  // landscape
 
 TEST(MainMenuRatioTest, TheBandsIncludeTheirEnds) {
     EXPECT_EQ(MainMenu::playSceneFor(1.2f), "GamePlay_Ipad");

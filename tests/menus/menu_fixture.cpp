@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "audio/sound_manager.h"
 #include "platform/audio/audio_source.h"
-#include "platform/object.h"
 #include "platform/draw/png.h"
+#include "platform/object.h"
 #include "platform/world.h"
 
 namespace sd::test {
@@ -51,7 +53,8 @@ bool load(TestGame& game, const std::string& scene) {
     if (!game.world().loadSceneNow(scene)) return false;
     if (SoundManager* manager = SoundManager::Instance) {
         int players = 0;
-        for (const auto& c : manager->object().components()) players += dynamic_cast<AudioSource*>(c.get()) ? 1 : 0;
+        for (const auto& c : manager->object().components())
+            players += dynamic_cast<AudioSource*>(c.get()) ? 1 : 0;
         if (players < 2) manager->object().add<AudioSource>();
     }
     game.frames(1);
@@ -73,56 +76,84 @@ std::string sceneWithServices(const std::string& objects) {
 }
 
 namespace {
-std::string levelButton(int level) {
-    int column = (level - 1) % 3, row = (level - 1) / 3;
-    return R"({"name": "L)" + std::to_string(level) + R"(", "position": [)" + std::to_string(-300 + 300 * column) + ", " +
-           std::to_string(700 - 150 * row) + R"(], "components": [
-      {"type": "RectTransform", "size": [120, 120]}, {"type": "Image", "sprite": "level"},
-      {"type": "Button", "onClick": [{"target": "Canvas", "component": "MainMenu", "operation": "ChangeScene", "argument": )" +
-           std::to_string(level) + "}]}]}";
+using nlohmann::json;
+
+json rectangle(float width, float height) { return {{"type", "RectTransform"}, {"size", {width, height}}}; }
+
+json button(const std::string& target, const std::string& component, const std::string& operation) {
+    return {{"type", "Button"},
+            {"onClick", {{{"target", target}, {"component", component}, {"operation", operation}}}}};
 }
 
-std::string toggle(const std::string& name, float x, const std::string& operation) {
-    return R"({"name": ")" + name + R"(", "position": [)" + std::to_string(x) + R"(, 0], "components": [
-      {"type": "RectTransform", "size": [200, 200]}, {"type": "Image"},
-      {"type": "Button", "transition": "spriteSwap", "onClick": [{"target": "Canvas/Settings", "component": "Settings", "operation": ")" +
-           operation + R"("}]}]})";
+json levelButton(int level) {
+    json press = button("Canvas", "MainMenu", "ChangeScene");
+    press["onClick"][0]["argument"] = level;
+    int column = (level - 1) % 3, row = (level - 1) / 3;
+    return {{"name", "L" + std::to_string(level)},
+            {"position", {-300 + 300 * column, 700 - 150 * row}},
+            {"components", {rectangle(120, 120), {{"type", "Image"}, {"sprite", "level"}}, press}}};
+}
+
+json toggle(const std::string& name, float x, const std::string& operation) {
+    json press = button("Canvas/Settings", "Settings", operation);
+    press["transition"] = "spriteSwap";
+    return {{"name", name},
+            {"position", {x, 0}},
+            {"components", {rectangle(200, 200), {{"type", "Image"}}, press}}};
+}
+
+json settingsPopUp() {
+    json settings = {{"type", "Settings"},
+                     {"soundNormal", {"sound_on", "sound_off"}},
+                     {"soundPressed", {"sound_on_held", "sound_off_held"}},
+                     {"musicNormal", {"music_on", "music_off"}},
+                     {"musicPressed", {"music_on_held", "music_off_held"}},
+                     {"soundObj", "Canvas/Settings/BG/Sound"},
+                     {"musicObj", "Canvas/Settings/BG/Music"}};
+    json close = {
+        {"name", "Close"},
+        {"position", {0, -300}},
+        {"components",
+         {rectangle(200, 100), {{"type", "Image"}}, button("Canvas/Settings", "Settings", "Menu")}}};
+    json bg = {
+        {"name", "BG"},
+        {"components", {rectangle(800, 800), {{"type", "Image"}}}},
+        {"children", {toggle("Sound", -200, "ToggleSound"), toggle("Music", 200, "ToggleMusic"), close}}};
+    json full = {{"type", "RectTransform"}, {"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"size", {0, 0}}};
+    return {{"name", "Settings"},
+            {"active", false},
+            {"components", {full, {{"type", "Image"}, {"raycastTarget", false}}, settings}},
+            {"children", {bg}}};
 }
 }  // namespace
 
 std::string menuCanvas() {
-    std::string levels, buttons;
+    json levels = json::array(), children = json::array();
     for (int k = 1; k <= 30; ++k) {
-        levels += (k > 1 ? ", \"Canvas/L" : "\"Canvas/L") + std::to_string(k) + "\"";
-        buttons += levelButton(k) + ",\n";
+        levels.push_back("Canvas/L" + std::to_string(k));
+        children.push_back(levelButton(k));
     }
-    return R"({"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"},
-    {"type": "CanvasScaler", "referenceResolution": [1080, 1920], "matchWidthOrHeight": 0},
-    {"type": "MainMenu", "lockSprite": "lock", "settingPanel": "Canvas/Settings", "allLevels": [)" + levels + R"(]}],
-  "children": [)" + buttons + R"(
-    {"name": "Settings", "active": false, "components": [
-        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
-        {"type": "Image", "raycastTarget": false},
-        {"type": "Settings", "soundNormal": ["sound_on", "sound_off"], "soundPressed": ["sound_on_held", "sound_off_held"],
-         "musicNormal": ["music_on", "music_off"], "musicPressed": ["music_on_held", "music_off_held"],
-         "soundObj": "Canvas/Settings/BG/Sound", "musicObj": "Canvas/Settings/BG/Music"}],
-     "children": [{"name": "BG", "components": [{"type": "RectTransform", "size": [800, 800]}, {"type": "Image"}],
-        "children": [)" + toggle("Sound", -200, "ToggleSound") + ",\n" + toggle("Music", 200, "ToggleMusic") + ",\n" +
-           R"({"name": "Close", "position": [0, -300], "components": [
-              {"type": "RectTransform", "size": [200, 100]}, {"type": "Image"},
-              {"type": "Button", "onClick": [{"target": "Canvas/Settings", "component": "Settings", "operation": "Menu"}]}]}
-        ]}]}
-  ]})";
+    children.push_back(settingsPopUp());
+    json menu = {{"type", "MainMenu"},
+                 {"lockSprite", "lock"},
+                 {"settingPanel", "Canvas/Settings"},
+                 {"allLevels", levels}};
+    json scaler = {
+        {"type", "CanvasScaler"}, {"referenceResolution", {1080, 1920}}, {"matchWidthOrHeight", 0}};
+    return json{{"name", "Canvas"},
+                {"components", {{{"type", "RectTransform"}}, {{"type", "Canvas"}}, scaler, menu}},
+                {"children", children}}
+        .dump();
 }
 
 void writeMenuSprites(TempContent& content) {
-    for (const char* name : {"lock", "level", "sound_on", "sound_off", "sound_on_held", "sound_off_held", "music_on",
-                             "music_off", "music_on_held", "music_off_held"})
+    for (const char* name : {"lock", "level", "sound_on", "sound_off", "sound_on_held", "sound_off_held",
+                             "music_on", "music_off", "music_on_held", "music_off_held"})
         writeSprite(content, name);
 }
 
-GamePtr makeGame(TempContent& content, const Scenes& scenes,
-                                   Screen screen, std::map<std::string, int> prefs) {
+GamePtr makeGame(TempContent& content, const Scenes& scenes, Screen screen,
+                 std::map<std::string, int> prefs) {
     writeClip(content, "click");
     writeClip(content, "wrong");
     writeClip(content, "music");

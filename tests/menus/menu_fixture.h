@@ -20,7 +20,8 @@ void writeSprite(TempContent& content, const std::string& path);
 void writeClip(TempContent& content, const std::string& name);
 
 // The objects every menu and play scene of the game carries, as a JSON list body: "GameController",
-// "SoundManager" (its music player; clips "click", "wrong" and "music"), "Effects" with the CoroutineUtility, "Main Camera".
+// "SoundManager" (its music player; clips "click", "wrong" and "music"), "Effects" with the CoroutineUtility,
+// "Main Camera".
 std::string serviceObjects();
 // {"objects": [services, objects]}.
 std::string sceneWithServices(const std::string& objects);
@@ -46,8 +47,8 @@ using Scenes = std::vector<std::pair<std::string, std::string>>;
 
 // Writes the clips the service objects name, the settings, the build list and the scenes, and
 // starts a game on that content without loading a scene.
-GamePtr makeGame(TempContent& content, const Scenes& scenes,
-                                   Screen screen = {}, std::map<std::string, int> prefs = {});
+GamePtr makeGame(TempContent& content, const Scenes& scenes, Screen screen = {},
+                 std::map<std::string, int> prefs = {});
 
 // Loads a scene and runs its first frame, like TestGame::load, giving the sound manager its second
 // player first: a scene file gives an object one component of each type, and the manager needs two.

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <optional>
 
+#include <nlohmann/json.hpp>
+
 #include "menus/scroll_panel.h"
 #include "platform/object.h"
 #include "platform/store/preference_store.h"
@@ -19,43 +21,65 @@ namespace {
 constexpr float kPageY = -40;         // panel1's height in the scene
 constexpr float kPitch = 1080 + 150;  // a 1080-unit-wide canvas plus the gap
 
-std::string page(int n) {
-    std::string level = n == 1 ? R"(, "children": [{"name": "Level", "position": [0, 300], "components": [
-        {"type": "RectTransform", "size": [200, 200]}, {"type": "Image"}, {"type": "Button"}]}])"
-                               : "";
-    return R"({"name": "Page)" + std::to_string(n) + R"(", "position": [)" + std::to_string(n == 1 ? 0 : 77) + ", " +
-           std::to_string(n == 1 ? kPageY : 0.0f) + R"(], "components": [
-        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}])" + level + "}";
+using nlohmann::json;
+
+json rectangle(float width, float height) { return {{"type", "RectTransform"}, {"size", {width, height}}}; }
+json fullRectangle() {
+    return {{"type", "RectTransform"}, {"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"size", {0, 0}}};
 }
 
-std::string dot(int n) {
-    return R"({"name": "Dot)" + std::to_string(n) + R"(", "position": [)" + std::to_string(-200 + 100 * n) +
-           R"(, -800], "components": [{"type": "RectTransform", "size": [40, 40]}, {"type": "Image", "sprite": "dot_scene"}]})";
+// Page 1 stands at horizontal 0 and height kPageY and carries a level button; the scene leaves the
+// others anywhere, for the set-up to place.
+json page(int n) {
+    json p = {{"name", "Page" + std::to_string(n)},
+              {"position", {n == 1 ? 0 : 77, n == 1 ? kPageY : 0}},
+              {"components", {fullRectangle()}}};
+    if (n == 1)
+        p["children"] = {{{"name", "Level"},
+                          {"position", {0, 300}},
+                          {"components", {rectangle(200, 200), {{"type", "Image"}}, {{"type", "Button"}}}}}};
+    return p;
 }
 
-std::string arrow(const char* name, float x, const char* operation) {
-    return std::string(R"({"name": ")") + name + R"(", "position": [)" + std::to_string(x) + R"(, -800], "components": [
-        {"type": "RectTransform", "size": [100, 100]}, {"type": "Image"},
-        {"type": "Button", "onClick": [{"target": "Carousel", "component": "ScrollPanel", "operation": ")" + operation +
-           R"("}]}]})";
+json dot(int n) {
+    return {{"name", "Dot" + std::to_string(n)},
+            {"position", {-200 + 100 * n, -800}},
+            {"components", {rectangle(40, 40), {{"type", "Image"}, {"sprite", "dot_scene"}}}}};
+}
+
+json arrow(const char* name, float x, const char* operation) {
+    json press = {
+        {"type", "Button"},
+        {"onClick", {{{"target", "Carousel"}, {"component", "ScrollPanel"}, {"operation", operation}}}}};
+    return {{"name", name},
+            {"position", {x, -800}},
+            {"components", {rectangle(100, 100), {{"type", "Image"}}, press}}};
 }
 
 std::string carouselScene() {
-    std::string pages, dots, refs;
+    json pages = json::array();
+    json children = json::array();
+    json carousel = {{"type", "ScrollPanel"},
+                     {"canvas", "Canvas"},
+                     {"selectedDot", "dot_on"},
+                     {"unSelectedDot", "dot_off"}};
     for (int n = 1; n <= 5; ++n) {
         std::string k = std::to_string(n);
-        pages += (n > 1 ? ",\n" : "") + page(n);
-        dots += dot(n) + ",\n";
-        refs += R"("panel)" + k + R"(": "Canvas/Pages/Page)" + k + R"(", "dot)" + k + R"(": "Canvas/Dot)" + k + R"(", )";
+        pages.push_back(page(n));
+        children.push_back(dot(n));
+        carousel["panel" + k] = "Canvas/Pages/Page" + k;
+        carousel["dot" + k] = "Canvas/Dot" + k;
     }
-    return sceneWithServices(R"({"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"},
-    {"type": "CanvasScaler", "referenceResolution": [1080, 1920], "matchWidthOrHeight": 0}],
-  "children": [{"name": "Pages", "components": [
-        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}], "children": [)" +
-                             pages + "]},\n" + dots + arrow("Left", -450, "LeftArrow") + ",\n" +
-                             arrow("Right", 450, "RightArrow") + R"(]},
-{"name": "Carousel", "components": [{"type": "ScrollPanel", "canvas": "Canvas", )" + refs +
-                             R"("selectedDot": "dot_on", "unSelectedDot": "dot_off"}]})");
+    children.push_back({{"name", "Pages"}, {"components", {fullRectangle()}}, {"children", pages}});
+    children.push_back(arrow("Left", -450, "LeftArrow"));
+    children.push_back(arrow("Right", 450, "RightArrow"));
+    json scaler = {
+        {"type", "CanvasScaler"}, {"referenceResolution", {1080, 1920}}, {"matchWidthOrHeight", 0}};
+    json canvas = {{"name", "Canvas"},
+                   {"components", {{{"type", "RectTransform"}}, {{"type", "Canvas"}}, scaler}},
+                   {"children", children}};
+    json carouselObject = {{"name", "Carousel"}, {"components", {carousel}}};
+    return sceneWithServices(canvas.dump() + ",\n" + carouselObject.dump());
 }
 
 // The first level of each page, so the game controller opens the carousel there.
@@ -65,7 +89,8 @@ class ScrollPanelTest : public ::testing::Test {
 protected:
     void open(std::map<std::string, int> prefs = {}) {
         for (const char* name : {"dot_on", "dot_off", "dot_scene"}) writeSprite(content, name);
-        game = makeGame(content, {{"MainMenu", carouselScene()}}, Screen{1080, 1920, {}, false}, std::move(prefs));
+        game = makeGame(content, {{"MainMenu", carouselScene()}}, Screen{1080, 1920, {}, false},
+                        std::move(prefs));
         ASSERT_TRUE(load(*game, "MainMenu"));
     }
     void openOn(int page) { open({{"level", firstLevelOf(page)}}); }
@@ -94,7 +119,8 @@ protected:
     void expectDots(int page) {
         for (int k = 1; k <= 5; ++k)
             EXPECT_EQ(game->find("Canvas/Dot" + std::to_string(k))->get<Image>()->sprite->path,
-                      k == page ? "dot_on" : "dot_off") << "dot " << k;
+                      k == page ? "dot_on" : "dot_off")
+                << "dot " << k;
     }
     int recordedPage() { return game->prefs().getInt("CurrentPage", 0); }
     int countStartingWith(const std::string& prefix) const {
@@ -167,12 +193,13 @@ TEST_F(ScrollPanelTest, AReleaseAFractionShorterOnlyLogsItsSwipe) {
 
 struct DirectionCase {
     const char* name;
-    Vec2 to;                              // from (600, 900)
+    Vec2 to;                             // from (600, 900)
     std::optional<float> exactVertical;  // the unit vector's vertical part, for the cases on the bound
-    const char* line;                     // nullptr: nothing but the swipe's own line
+    const char* line;                    // nullptr: nothing but the swipe's own line
 };
 
-class ScrollPanelDirectionTest : public ScrollPanelTest, public ::testing::WithParamInterface<DirectionCase> {};
+class ScrollPanelDirectionTest : public ScrollPanelTest,
+                                 public ::testing::WithParamInterface<DirectionCase> {};
 
 TEST_P(ScrollPanelDirectionTest, OnlySwipesLessThanThirtyDegreesFromHorizontalCount) {
     const DirectionCase& c = GetParam();
@@ -187,17 +214,18 @@ TEST_P(ScrollPanelDirectionTest, OnlySwipesLessThanThirtyDegreesFromHorizontalCo
 
 // The 30-degree releases were found by search so that their unit vectors' vertical parts are
 // exactly 0.5 in single precision.
-INSTANTIATE_TEST_SUITE_P(Directions, ScrollPanelDirectionTest, ::testing::Values(
-    DirectionCase{"Left", {400, 900}, {}, "info left swipe"},
-    DirectionCase{"Right", {800, 900}, {}, "info right swipe"},
-    DirectionCase{"LeftJustUnderThirtyDegrees", {513.4f, 949.9f}, {}, "info left swipe"},
-    DirectionCase{"RightJustUnderThirtyDegrees", {686.6f, 850.1f}, {}, "info right swipe"},
-    DirectionCase{"LeftUpAtThirtyDegrees", {513.397461f, 950}, 0.5f, nullptr},
-    DirectionCase{"LeftDownAtThirtyDegrees", {513.397461f, 850}, -0.5f, nullptr},
-    DirectionCase{"RightUpAtThirtyDegrees", {686.602539f, 950}, 0.5f, nullptr},
-    DirectionCase{"RightDownAtThirtyDegrees", {686.602539f, 850}, -0.5f, nullptr},
-    DirectionCase{"Up", {600, 1200}, {}, nullptr},
-    DirectionCase{"Down", {600, 600}, {}, nullptr}),
+INSTANTIATE_TEST_SUITE_P(
+    Directions, ScrollPanelDirectionTest,
+    ::testing::Values(DirectionCase{"Left", {400, 900}, {}, "info left swipe"},
+                      DirectionCase{"Right", {800, 900}, {}, "info right swipe"},
+                      DirectionCase{"LeftJustUnderThirtyDegrees", {513.4f, 949.9f}, {}, "info left swipe"},
+                      DirectionCase{"RightJustUnderThirtyDegrees", {686.6f, 850.1f}, {}, "info right swipe"},
+                      DirectionCase{"LeftUpAtThirtyDegrees", {513.397461f, 950}, 0.5f, nullptr},
+                      DirectionCase{"LeftDownAtThirtyDegrees", {513.397461f, 850}, -0.5f, nullptr},
+                      DirectionCase{"RightUpAtThirtyDegrees", {686.602539f, 950}, 0.5f, nullptr},
+                      DirectionCase{"RightDownAtThirtyDegrees", {686.602539f, 850}, -0.5f, nullptr},
+                      DirectionCase{"Up", {600, 1200}, {}, nullptr},
+                      DirectionCase{"Down", {600, 600}, {}, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScrollPanelTest, ALeftSwipeOnTheLastPageOnlyLogs) {
@@ -280,7 +308,8 @@ struct FrameTimesCase {
     std::vector<float> frameTimes;
 };
 
-class ScrollPanelArrivalTest : public ScrollPanelTest, public ::testing::WithParamInterface<FrameTimesCase> {};
+class ScrollPanelArrivalTest : public ScrollPanelTest,
+                               public ::testing::WithParamInterface<FrameTimesCase> {};
 
 TEST_P(ScrollPanelArrivalTest, EveryArrivalPlacesAllPagesExactlyInTheLayoutAtHeightY) {
     open();
@@ -299,12 +328,12 @@ TEST_P(ScrollPanelArrivalTest, EveryArrivalPlacesAllPagesExactlyInTheLayoutAtHei
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(FrameTimes, ScrollPanelArrivalTest, ::testing::Values(
-    FrameTimesCase{"Steady60", {1.0f / 60}},
-    FrameTimesCase{"Steady30", {1.0f / 30}},
-    FrameTimesCase{"Uneven", {0.016f, 0.05f, 0.003f, 0.033f, 0.1f}},
-    FrameTimesCase{"Stutters", {0.25f, 0.01f}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(FrameTimes, ScrollPanelArrivalTest,
+                         ::testing::Values(FrameTimesCase{"Steady60", {1.0f / 60}},
+                                           FrameTimesCase{"Steady30", {1.0f / 30}},
+                                           FrameTimesCase{"Uneven", {0.016f, 0.05f, 0.003f, 0.033f, 0.1f}},
+                                           FrameTimesCase{"Stutters", {0.25f, 0.01f}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScrollPanelTest, ALongFrameOvershootsByLessThanItsStepAndTheNextFrameArrives) {
     open();
@@ -345,17 +374,19 @@ TEST_F(ScrollPanelTest, EveryArrivalLogsItsLineAndRecordsItsPageAndOnlyArrivalsD
     std::vector<std::string> arrivals;
     for (const std::string& line : game->lines())
         if (line.rfind("info Stop Moving", 0) == 0) arrivals.push_back(line);
-    EXPECT_EQ(arrivals, (std::vector<std::string>{
-        "info Stop Moving Set Page 2", "info Stop Moving Set Page 3", "info Stop Moving Set Page 4",
-        "info Stop Moving Set Page 5", "info Stop Moving onPanel 5 Set Page 4", "info Stop Moving onPanel 4 Set Page 3",
-        "info Stop Moving onPanel 3 Set Page 2", "info Stop Moving onPanel 1 Set Page 1"}));
+    EXPECT_EQ(arrivals,
+              (std::vector<std::string>{
+                  "info Stop Moving Set Page 2", "info Stop Moving Set Page 3", "info Stop Moving Set Page 4",
+                  "info Stop Moving Set Page 5", "info Stop Moving onPanel 5 Set Page 4",
+                  "info Stop Moving onPanel 4 Set Page 3", "info Stop Moving onPanel 3 Set Page 2",
+                  "info Stop Moving onPanel 1 Set Page 1"}));
 }
 
 // ---- the arrows: each slides wherever a swipe in its direction would
 
 struct ArrowCase {
     int page;
-    bool left;      // which arrow
+    bool left;  // which arrow
     bool slides;
 };
 
@@ -371,11 +402,12 @@ TEST_P(ScrollPanelArrowTest, AnArrowSlidesTowardsAPageThatExists) {
     EXPECT_EQ(carousel().currentPage(), c.slides ? c.page + (c.left ? 1 : -1) : c.page);
 }
 
-INSTANTIATE_TEST_SUITE_P(Arrows, ScrollPanelArrowTest, ::testing::Values(
-    ArrowCase{1, true, true}, ArrowCase{2, true, true}, ArrowCase{3, true, true}, ArrowCase{4, true, true},
-    ArrowCase{5, true, false},
-    ArrowCase{1, false, false}, ArrowCase{2, false, true}, ArrowCase{3, false, true}, ArrowCase{4, false, true},
-    ArrowCase{5, false, true}));
+INSTANTIATE_TEST_SUITE_P(Arrows, ScrollPanelArrowTest,
+                         ::testing::Values(ArrowCase{1, true, true}, ArrowCase{2, true, true},
+                                           ArrowCase{3, true, true}, ArrowCase{4, true, true},
+                                           ArrowCase{5, true, false}, ArrowCase{1, false, false},
+                                           ArrowCase{2, false, true}, ArrowCase{3, false, true},
+                                           ArrowCase{4, false, true}, ArrowCase{5, false, true}));
 
 TEST_F(ScrollPanelTest, ArrowsDuringASlideAreLoggedAndIgnored) {
     openOn(3);

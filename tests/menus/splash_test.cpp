@@ -14,7 +14,8 @@ std::string splashScene(float startFill) {
     return R"({"objects": [
   {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}, {"type": "CanvasScaler"}],
    "children": [{"name": "Fill", "components": [{"type": "RectTransform", "size": [600, 40]},
-       {"type": "Image", "imageType": "filled", "fillAmount": )" + std::to_string(startFill) + R"(}]}]},
+       {"type": "Image", "imageType": "filled", "fillAmount": )" +
+           std::to_string(startFill) + R"(}]}]},
   {"name": "Splash", "components": [{"type": "Splash", "fillImage": "Canvas/Fill"}]}]})";
 }
 
@@ -70,8 +71,9 @@ TEST(SplashFlowTest, TheMenuReplacesTheSplashThreeSecondsAfterItsFirstFrame) {
 
 TEST(SplashFlowTest, WithoutAnImageToFillTheMenuStillFollows) {
     TempContent content;
-    auto game = makeGame(content, {{"Splash", R"({"objects": [{"name": "Splash", "components": [{"type": "Splash"}]}]})"},
-                                   {"MainMenu", R"({"objects": []})"}});
+    auto game = makeGame(
+        content, {{"Splash", R"({"objects": [{"name": "Splash", "components": [{"type": "Splash"}]}]})"},
+                  {"MainMenu", R"({"objects": []})"}});
     ASSERT_TRUE(game->start());
     EXPECT_TRUE(game->saw("error Splash on Splash: fillImage has no Image to fill"));
     game->wait(3.1f);

@@ -20,15 +20,17 @@ std::string safeScene(bool conformX, bool conformY) {
   {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}, {"type": "CanvasScaler"}],
    "children": [{"name": "Safe", "components": [
        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
-       {"type": "SafeAreaNew", "ConformX": )" + std::string(conformX ? "true" : "false") +
-           R"(, "ConformY": )" + std::string(conformY ? "true" : "false") + R"(}]}]}]})";
+       {"type": "SafeAreaNew", "ConformX": )" +
+           std::string(conformX ? "true" : "false") + R"(, "ConformY": )" +
+           std::string(conformY ? "true" : "false") + R"(}]}]}]})";
 }
 
 class SafeAreaTest : public ::testing::Test {
 protected:
     void TearDown() override { SafeAreaNew::Sim = SafeAreaNew::SimDevice::None; }
     void open(Screen screen, bool conformX = true, bool conformY = true) {
-        content.file("build.json", R"({"scenes": ["Safe"]})").file("scenes/Safe.json", safeScene(conformX, conformY));
+        content.file("build.json", R"({"scenes": ["Safe"]})")
+            .file("scenes/Safe.json", safeScene(conformX, conformY));
         game = std::make_unique<TestGame>(content.dir(), screen);
         ASSERT_TRUE(game->load("Safe"));
     }
@@ -58,7 +60,8 @@ protected:
 TEST_F(SafeAreaTest, TheFirstFitSetsTheAnchorsAndLogsOneLine) {
     open(Screen{1080, 1920, {0, 60, 1080, 1800}, false});
     expectAnchors({0, 60.0f / 1920}, {1, 1860.0f / 1920});
-    EXPECT_TRUE(game->saw("info New safe area applied to Safe: x=0, y=60, w=1080, h=1800 on full extents w=1080, h=1920"));
+    EXPECT_TRUE(game->saw(
+        "info New safe area applied to Safe: x=0, y=60, w=1080, h=1800 on full extents w=1080, h=1920"));
     EXPECT_EQ(fits(), 1);
 }
 
@@ -74,7 +77,8 @@ TEST_F(SafeAreaTest, ARotationRefitsThePanelInTheFirstFrameThatReadsTheNewArea) 
     open(Screen{1080, 1920, {0, 60, 1080, 1800}, false});
     frameOn(Screen{1920, 1080, {132, 0, 1656, 1080}, false});
     expectAnchors({132.0f / 1920, 0}, {1788.0f / 1920, 1});
-    EXPECT_TRUE(game->saw("info New safe area applied to Safe: x=132, y=0, w=1656, h=1080 on full extents w=1920, h=1080"));
+    EXPECT_TRUE(game->saw(
+        "info New safe area applied to Safe: x=132, y=0, w=1656, h=1080 on full extents w=1920, h=1080"));
     EXPECT_EQ(fits(), 2);
 }
 
@@ -93,15 +97,33 @@ TEST_P(SafeAreaConformTest, AnAxisThatDoesNotConformSpansTheWholeScreen) {
     EXPECT_TRUE(game->saw(c.line));
 }
 
-INSTANTIATE_TEST_SUITE_P(Axes, SafeAreaConformTest, ::testing::Values(
-    ConformCase{true, true, {0.1f, 0.04f}, {0.9f, 0.94f},
-                "info New safe area applied to Safe: x=100, y=80, w=800, h=1800 on full extents w=1000, h=2000"},
-    ConformCase{false, true, {0, 0.04f}, {1, 0.94f},
-                "info New safe area applied to Safe: x=0, y=80, w=1000, h=1800 on full extents w=1000, h=2000"},
-    ConformCase{true, false, {0.1f, 0}, {0.9f, 1},
-                "info New safe area applied to Safe: x=100, y=0, w=800, h=2000 on full extents w=1000, h=2000"},
-    ConformCase{false, false, {0, 0}, {1, 1},
-                "info New safe area applied to Safe: x=0, y=0, w=1000, h=2000 on full extents w=1000, h=2000"}));
+INSTANTIATE_TEST_SUITE_P(
+    Axes, SafeAreaConformTest,
+    ::testing::Values(
+        ConformCase{
+            true,
+            true,
+            {0.1f, 0.04f},
+            {0.9f, 0.94f},
+            "info New safe area applied to Safe: x=100, y=80, w=800, h=1800 on full extents w=1000, h=2000"},
+        ConformCase{
+            false,
+            true,
+            {0, 0.04f},
+            {1, 0.94f},
+            "info New safe area applied to Safe: x=0, y=80, w=1000, h=1800 on full extents w=1000, h=2000"},
+        ConformCase{
+            true,
+            false,
+            {0.1f, 0},
+            {0.9f, 1},
+            "info New safe area applied to Safe: x=100, y=0, w=800, h=2000 on full extents w=1000, h=2000"},
+        ConformCase{
+            false,
+            false,
+            {0, 0},
+            {1, 1},
+            "info New safe area applied to Safe: x=0, y=0, w=1000, h=2000 on full extents w=1000, h=2000"}));
 
 TEST_F(SafeAreaTest, TurningConformOffShowsOnlyAtTheNextChangeOfTheArea) {
     open(Screen{1000, 2000, {100, 80, 800, 1800}, false});
@@ -130,13 +152,14 @@ TEST_P(SafeAreaSimTest, TheEditorStandsInTheSimulatedPhonesArea) {
 }
 
 using Sim = SafeAreaNew::SimDevice;
-INSTANTIATE_TEST_SUITE_P(Devices, SafeAreaSimTest, ::testing::Values(
-    SimCase{Sim::iPhoneX, 1125, 2436, {0, 0.0418719f}, {1, 0.9458128f}},
-    SimCase{Sim::iPhoneX, 2436, 1125, {0.0541872f, 0.056f}, {0.9458128f, 1}},
-    SimCase{Sim::iPhoneXsMax, 1242, 2688, {0, 0.0379464f}, {1, 0.9508929f}},
-    SimCase{Sim::iPhoneXsMax, 2688, 1242, {0.0491071f, 0.0507246f}, {0.9508929f, 1}},
-    // A square screen counts as landscape.
-    SimCase{Sim::iPhoneX, 1000, 1000, {0.0541872f, 0.056f}, {0.9458128f, 1}}));
+INSTANTIATE_TEST_SUITE_P(
+    Devices, SafeAreaSimTest,
+    ::testing::Values(SimCase{Sim::iPhoneX, 1125, 2436, {0, 0.0418719f}, {1, 0.9458128f}},
+                      SimCase{Sim::iPhoneX, 2436, 1125, {0.0541872f, 0.056f}, {0.9458128f, 1}},
+                      SimCase{Sim::iPhoneXsMax, 1242, 2688, {0, 0.0379464f}, {1, 0.9508929f}},
+                      SimCase{Sim::iPhoneXsMax, 2688, 1242, {0.0491071f, 0.0507246f}, {0.9508929f, 1}},
+                      // A square screen counts as landscape.
+                      SimCase{Sim::iPhoneX, 1000, 1000, {0.0541872f, 0.056f}, {0.9458128f, 1}}));
 
 TEST_F(SafeAreaTest, TheIPhoneXSimulationReadsAsTheNotchedPhonesArea) {
     SafeAreaNew::Sim = Sim::iPhoneX;
@@ -169,7 +192,8 @@ TEST_F(SafeAreaTest, AScreenWithoutASizeLeavesTheAnchorsAsTheyWere) {
 TEST(SafeAreaSetUpTest, AnObjectWithoutAScreenRectangleIsReportedAndRemoved) {
     TempContent content;
     content.file("build.json", R"({"scenes": ["Safe"]})")
-        .file("scenes/Safe.json", R"({"objects": [{"name": "Plain", "components": [{"type": "SafeAreaNew"}]}]})");
+        .file("scenes/Safe.json",
+              R"({"objects": [{"name": "Plain", "components": [{"type": "SafeAreaNew"}]}]})");
     TestGame game(content.dir(), Screen{1080, 1920, {0, 60, 1080, 1800}, false});
     ASSERT_TRUE(game.load("Safe"));
     EXPECT_TRUE(game.saw("error Cannot apply safe area - no RectTransform found on Plain"));
