@@ -16,13 +16,6 @@
 namespace sd {
 
 namespace {
-// A number as people write it: 1920, 1919.5.
-std::string plain(float v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", static_cast<double>(v));
-    return text;
-}
-
 std::string describe(const Rect& r) {
     char text[128];
     std::snprintf(text, sizeof text, "(x:%.2f, y:%.2f, width:%.2f, height:%.2f)", r.x, r.y, r.width, r.height);
@@ -114,7 +107,7 @@ void GamePlay::computeTopPanelYPos() {
         return;
     }
     float height = canvas->rect()->rect().height;
-    world().log().info(plain(height));
+    world().log().info(formatFloat(height));
     const Screen& screen = world().screen();
     float ratio = static_cast<float>(screen.height) / static_cast<float>(screen.width);
     topPanelYPos = height * 0.5f + checkBoxRowOffset(ratio);

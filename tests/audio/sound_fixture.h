@@ -9,9 +9,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/audio/audio_source.h"
-#include "platform/object.h"
-#include "platform/world.h"
 #include "tests/support/test_game.h"
 
 namespace sd::test {
@@ -63,25 +60,6 @@ inline nlohmann::json soundManagerObject(const std::string& name = "SoundManager
              {{{"type", "AudioSource"}, {"loop", true}, {"volume", 0.8}},
               {{"type", "AudioSource"}},
               manager}}};
-}
-
-// Loads a scene that carries the manager and runs its first frame, making sure first that the
-// manager's object has its second player: a scene file gives an object one component of each
-// type, so the sound player is added here, after the music player, as the game's object has it.
-inline void loadWithSoundPlayers(TestGame& game, const std::string& scene, const std::string& object = "SoundManager") {
-    game.world().loadSceneNow(scene);
-    if (SceneObject* holder = game.find(object)) {
-        int players = 0;
-        for (auto& c : holder->components()) players += dynamic_cast<AudioSource*>(c.get()) != nullptr;
-        if (players == 1) holder->add<AudioSource>();
-    }
-    game.frames(1);
-}
-
-// Stops every sounding player while the test game can still hear it: a world that is torn down
-// stops its players too, and the test game's line list goes before its world.
-inline void silenceBeforeTeardown(TestGame& game) {
-    for (AudioSource* player : game.world().findComponents<AudioSource>()) player->stop();
 }
 
 }  // namespace sd::test

@@ -13,9 +13,6 @@ namespace {
 
 class Sound : public ::testing::Test {
 protected:
-    void TearDown() override {
-        if (game) silenceBeforeTeardown(*game);
-    }
     void start(std::map<std::string, int> prefs = {}) {
         addGameClips(content);
         nlohmann::json scene = {{"objects", {soundManagerObject()}}};
@@ -24,7 +21,7 @@ protected:
             .file("scenes/Sound.json", scene.dump())
             .file("scenes/Later.json", later.dump());
         game = std::make_unique<TestGame>(content.dir(), Screen{}, std::move(prefs));
-        loadWithSoundPlayers(*game, "Sound");
+        game->load("Sound");
         sound = SoundManager::Instance;
         ASSERT_NE(sound, nullptr);
         ASSERT_NE(sound->soundAudioSrc, nullptr);
@@ -79,7 +76,6 @@ TEST_F(Sound, OnlyAStoredOneReadsAsOn) {
                         : key == "_voice_" ? sound->IsVoiceOn()
                                            : sound->IsVibrationOn();
             EXPECT_EQ(read, c.on) << key << " stored as " << (c.stored.empty() ? "nothing" : std::to_string(c.stored.begin()->second));
-            silenceBeforeTeardown(*game);
             game.reset();
         }
     }
@@ -183,7 +179,6 @@ TEST_F(Sound, DelayedSoundsStartAfterTheirDelayAndGoAfterDelayPlusLength) {
         EXPECT_NEAR(heard, c.delay, 1.5f * kFrame) << c.clip;
         secondsUntilGone("audio with delay");
         EXPECT_NEAR(game->world().time() - from, c.delay + c.length, 1.5f * kFrame) << c.clip;
-        silenceBeforeTeardown(*game);
         game.reset();
     }
 }
@@ -266,7 +261,7 @@ TEST_F(Sound, IntroMusicStartsOnlyWhenThePlayerCarriesAnotherClip) {
 TEST_F(Sound, ASecondManagerRemovesItselfAndTheMusicPlaysOn) {
     start();
     game->clearLines();
-    loadWithSoundPlayers(*game, "Later", "LaterSoundManager");
+    game->load("Later");
     game->frames(1);
     EXPECT_EQ(SoundManager::Instance, sound);
     EXPECT_EQ(objectsNamed("LaterSoundManager"), 0);

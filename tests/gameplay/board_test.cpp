@@ -123,6 +123,12 @@ TEST(CheckBoxRow, ATallScreenPutsTheRowNinetyBelowTheTop) {
     EXPECT_EQ(fixture.board().topPanelYPos, 2340 * 0.5f - 90);
 }
 
+TEST(BoardSetUp, ACompleteLevelSetsUpWithoutAnError) {
+    PlayFixture fixture;
+    fixture.play(2);
+    EXPECT_TRUE(fixture.linesStarting("error").empty()) << fixture.linesStarting("error").front();
+}
+
 TEST(BoardSetUp, ALevelMissingFromTheTableIsReportedAndTheAreasStay) {
     PlayFixture fixture;
     fixture.play(9);

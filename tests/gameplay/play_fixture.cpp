@@ -60,13 +60,18 @@ json topPanel() {
                ui("Timer", {0, -60}, {300, 60}, {{{"type", "Text"}, {"text", "02:00"}, {"raycastTarget", false}}})});
 }
 
-// A found area stops taking taps and shows its mark, which takes them itself. The look plays as
-// the area's animation is enabled; the triggers the game fires are read from the animators.
-const char* kMarkAnimation = R"({"default": "enter", "clips": {
+// A found area stops taking taps and shows its mark, which takes them itself.
+const char* kMarkAnimation = R"({"clips": {
     "enter": {"duration": 0.35, "tracks": [{"path": "", "property": "raycastTarget", "keys": [[0, false]]},
-                                           {"path": "Mark", "property": "active", "keys": [[0, true]]}]}}})";
+                                           {"path": "Mark", "property": "active", "keys": [[0, true]]}]},
+    "pulse": {"duration": 0.3, "tracks": []}},
+  "triggers": {"enter": "enter", "ScaleUpDown": "pulse"}})";
 
-const char* kNoClips = R"({"clips": {}})";
+const char* kCelebrationAnimation = R"({"clips": {"celebrate": {"duration": 1, "tracks": []}},
+  "triggers": {"LevelCompletedAnim": "celebrate"}})";
+
+const char* kStarsAnimation = R"({"clips": {"stars": {"duration": 1, "tracks": []}},
+  "triggers": {"Star1": "stars", "Star2": "stars", "Star3": "stars", "Star4": "stars"}})";
 
 json levelTable() {
     json levels = json::array();
@@ -162,8 +167,8 @@ PlayFixture::PlayFixture(Screen screen, std::map<std::string, int> prefs) {
         .file("settings.json", R"({"advertisingGameId": "1234567"})")
         .file("levels.json", levelTable().dump())
         .file("animations/mark.json", kMarkAnimation)
-        .file("animations/celebrate.json", kNoClips)
-        .file("animations/stars.json", kNoClips)
+        .file("animations/celebrate.json", kCelebrationAnimation)
+        .file("animations/stars.json", kStarsAnimation)
         .file("prefabs/Trail.json", json({{"name", "Trail"}, {"components", {rect(40, 40), particles()}}}).dump())
         .file("prefabs/Wrong.json", json({{"name", "Wrong"}, {"components", {rect(80, 80), image(false)}}}).dump())
         .file("scenes/Boot.json", bootScene().dump())
@@ -173,10 +178,8 @@ PlayFixture::PlayFixture(Screen screen, std::map<std::string, int> prefs) {
     game_ = std::make_unique<TestGame>(content_.dir(), screen, std::move(prefs));
 }
 
-PlayFixture::~PlayFixture() { silenceBeforeTeardown(*game_); }
-
 void PlayFixture::play(int level) {
-    loadWithSoundPlayers(*game_, "Boot");
+    game_->load("Boot");
     GameController::Instance->GetLevelUnlocked();
     GameController::Instance->SetCurrentLevelClicked(level);
     game_->load("Play");

@@ -26,7 +26,6 @@ public:
     static constexpr float kBoxSpacing = 150;  // check box i sits at x = (i - 2) * spacing
 
     explicit PlayFixture(Screen screen = {}, std::map<std::string, int> prefs = {});
-    ~PlayFixture();
 
     // Boots (controller and sound manager), picks the level as the menu does, loads the play
     // scene and runs its first frame.
