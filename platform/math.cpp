@@ -22,8 +22,10 @@ std::string formatFloat(float v) {
         std::snprintf(buf, sizeof buf, "%.0f", static_cast<double>(v));
         return buf;
     }
+    // The shortest text that reads back to the same float, in plain decimals where that is readable.
+    bool plain = std::fabs(v) >= 1e-4f && std::fabs(v) < 1e9f;
     for (int precision = 1; precision <= 9; ++precision) {
-        std::snprintf(buf, sizeof buf, "%.*g", precision, static_cast<double>(v));
+        std::snprintf(buf, sizeof buf, plain ? "%.*f" : "%.*g", precision, static_cast<double>(v));
         if (std::strtof(buf, nullptr) == v) break;
     }
     return buf;

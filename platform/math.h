@@ -45,9 +45,14 @@ struct Rect {
 };
 
 inline float clamp01(float t) { return std::clamp(t, 0.0f, 1.0f); }
-inline float lerp(float a, float b, float t) { return a + (b - a) * clamp01(t); }
-inline Vec2 lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * clamp01(t); }
-inline Vec3 lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * clamp01(t); }
+// t is clamped into [0, 1], and the ends are exact: a step whose t is 1 or more lands on b itself,
+// which a + (b - a) * 1 need not in floating point.
+template <class T>
+T lerp(T a, T b, float t) {
+    if (t >= 1) return b;
+    if (t <= 0) return a;
+    return a + (b - a) * t;
+}
 
 // Text forms used in log lines: a float in its shortest form that reads back to the same value
 // ("102", "0.5"), and vectors as "(x.xx, y.yy, z.zz)".

@@ -119,7 +119,7 @@ void ParticleSystem::paint(PaintContext& context) const {
     int texture = sprite ? sprite->texture : TextureStore::kWhite;
     for (auto& p : particles_) {
         float t = p.age / p.life;
-        float half = p.size * lerp(1, endSizeFactor, t) / 2;
+        float half = p.size * lerp(1.0f, endSizeFactor, t) / 2;
         Color color = p.color;
         if (fadeOut) color.a *= 1 - t;
         float cs = std::cos(p.rotation * kDegrees) * half, sn = std::sin(p.rotation * kDegrees) * half;

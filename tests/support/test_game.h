@@ -72,8 +72,8 @@ public:
 
 private:
     Screen screen_;
+    std::vector<std::string> lines_;  // before the game, which may still report while it ends
     std::unique_ptr<App> app_;
-    std::vector<std::string> lines_;
 };
 
 }  // namespace sd::test
