@@ -24,7 +24,9 @@ namespace sd {
 
 namespace {
 
-class DesktopPlatform : public Platform {
+// The browser for web addresses, and a log line at each scene change (so a player's log tells where
+// things happened, and scripts driving the window know when a screen is up).
+class DesktopPlatform : public Platform, public WorldObserver {
 public:
     explicit DesktopPlatform(Log& log) : log_(log) {}
     void openUrl(const std::string& address) override {
@@ -33,6 +35,8 @@ public:
         else if (SDL_OpenURL(address.c_str()) != 0)
             log_.error("Cannot open " + address + ": " + SDL_GetError());
     }
+    void sceneLoaded(const std::string& name) override { log_.info("Scene " + name); }
+    void audioEvent(AudioEvent, const std::string&, const std::string&) override {}
 
 private:
     Log& log_;
@@ -184,7 +188,8 @@ void DesktopLoop::frame(float deltaTime) {
     SDL_SetRenderDrawColor(sdl_.renderer, 0, 0, 0, 255);
     SDL_RenderClear(sdl_.renderer);
     app_.frame(deltaTime, [this](const DrawList& list) { drawer_.draw(list, app_.resources().textures()); });
-    audio_.feed(world.mixer(), deltaTime);
+    // An advertisement card pauses the game, its sound included.
+    if (!app_.ads().showing()) audio_.feed(world.mixer(), deltaTime);
 }
 
 void DesktopLoop::handle(const SDL_Event& event) {
@@ -276,6 +281,7 @@ int runDesktop(const std::vector<std::string>& args, const DesktopGame& game) {
     config.storage = std::make_unique<FileStorage>(options.dataDir + "/prefs.txt");
     config.log = &log;
     config.platform = &platform;
+    config.observer = &platform;
     config.adsReport = [&log](const std::string& what) { log.info("Advertisement (simulated): " + what); };
     config.registerGame = game.registerGame;
     App app(std::move(config));

@@ -11,7 +11,7 @@ namespace sd {
 
 namespace {
 
-double cpuSeconds(clockid_t clock) {
+double clockSeconds(clockid_t clock) {
     timespec t{};
     clock_gettime(clock, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
@@ -20,12 +20,15 @@ double cpuSeconds(clockid_t clock) {
 }  // namespace
 
 void FrameReport::frameStarted() {
-    if (processStart_ < 0) processStart_ = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
-    started_ = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+    if (processStart_ < 0) {
+        processStart_ = clockSeconds(CLOCK_PROCESS_CPUTIME_ID);
+        wallStart_ = clockSeconds(CLOCK_MONOTONIC);
+    }
+    started_ = clockSeconds(CLOCK_THREAD_CPUTIME_ID);
 }
 
 void FrameReport::frameBuilt() {
-    double own = cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - started_;
+    double own = clockSeconds(CLOCK_THREAD_CPUTIME_ID) - started_;
     ownTotal_ += own;
     ownMax_ = std::max(ownMax_, own);
 }
@@ -40,10 +43,13 @@ bool FrameReport::framePresented(const std::string& scene) {
 
 void FrameReport::printLine(const std::string& scene) {
     int count = (done_ - 1) % kFramesPerLine + 1;
-    double process = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - processStart_;
-    std::fprintf(stderr, "benchmark frames %d-%d in %s: own code %.2f ms/frame (max %.2f), whole process %.2f ms/frame\n",
+    double process = clockSeconds(CLOCK_PROCESS_CPUTIME_ID) - processStart_;
+    double wall = clockSeconds(CLOCK_MONOTONIC) - wallStart_;
+    std::fprintf(stderr,
+                 "benchmark frames %d-%d in %s: own code %.2f ms/frame (max %.2f), whole process %.2f ms/frame, "
+                 "%.1f frames/s\n",
                  done_ - count + 1, done_, scene.c_str(), ownTotal_ * 1000 / count, ownMax_ * 1000,
-                 process * 1000 / count);
+                 process * 1000 / count, wall > 0 ? count / wall : 0);
     ownTotal_ = ownMax_ = 0;
     processStart_ = -1;
 }

@@ -1,0 +1,66 @@
+// The Escape key on the game's own scenes: it pauses a level under way, closes the pause and
+// settings pop-ups, and does nothing once the level is over or where there is nothing to close.
+#include "platform/backends/desktop/escape_key.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/object.h"
+#include "platform/ui/text.h"
+#include "tests/support/test_game.h"
+
+namespace sd::test {
+namespace {
+
+class EscapeKeyTest : public ::testing::Test {
+protected:
+    bool active(const std::string& path) {
+        SceneObject* o = game.find(path);
+        EXPECT_NE(o, nullptr) << path;
+        return o && o->activeInHierarchy();
+    }
+    std::string timer() { return game.find("Canvas/TopPanel/Timer")->get<Text>()->text; }
+    TestGame game{SPOTDIFF_CONTENT_DIR, Screen{}, {{"level", 1}}};
+};
+
+TEST_F(EscapeKeyTest, PausesALevelUnderWayAndResumesIt) {
+    ASSERT_TRUE(game.load("GamePlay"));
+    game.wait(2);
+    ASSERT_FALSE(active("PausePanel"));
+    EXPECT_TRUE(pressEscape(game.world()));
+    game.wait(1.5f);
+    EXPECT_TRUE(active("PausePanel"));
+    std::string shown = timer();
+    game.wait(5);
+    EXPECT_EQ(timer(), shown) << "the countdown stands still";
+
+    EXPECT_TRUE(pressEscape(game.world()));
+    game.wait(1);
+    EXPECT_FALSE(active("PausePanel"));
+    game.wait(2);
+    EXPECT_NE(timer(), shown) << "the countdown goes on";
+}
+
+TEST_F(EscapeKeyTest, DoesNothingOnceTheLevelIsOver) {
+    ASSERT_TRUE(game.load("GamePlay"));
+    game.wait(125);
+    ASSERT_TRUE(active("LevelFailedPanel"));
+    EXPECT_FALSE(pressEscape(game.world()));
+    game.wait(1.5f);
+    EXPECT_FALSE(active("PausePanel"));
+    EXPECT_TRUE(active("LevelFailedPanel"));
+}
+
+TEST_F(EscapeKeyTest, ClosesTheSettingsPopUpAndElseDoesNothingInTheMenu) {
+    ASSERT_TRUE(game.load("MainMenu"));
+    game.wait(1);
+    EXPECT_FALSE(pressEscape(game.world()));
+    game.tapObject(*game.find("SettingsButton"));
+    game.wait(1.5f);
+    ASSERT_TRUE(active("SettingsPanel"));
+    EXPECT_TRUE(pressEscape(game.world()));
+    game.wait(1);
+    EXPECT_FALSE(active("SettingsPanel"));
+}
+
+}  // namespace
+}  // namespace sd::test

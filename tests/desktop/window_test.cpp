@@ -1,0 +1,201 @@
+// The whole game in its real window on a virtual X display: the splash reaches the level select, a
+// click of the real X pointer on the first level's button starts the level, and the window then
+// shows the play screen with the level's pictures where the layout puts them - at a phone's shape,
+// a tall one and a squat one. Where each thing is comes from the same game run headless at the
+// window's size. The screenshots stay in the build folder (desktop-screens/) to be looked at.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <thread>
+
+#include "platform/draw/png.h"
+#include "platform/object.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "tests/desktop/x_session.h"
+#include "tests/support/test_game.h"
+
+namespace sd::test {
+namespace {
+
+struct Shape {
+    const char* name;
+    std::vector<std::string> args;  // the game's shape options
+    const char* playScene;
+};
+
+// Where the headless game at the window's size has the first level's button and the top picture,
+// as rectangles in window pixels, top-left origin, and which play scene the level opens.
+struct Layout {
+    Rect levelButton;
+    Rect topPicture;
+    std::string topSprite;
+    std::string playScene;
+};
+
+Rect topLeftRect(const SceneObject& o) {
+    Rect r = o.rect()->screenRect();
+    r.y = static_cast<float>(o.world().screen().height) - (r.y + r.height);
+    return r;
+}
+
+Layout layoutAt(int width, int height) {
+    Layout layout;
+    TestGame game(SPOTDIFF_CONTENT_DIR, Screen{width, height, {0, 0, float(width), float(height)}, false});
+    game.start();
+    game.wait(4.5f);
+    SceneObject* level = game.find("Level1");
+    if (!level) return layout;
+    layout.levelButton = topLeftRect(*level);
+    game.tapObject(*level);
+    game.wait(2);
+    layout.playScene = game.world().activeSceneName();
+    if (SceneObject* top = game.find("GamePlay/Top")) {
+        layout.topPicture = topLeftRect(*top);
+        if (auto* image = top->get<Image>(); image && image->sprite) layout.topSprite = image->sprite->path;
+    }
+    return layout;
+}
+
+int distinctColours(const Canvas8& image) {
+    std::set<std::uint32_t> colours;
+    for (std::size_t i = 0; i + 3 < image.rgba.size(); i += 4)
+        colours.insert(image.rgba[i] | image.rgba[i + 1] << 8 | image.rgba[i + 2] << 16);
+    return static_cast<int>(colours.size());
+}
+
+// The mean colour of a block of an image, the block given as fractions of the image.
+std::array<double, 3> blockMean(const Canvas8& image, double x0, double y0, double x1, double y1) {
+    std::array<double, 3> sum{};
+    int count = 0;
+    for (int y = int(y0 * image.height); y < int(std::ceil(y1 * image.height)) && y < image.height; ++y)
+        for (int x = int(x0 * image.width); x < int(std::ceil(x1 * image.width)) && x < image.width; ++x, ++count)
+            for (int c = 0; c < 3; ++c) sum[c] += image.rgba[(std::size_t(y) * image.width + x) * 4 + c];
+    for (double& s : sum) s /= std::max(count, 1);
+    return sum;
+}
+
+// How far, per channel on average over a grid of blocks, the screenshot's rectangle is from the
+// picture: 0 when they are the same, about 100 for unrelated pictures.
+double pictureDistance(const Canvas8& shot, Rect area, const Canvas8& picture) {
+    constexpr int kColumns = 20, kRows = 15;
+    double total = 0;
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            double u0 = double(column) / kColumns, u1 = double(column + 1) / kColumns;
+            double v0 = double(row) / kRows, v1 = double(row + 1) / kRows;
+            auto want = blockMean(picture, u0, v0, u1, v1);
+            auto got = blockMean(shot, (area.x + u0 * area.width) / shot.width, (area.y + v0 * area.height) / shot.height,
+                                 (area.x + u1 * area.width) / shot.width, (area.y + v1 * area.height) / shot.height);
+            for (int c = 0; c < 3; ++c) total += std::abs(want[c] - got[c]);
+        }
+    }
+    return total / (kColumns * kRows * 3);
+}
+
+class WindowSession : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (auto missing = missingTool({"Xvfb", "xdotool", "import"}))
+            GTEST_SKIP() << *missing << " is not installed (apt-get install xvfb xdotool imagemagick)";
+        display = std::make_unique<VirtualDisplay>(1280, 1024);
+        if (display->name().empty()) GTEST_SKIP() << "Xvfb did not start";
+        dataDir = std::filesystem::temp_directory_path() / ("spotdiff-window-" + std::to_string(getpid()));
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+        std::filesystem::create_directories(SD_DESKTOP_SCREENS);
+        log = dataDir / "game.log";
+    }
+    void TearDown() override {
+        game.reset();
+        display.reset();
+        if (!dataDir.empty()) std::filesystem::remove_all(dataDir);
+    }
+    std::string logText() {
+        std::ifstream in(log);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    void startGame(const std::vector<std::string>& options) {
+        std::vector<std::string> argv = {SPOTDIFF_BINARY, "--mute", "--data-dir", dataDir.string()};
+        argv.insert(argv.end(), options.begin(), options.end());
+        game = std::make_unique<ChildProcess>(argv, display->name(), log.string());
+    }
+    // The game's window id on the display.
+    std::string windowId() {
+        std::optional<std::string> found = runOn(display->name(), {"xdotool", "search", "--sync", "--name", "^spotdiff$"});
+        return found ? found->substr(0, found->find('\n')) : "";
+    }
+
+    std::unique_ptr<VirtualDisplay> display;
+    std::unique_ptr<ChildProcess> game;
+    std::filesystem::path dataDir, log;
+};
+
+TEST_F(WindowSession, AHiddenWindowStopsTheGameUntilItIsShownAgain) {
+    startGame({});
+    ASSERT_TRUE(waitForLine(log, "info Scene Splash", 20)) << logText();
+    std::string id = windowId();
+    ASSERT_FALSE(id.empty());
+    ASSERT_TRUE(runOn(display->name(), {"xdotool", "windowunmap", id}));
+    // The splash moves on to the level select after 3 s of play; hidden for 5 s, it must not have.
+    std::this_thread::sleep_for(std::chrono::seconds(5));
+    EXPECT_EQ(logText().find("info Scene MainMenu"), std::string::npos) << logText();
+    ASSERT_TRUE(runOn(display->name(), {"xdotool", "windowmap", id}));
+    EXPECT_TRUE(waitForLine(log, "info Scene MainMenu", 10)) << logText();
+    EXPECT_TRUE(game->running());
+}
+
+class WindowTest : public WindowSession, public ::testing::WithParamInterface<Shape> {};
+
+TEST_P(WindowTest, AClickOnTheFirstLevelOpensItsPlayScreen) {
+    startGame(GetParam().args);
+
+    std::optional<std::string> windowLine = waitForLine(log, "info Window ", 20);
+    ASSERT_TRUE(windowLine) << logText();
+    int width = 0, height = 0;
+    ASSERT_EQ(std::sscanf(windowLine->c_str(), "info Window %dx%d", &width, &height), 2) << *windowLine;
+    Layout layout = layoutAt(width, height);
+    ASSERT_GT(layout.levelButton.width, 0) << "no Level1 button at " << width << "x" << height;
+    EXPECT_EQ(layout.playScene, GetParam().playScene);
+
+    ASSERT_TRUE(waitForLine(log, "info Scene MainMenu", 20)) << logText();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // the level buttons settle
+    std::string id = windowId();
+    ASSERT_FALSE(id.empty());
+    int x = int(layout.levelButton.x + layout.levelButton.width / 2);
+    int y = int(layout.levelButton.y + layout.levelButton.height / 2);
+    ASSERT_TRUE(runOn(display->name(), {"xdotool", "mousemove", "--window", id, std::to_string(x), std::to_string(y),
+                                        "click", "1"}));
+
+    ASSERT_TRUE(waitForLine(log, "info Scene " + layout.playScene, 10)) << logText();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2000));  // the board is set up and shown
+    std::string shotPath = std::string(SD_DESKTOP_SCREENS) + "/" + GetParam().name + ".png";
+    ASSERT_TRUE(runOn(display->name(), {"import", "-window", id, "-depth", "8", "PNG32:" + shotPath}));
+    EXPECT_TRUE(game->running()) << logText();
+    EXPECT_EQ(logText().find("error "), std::string::npos) << logText();
+
+    std::string error;
+    std::optional<Canvas8> shot = readPng(shotPath, &error);
+    ASSERT_TRUE(shot) << error;
+    EXPECT_EQ(shot->width, width);
+    EXPECT_EQ(shot->height, height);
+    EXPECT_GT(distinctColours(*shot), 2000) << "the window does not show the play screen: " << shotPath;
+    std::optional<Canvas8> picture = readPng(std::string(SPOTDIFF_CONTENT_DIR) + "/sprites/" + layout.topSprite + ".png",
+                                             &error);
+    ASSERT_TRUE(picture) << error;
+    // The right picture in the right place measures about 1; ten pixels off, about 8; another level's, 25 or more.
+    EXPECT_LT(pictureDistance(*shot, layout.topPicture, *picture), 5) << shotPath;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, WindowTest,
+                         ::testing::Values(Shape{"phone", {}, "GamePlay"},
+                                           Shape{"tall", {"--device", "tall"}, "GamePlay_iPhoneX"},
+                                           Shape{"squat", {"--device", "squat"}, "GamePlay_Ipad"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace sd::test
