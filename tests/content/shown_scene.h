@@ -1,0 +1,39 @@
+// Scenes of the built content shown on a virtual screen, for checks of what the player sees.
+#pragma once
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/math.h"
+#include "tests/support/test_game.h"
+
+namespace sd::test {
+
+struct ScreenSize {
+    int width;
+    int height;
+};
+// "1080x1920", for test names and messages.
+std::string toString(ScreenSize size);
+inline void PrintTo(ScreenSize size, std::ostream* out) { *out << toString(size); }
+
+// The scenes of the build, in build order.
+std::vector<std::string> buildScenes();
+// The screen shapes the scenes are checked on: tall, standard and squat phones and tablets.
+const std::vector<ScreenSize>& checkedSizes();
+bool isPlayScene(const std::string& scene);
+// The play scene the menu picks for a screen of that size.
+std::string playSceneFor(ScreenSize size);
+
+// A game that went through the splash (which creates the persistent objects), chose `level` and
+// then loaded `scene`, a few frames in. Null after a failed load.
+std::unique_ptr<TestGame> showScene(const std::string& scene, ScreenSize size, int level = 1);
+
+// Every error line the game reported, one a line.
+std::string errorLines(const TestGame& game);
+// A screen rectangle in the canvas units of the object's root canvas (origin lower left).
+Rect canvasUnits(const SceneObject& object);
+
+}  // namespace sd::test
