@@ -1,10 +1,12 @@
 // The primary pointer from SDL's events: the first mouse button, or the first finger down on a touch
-// screen. SDL reports mouse positions in window coordinates, top left origin, and touches as fractions
-// of the window; the game wants drawable pixels with the origin at the lower left.
+// screen (who holds it is PointerLatch's rule). SDL reports mouse positions in window coordinates, top
+// left origin, and touches as fractions of the window; the game wants drawable pixels with the origin
+// at the lower left.
 #pragma once
 
 #include <SDL.h>
 
+#include "platform/backends/common/pointer_latch.h"
 #include "platform/backends/desktop/desktop_options.h"
 #include "platform/services.h"
 
@@ -17,17 +19,11 @@ public:
     void handle(const SDL_Event& event, WindowSize drawable, WindowSize window);
     // The pointer during the frame that is starting: a press and a release since the last frame both
     // count, even when they came in the same frame.
-    PointerState takeFrame();
+    PointerState takeFrame() { return latch_.takeFrame(); }
 
 private:
-    enum class Source { None, Mouse, Finger };
-    void press(Source source, Vec2 position);
-    void move(Source source, Vec2 position);
-    void release(Source source, Vec2 position);
-
-    PointerState state_;
-    Source holder_ = Source::None;  // what holds the pointer down, if anything
-    SDL_FingerID finger_ = 0;       // the finger that does, when it is a finger
+    PointerLatch latch_;
+    SDL_FingerID finger_ = 0;  // the finger that holds the pointer, when a finger does
 };
 
 }  // namespace sd
