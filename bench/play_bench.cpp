@@ -1,0 +1,111 @@
+// The play screen's cost: one whole level played headless on the game's own play scene (two
+// minutes at 60 frames a second, with finds and wrong taps, to the level-failed pop-up), and the
+// scene's frame step while the clock runs.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "game_components.h"
+#include "gameplay/game_play.h"
+#include "platform/app.h"
+#include "platform/log.h"
+#include "platform/object.h"
+#include "platform/store/memory_storage.h"
+#include "platform/ui/rect_transform.h"
+#include "progress/game_controller.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+class QuietLog : public sd::Log {
+public:
+    void write(sd::LogLevel level, std::string_view text) override {
+        if (level == sd::LogLevel::Error) std::fprintf(stderr, "error %.*s\n", static_cast<int>(text.size()), text.data());
+    }
+};
+
+class NoPlatform : public sd::Platform {
+public:
+    void openUrl(const std::string&) override {}
+};
+
+struct Game {
+    QuietLog log;
+    NoPlatform platform;
+    std::unique_ptr<sd::App> app;
+
+    Game() {
+        sd::AppConfig config;
+        config.contentDir = SPOTDIFF_CONTENT_DIR;
+        config.storage = std::make_unique<sd::MemoryStorage>();
+        config.log = &log;
+        config.platform = &platform;
+        config.registerGame = sd::registerGameComponents;
+        app = std::make_unique<sd::App>(std::move(config));
+        // The menu brings the controller and the sound manager, as in a run.
+        app->world().loadSceneNow("MainMenu");
+        app->frame(kFrame);
+        sd::GameController::Instance->GetLevelUnlocked();
+        sd::GameController::Instance->SetCurrentLevelClicked(1);
+    }
+
+    void startLevel() {
+        sd::GameController::Instance->adsCounter = 0;  // no interstitial halts the board
+        app->world().loadSceneNow("GamePlay");
+    }
+
+    void frame(sd::PointerState pointer = {}) {
+        app->world().setPointer(pointer);
+        app->frame(kFrame);
+    }
+
+    void tap(sd::Vec2 screen) {
+        frame({true, true, false, screen});
+        frame({false, false, true, screen});
+    }
+
+    sd::Vec2 centreOf(const std::string& path) {
+        sd::SceneObject* play = app->world().forEachObject([](sd::SceneObject& o) { return o.name() == "GamePlay"; });
+        sd::Rect r = play->find(path)->rect()->screenRect();
+        return {r.x + r.width / 2, r.y + r.height / 2};
+    }
+};
+
+// Two minutes of play: four finds and two wrong taps spread over the level, which then runs out
+// of time and opens the level-failed pop-up.
+void WholeLevel(benchmark::State& state) {
+    Game game;
+    for (auto _ : state) {
+        game.startLevel();
+        int frames = 0;
+        for (int k = 0; k < 4; ++k) {
+            for (int i = 0; i < 600; ++i, ++frames) game.frame();
+            game.tap(game.centreOf("Top/Diff" + std::to_string(k)));
+            frames += 2;
+        }
+        for (int i = 0; i < 2; ++i) {
+            game.tap({60, 1000});  // the bottom picture's left edge: no difference there
+            frames += 2;
+        }
+        for (; frames < 120 * 60; ++frames) game.frame();
+    }
+}
+BENCHMARK(WholeLevel)->Unit(benchmark::kMillisecond);
+
+void PlaySceneFrameStep(benchmark::State& state) {
+    Game game;
+    game.startLevel();
+    game.frame();
+    sd::GamePlay* board = game.app->world().findObjectOfType<sd::GamePlay>();
+    for (auto _ : state) {
+        game.frame();
+        if (board->seconds < 10) board->seconds = 120;  // every measured frame is one of play
+    }
+}
+BENCHMARK(PlaySceneFrameStep)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
