@@ -31,22 +31,23 @@ void SoundManager::fields(FieldVisitor& v) {
 }
 
 const OperationTable& SoundManager::operations() const {
-    static const OperationTable table = OperationTable()
-        .add("PlayClickSound", &SoundManager::PlayClickSound)
-        .add("PlayCorrectSound", &SoundManager::PlayCorrectSound)
-        .add("PlayWrongSound", &SoundManager::PlayWrongSound)
-        .add("PlayGameWinSound", &SoundManager::PlayGameWinSound)
-        .add("PlayConfettiBlastSound", &SoundManager::PlayConfettiBlastSound)
-        .add("TimerFastSound", &SoundManager::TimerFastSound)
-        .add("PlayStartTimerSound", &SoundManager::PlayStartTimerSound)
-        .add("PlayGameOverSound", &SoundManager::PlayGameOverSound)
-        .add("TimeUpSound", &SoundManager::TimeUpSound)
-        .add("PlayIntroMusic", &SoundManager::PlayIntroMusic)
-        .add("FadeOutCityMusic", &SoundManager::FadeOutCityMusic)
-        .add("FadeInCityMusic", &SoundManager::FadeInCityMusic)
-        .add("StopAllSounds", &SoundManager::StopAllSounds)
-        .add("PauseAllSounds", &SoundManager::PauseAllSounds)
-        .add("ResumeAllSounds", &SoundManager::ResumeAllSounds);
+    static const OperationTable table =
+        OperationTable()
+            .add("PlayClickSound", &SoundManager::PlayClickSound)
+            .add("PlayCorrectSound", &SoundManager::PlayCorrectSound)
+            .add("PlayWrongSound", &SoundManager::PlayWrongSound)
+            .add("PlayGameWinSound", &SoundManager::PlayGameWinSound)
+            .add("PlayConfettiBlastSound", &SoundManager::PlayConfettiBlastSound)
+            .add("TimerFastSound", &SoundManager::TimerFastSound)
+            .add("PlayStartTimerSound", &SoundManager::PlayStartTimerSound)
+            .add("PlayGameOverSound", &SoundManager::PlayGameOverSound)
+            .add("TimeUpSound", &SoundManager::TimeUpSound)
+            .add("PlayIntroMusic", &SoundManager::PlayIntroMusic)
+            .add("FadeOutCityMusic", &SoundManager::FadeOutCityMusic)
+            .add("FadeInCityMusic", &SoundManager::FadeInCityMusic)
+            .add("StopAllSounds", &SoundManager::StopAllSounds)
+            .add("PauseAllSounds", &SoundManager::PauseAllSounds)
+            .add("ResumeAllSounds", &SoundManager::ResumeAllSounds);
     return table;
 }
 
@@ -72,8 +73,9 @@ void SoundManager::start() {
     musicAudioSrc = players.size() > 0 ? players[0] : nullptr;
     soundAudioSrc = players.size() > 1 ? players[1] : nullptr;
     if (players.size() < 2)
-        world().log().error("SoundManager on '" + object().name() + "' needs two audio players, the music's and " +
-                            "the sound's, and has " + std::to_string(players.size()) + "; what has none stays silent");
+        world().log().error("SoundManager on '" + object().name() +
+                            "' needs two audio players, the music's and the sound's, and has " +
+                            std::to_string(players.size()) + "; what has none stays silent");
     world().keepAcrossLoads(&object());
     if (!musicAudioSrc) return;
     musicAudioSrc->clip = introMusic;
@@ -139,7 +141,8 @@ void SoundManager::PlaySound(const ClipRef& clip) {
     soundAudioSrc->play();
 }
 
-AudioSource& SoundManager::addTemporaryPlayer(const char* name, const ClipRef& clip, float volume, bool loop) {
+AudioSource& SoundManager::addTemporaryPlayer(const char* name, const ClipRef& clip, float volume,
+                                              bool loop) {
     std::shared_ptr<SceneObject> holder = world().createObject(name);
     holder->setLocalPosition({0, 0, 0});
     auto& player = holder->add<AudioSource>();

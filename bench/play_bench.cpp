@@ -22,7 +22,8 @@ constexpr float kFrame = 1.0f / 60;
 class QuietLog : public sd::Log {
 public:
     void write(sd::LogLevel level, std::string_view text) override {
-        if (level == sd::LogLevel::Error) std::fprintf(stderr, "error %.*s\n", static_cast<int>(text.size()), text.data());
+        if (level == sd::LogLevel::Error)
+            std::fprintf(stderr, "error %.*s\n", static_cast<int>(text.size()), text.data());
     }
 };
 
@@ -67,7 +68,8 @@ struct Game {
     }
 
     sd::Vec2 centreOf(const std::string& path) {
-        sd::SceneObject* play = app->world().forEachObject([](sd::SceneObject& o) { return o.name() == "GamePlay"; });
+        sd::SceneObject* play =
+            app->world().forEachObject([](sd::SceneObject& o) { return o.name() == "GamePlay"; });
         sd::Rect r = play->find(path)->rect()->screenRect();
         return {r.x + r.width / 2, r.y + r.height / 2};
     }

@@ -27,22 +27,23 @@ void GamePlay::fields(FieldVisitor& v) {
 }
 
 const OperationTable& GamePlay::operations() const {
-    static const OperationTable table = OperationTable()
-        .add(kCountDown, &GamePlay::CountDown)
-        .add(kShowLevelCompletedScreen, &GamePlay::ShowLevelCompletedScreen)
-        .add(kStartLevelCompleteAnim, &GamePlay::StartLevelCompleteAnim)
-        .add(kStartLevelFailedAnim, &GamePlay::StartLevelFailedAnim)
-        .add("StopTimer", &GamePlay::StopTimer)
-        .add("ResumeTimer", &GamePlay::ResumeTimer)
-        .add("TimeCompletedPopUp", &GamePlay::TimeCompletedPopUp)
-        .add("ShowHideHintButton", &GamePlay::ShowHideHintButton)
-        .add("Hint", &GamePlay::Hint)
-        .add("showHint", &GamePlay::showHint)
-        .add("Replay", &GamePlay::Replay)
-        .add("NextLevel", &GamePlay::NextLevel)
-        .add("MainMenu", &GamePlay::MainMenu)
-        .add("RestartLevel", &GamePlay::RestartLevel)
-        .add("ShowPauseMenu", &GamePlay::ShowPauseMenu);
+    static const OperationTable table =
+        OperationTable()
+            .add(kCountDown, &GamePlay::CountDown)
+            .add(kShowLevelCompletedScreen, &GamePlay::ShowLevelCompletedScreen)
+            .add(kStartLevelCompleteAnim, &GamePlay::StartLevelCompleteAnim)
+            .add(kStartLevelFailedAnim, &GamePlay::StartLevelFailedAnim)
+            .add("StopTimer", &GamePlay::StopTimer)
+            .add("ResumeTimer", &GamePlay::ResumeTimer)
+            .add("TimeCompletedPopUp", &GamePlay::TimeCompletedPopUp)
+            .add("ShowHideHintButton", &GamePlay::ShowHideHintButton)
+            .add("Hint", &GamePlay::Hint)
+            .add("showHint", &GamePlay::showHint)
+            .add("Replay", &GamePlay::Replay)
+            .add("NextLevel", &GamePlay::NextLevel)
+            .add("MainMenu", &GamePlay::MainMenu)
+            .add("RestartLevel", &GamePlay::RestartLevel)
+            .add("ShowPauseMenu", &GamePlay::ShowPauseMenu);
     return table;
 }
 

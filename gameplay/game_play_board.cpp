@@ -18,7 +18,8 @@ namespace sd {
 namespace {
 std::string describe(const Rect& r) {
     char text[128];
-    std::snprintf(text, sizeof text, "(x:%.2f, y:%.2f, width:%.2f, height:%.2f)", r.x, r.y, r.width, r.height);
+    std::snprintf(text, sizeof text, "(x:%.2f, y:%.2f, width:%.2f, height:%.2f)", r.x, r.y, r.width,
+                  r.height);
     return text;
 }
 }  // namespace
@@ -65,13 +66,16 @@ void GamePlay::InitGamePlay(int index) {
         positions = &markPositions[static_cast<std::size_t>(index - 1)].Positions;
     } else {
         world().log().error("GamePlay: markPositions has no entry for level " + std::to_string(index) + " (" +
-                            std::to_string(markPositions.size()) + " entries); the areas stay where they are");
+                            std::to_string(markPositions.size()) +
+                            " entries); the areas stay where they are");
     }
     for (int k = 0; k < topObject->childCount(); ++k) setUpArea(*topObject->child(k), k, *positions, true);
-    for (int k = 0; k < bottomObject->childCount(); ++k) setUpArea(*bottomObject->child(k), k, *positions, false);
+    for (int k = 0; k < bottomObject->childCount(); ++k)
+        setUpArea(*bottomObject->child(k), k, *positions, false);
 
     SceneObject* row = topPanel ? topPanel->findChild("CorrectDetection") : nullptr;
-    if (!row) world().log().error("GamePlay: topPanel needs a child \"CorrectDetection\" with the check boxes");
+    if (!row)
+        world().log().error("GamePlay: topPanel needs a child \"CorrectDetection\" with the check boxes");
     for (int i = 0; row && i < row->childCount(); ++i) checkBoxes.push_back(row->child(i)->ref());
 
     seconds = kStartSeconds;
@@ -85,8 +89,8 @@ void GamePlay::setUpArea(SceneObject& area, int k, const std::vector<Vec2>& posi
         Vec2 p = positions[static_cast<std::size_t>(k)];
         area.setLocalPosition({p.x, p.y, 0});
     } else {
-        world().log().error("GamePlay: no position for area " + area.name() + " (" + std::to_string(positions.size()) +
-                            " positions); it stays where it is");
+        world().log().error("GamePlay: no position for area " + area.name() + " (" +
+                            std::to_string(positions.size()) + " positions); it stays where it is");
     }
     if (auto* animator = area.get<Animator>()) animator->setEnabled(false);
     if (auto* button = area.get<Button>()) button->addListener([this, k, top] { ShowMark(k, top); });

@@ -42,13 +42,15 @@ void GamePlay::ShowLevelCompletedScreen() {
 }
 
 void GamePlay::StartLevelCompleteAnim() {
-    SceneObject* celebration = LevelCompletedPanel ? LevelCompletedPanel->find("BG/LevelCompletedAnim") : nullptr;
+    SceneObject* celebration =
+        LevelCompletedPanel ? LevelCompletedPanel->find("BG/LevelCompletedAnim") : nullptr;
     if (auto* animator = celebration ? celebration->get<Animator>() : nullptr) {
         animator->setEnabled(true);
         animator->setTrigger("LevelCompletedAnim");
     }
     if (SoundManager::Instance) SoundManager::Instance->PlayConfettiBlastSound();
-    if (SceneObject* confetti = LevelCompletedPanel ? LevelCompletedPanel->findChild("ConfettiBlastRainbow") : nullptr)
+    if (SceneObject* confetti =
+            LevelCompletedPanel ? LevelCompletedPanel->findChild("ConfettiBlastRainbow") : nullptr)
         confetti->setActive(true);
     if (GameController::Instance) GameController::Instance->ShowNormalAd();
 }

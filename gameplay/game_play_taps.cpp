@@ -79,7 +79,8 @@ void GamePlay::wrongTap(Vec2 local) {
 }
 
 void GamePlay::ShowMark(int index, bool topObject) {
-    if (index < 0 || index >= static_cast<int>(topMarks.size()) || index >= static_cast<int>(bottomMarks.size()))
+    if (index < 0 || index >= static_cast<int>(topMarks.size()) ||
+        index >= static_cast<int>(bottomMarks.size()))
         return;
     const ObjectRef& top = topMarks[static_cast<std::size_t>(index)];
     const ObjectRef& bottom = bottomMarks[static_cast<std::size_t>(index)];

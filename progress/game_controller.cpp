@@ -14,13 +14,14 @@ namespace sd {
 GameController* GameController::Instance = nullptr;
 
 const OperationTable& GameController::operations() const {
-    static const OperationTable table = OperationTable()
-        .add("IncrementLevel", &GameController::IncrementLevel)
-        .add("SetCurrentLevelClicked", &GameController::SetCurrentLevelClicked)
-        .add("SetPageNo", &GameController::SetPageNo)
-        .add("openMoreGames", &GameController::openMoreGames)
-        .add("ShowNormalAd", &GameController::ShowNormalAd)
-        .add("ShowRewardedAd", &GameController::ShowRewardedAd);
+    static const OperationTable table =
+        OperationTable()
+            .add("IncrementLevel", &GameController::IncrementLevel)
+            .add("SetCurrentLevelClicked", &GameController::SetCurrentLevelClicked)
+            .add("SetPageNo", &GameController::SetPageNo)
+            .add("openMoreGames", &GameController::openMoreGames)
+            .add("ShowNormalAd", &GameController::ShowNormalAd)
+            .add("ShowRewardedAd", &GameController::ShowRewardedAd);
     return table;
 }
 
@@ -34,7 +35,9 @@ void GameController::awake() {
     }
 }
 
-void GameController::start() { world().ads().initialize(world().resources().setting("advertisingGameId"), false); }
+void GameController::start() {
+    world().ads().initialize(world().resources().setting("advertisingGameId"), false);
+}
 
 // A world that ends takes its controller with it; the next world starts without one.
 void GameController::onDestroy() {

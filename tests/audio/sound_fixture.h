@@ -41,8 +41,8 @@ inline std::string silentWave(float seconds, int sampleRate = 8000) {
 // The manager's fields and the length of the clip each names; the clip is called like the field.
 inline const std::map<std::string, float>& gameClips() {
     static const std::map<std::string, float> clips = {
-        {"btnSound", 0.2f},      {"GameOver", 1.5f},  {"LevelComplete", 1.0f}, {"correctSound", 0.5f},
-        {"wrongSound", 0.4f},    {"StartTimer", 0.6f}, {"timerFast", 0.7f},    {"timeUp", 0.8f},
+        {"btnSound", 0.2f},      {"GameOver", 1.5f},   {"LevelComplete", 1.0f}, {"correctSound", 0.5f},
+        {"wrongSound", 0.4f},    {"StartTimer", 0.6f}, {"timerFast", 0.7f},     {"timeUp", 0.8f},
         {"confettiBlast", 0.9f}, {"introMusic", 4.0f}};
     return clips;
 }
@@ -55,11 +55,10 @@ inline void addGameClips(TempContent& content) {
 inline nlohmann::json soundManagerObject(const std::string& name = "SoundManager") {
     nlohmann::json manager = {{"type", "SoundManager"}};
     for (auto& [field, seconds] : gameClips()) manager[field] = field;
-    return {{"name", name},
-            {"components",
-             {{{"type", "AudioSource"}, {"loop", true}, {"volume", 0.8}},
-              {{"type", "AudioSource"}},
-              manager}}};
+    return {
+        {"name", name},
+        {"components",
+         {{{"type", "AudioSource"}, {"loop", true}, {"volume", 0.8}}, {{"type", "AudioSource"}}, manager}}};
 }
 
 }  // namespace sd::test

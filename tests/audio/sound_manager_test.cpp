@@ -75,7 +75,9 @@ TEST_F(Sound, OnlyAStoredOneReadsAsOn) {
                         : key == "_music_" ? sound->IsMusicOn()
                         : key == "_voice_" ? sound->IsVoiceOn()
                                            : sound->IsVibrationOn();
-            EXPECT_EQ(read, c.on) << key << " stored as " << (c.stored.empty() ? "nothing" : std::to_string(c.stored.begin()->second));
+            EXPECT_EQ(read, c.on) << key << " stored as "
+                                  << (c.stored.empty() ? "nothing"
+                                                       : std::to_string(c.stored.begin()->second));
             game.reset();
         }
     }
@@ -140,7 +142,7 @@ TEST_F(Sound, AClickCutsTheLastClickButEventSoundsOverlap) {
     game->clearLines();
     sound->PlayClickSound();
     EXPECT_EQ(game->takeLines(), (std::vector<std::string>{"audio stop btnSound \"SoundManager\"",
-                                                            "audio start btnSound \"SoundManager\""}));
+                                                           "audio start btnSound \"SoundManager\""}));
     sound->PlayCorrectSound();
     game->frames(3);
     sound->PlayCorrectSound();

@@ -11,23 +11,23 @@
 namespace sd::test {
 namespace {
 
+const char* kScene = R"({"objects": [
+    {"name": "Library", "components": [{"type": "CoroutineUtility"}]},
+    {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}],
+     "children": [{"name": "Box", "components": [{"type": "RectTransform", "size": [200, 200]},
+                                                 {"type": "Image", "color": [1, 0, 0, 0.5]}]}]}]})";
+
 class Effects : public ::testing::Test {
 protected:
     void SetUp() override {
-        content.file("build.json", R"({"scenes": ["Effects"]})")
-            .file("scenes/Effects.json", R"({"objects": [
-                {"name": "Library", "components": [{"type": "CoroutineUtility"}]},
-                {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}],
-                 "children": [{"name": "Box", "components": [{"type": "RectTransform", "size": [200, 200]},
-                                                             {"type": "Image", "color": [1, 0, 0, 0.5]}]}]}]})");
+        content.file("build.json", R"({"scenes": ["Effects"]})").file("scenes/Effects.json", kScene);
         game = std::make_unique<TestGame>(content.dir());
         ASSERT_TRUE(game->load("Effects"));
         library = game->behaviour<CoroutineUtility>();
         box = game->find("Canvas/Box");
         game->clearLines();
     }
-    // Runs frames until `done`, at most `limit` of them; the scale's x after the start and after
-    // each frame.
+    // Runs that many frames; the scale's x now (after the starting call's step) and after each.
     std::vector<float> scales(int frames) {
         std::vector<float> seen{box->localScale().x};
         for (int i = 0; i < frames; ++i) {

@@ -24,7 +24,8 @@ TEST(BoardSetUp, LoadsTheLevelsPicturesByPathAndPlacesBothPicturesAreasAtItsPosi
         std::vector<Vec2> positions = levelPositions(level);
         for (int k = 0; k < 5; ++k) {
             Vec2 p = positions[static_cast<std::size_t>(k)];
-            EXPECT_EQ(fixture.area(k, true)->localPosition(), (Vec3{p.x, p.y, 0})) << "level " << level << " area " << k;
+            EXPECT_EQ(fixture.area(k, true)->localPosition(), (Vec3{p.x, p.y, 0}))
+                << "level " << level << " area " << k;
             EXPECT_EQ(fixture.area(k, false)->localPosition(), (Vec3{p.x, p.y, 0}));
         }
     }
@@ -103,8 +104,9 @@ TEST(CheckBoxRow, SpecialScreensUseTheLowerRow) {
         float offset;
     };
     // Ratios 2.17, 1.78, 1.33, exactly 1.2, 1.5 and 1.94, 1.6 and 1.19.
-    for (Case c : {Case{1080, 2340, -90}, Case{1080, 1920, -130}, Case{1536, 2048, -90}, Case{1000, 1200, -90},
-                   Case{1000, 1500, -90}, Case{1000, 1940, -90}, Case{1000, 1600, -130}, Case{1000, 1190, -130}}) {
+    for (Case c :
+         {Case{1080, 2340, -90}, Case{1080, 1920, -130}, Case{1536, 2048, -90}, Case{1000, 1200, -90},
+          Case{1000, 1500, -90}, Case{1000, 1940, -90}, Case{1000, 1600, -130}, Case{1000, 1190, -130}}) {
         float ratio = static_cast<float>(c.height) / static_cast<float>(c.width);
         EXPECT_EQ(GamePlay::checkBoxRowOffset(ratio), c.offset) << c.width << " x " << c.height;
     }

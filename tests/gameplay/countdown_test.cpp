@@ -17,8 +17,8 @@ TEST(TimeDisplay, ShowsMinutesAndSecondsWithLeadingZeros) {
         int remaining;
         const char* text;
     };
-    for (Case c : {Case{119, "01:59"}, Case{65, "01:05"}, Case{60, "01:00"}, Case{59, "00:59"}, Case{30, "00:30"},
-                   Case{10, "00:10"}, Case{9, "00:09"}, Case{1, "00:01"}})
+    for (Case c : {Case{119, "01:59"}, Case{65, "01:05"}, Case{60, "01:00"}, Case{59, "00:59"},
+                   Case{30, "00:30"}, Case{10, "00:10"}, Case{9, "00:09"}, Case{1, "00:01"}})
         EXPECT_EQ(GamePlay::formatTime(c.remaining), c.text) << c.remaining;
 }
 

@@ -28,7 +28,9 @@ protected:
             if (hinted(k)) found.push_back(k);
         return found;
     }
-    void watchVideo(ShowResult result = ShowResult::Finished) { GameController::Instance->HandleShowResult(result); }
+    void watchVideo(ShowResult result = ShowResult::Finished) {
+        GameController::Instance->HandleShowResult(result);
+    }
     PlayFixture fixture;
 };
 
@@ -87,8 +89,9 @@ TEST_F(Hints, ASkippedOrFailedVideoGivesNoHint) {
     watchVideo(ShowResult::Skipped);
     watchVideo(ShowResult::Failed);
     EXPECT_TRUE(hintedDifferences().empty());
-    EXPECT_EQ(fixture.game().takeLines(), (std::vector<std::string>{"info The ad was skipped before reaching the end.",
-                                                                     "error The ad failed to be shown."}));
+    EXPECT_EQ(fixture.game().takeLines(),
+              (std::vector<std::string>{"info The ad was skipped before reaching the end.",
+                                        "error The ad failed to be shown."}));
 }
 
 TEST_F(Hints, TheHintKeepsTheClockRunning) {

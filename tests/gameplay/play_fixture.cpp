@@ -20,7 +20,8 @@ json rect(float w, float h) { return {{"type", "RectTransform"}, {"size", {w, h}
 
 json image(bool raycastTarget = true) { return {{"type", "Image"}, {"raycastTarget", raycastTarget}}; }
 
-json ui(const std::string& name, Vec2 at, Vec2 size, json components = json::array(), json children = json::array()) {
+json ui(const std::string& name, Vec2 at, Vec2 size, json components = json::array(),
+        json children = json::array()) {
     json c = json::array({rect(size.x, size.y)});
     for (auto& component : components) c.push_back(component);
     return {{"name", name}, {"position", {at.x, at.y}}, {"components", c}, {"children", children}};
@@ -37,7 +38,8 @@ json particles() { return {{"type", "ParticleSystem"}, {"playOnAwake", false}}; 
 json area(int k) {
     return ui("Area" + std::to_string(k), {0, 0}, {120, 120},
               {image(), {{"type", "Button"}}, {{"type", "Animator"}, {"controller", "mark"}}},
-              {{{"name", "Hint"}, {"components", {rect(120, 120), particles()}},
+              {{{"name", "Hint"},
+                {"components", {rect(120, 120), particles()}},
                 {"children", {ui("Glow", {0, 0}, {60, 60}, {particles()})}}},
                {{"name", "Mark"}, {"active", false}, {"components", {rect(120, 120), image()}}},
                {{"name", "Missed"}, {"active", false}, {"components", {rect(140, 140), image(false)}}}});
@@ -52,12 +54,15 @@ json picture(const std::string& name, float y) {
 json topPanel() {
     json boxes = json::array();
     for (int i = 0; i < 5; ++i)
-        boxes.push_back(ui("Box" + std::to_string(i), {(i - 2) * PlayFixture::kBoxSpacing, 0}, {80, 80}, {image(false)}));
-    return ui("TopPanel", {0, PlayFixture::kCanvasTopPanelY}, {1080, 200}, json::array(),
-              {ui("CorrectDetection", {0, 0}, {800, 100}, json::array(), boxes),
-               ui("Hint", {400, 0}, {100, 100}, {image(), button("Canvas/Play", "GamePlay", "Hint")}),
-               ui("Pause", {-450, 0}, {100, 100}, {image(), button("Canvas/Play", "GamePlay", "ShowPauseMenu")}),
-               ui("Timer", {0, -60}, {300, 60}, {{{"type", "Text"}, {"text", "02:00"}, {"raycastTarget", false}}})});
+        boxes.push_back(
+            ui("Box" + std::to_string(i), {(i - 2) * PlayFixture::kBoxSpacing, 0}, {80, 80}, {image(false)}));
+    return ui(
+        "TopPanel", {0, PlayFixture::kCanvasTopPanelY}, {1080, 200}, json::array(),
+        {ui("CorrectDetection", {0, 0}, {800, 100}, json::array(), boxes),
+         ui("Hint", {400, 0}, {100, 100}, {image(), button("Canvas/Play", "GamePlay", "Hint")}),
+         ui("Pause", {-450, 0}, {100, 100}, {image(), button("Canvas/Play", "GamePlay", "ShowPauseMenu")}),
+         ui("Timer", {0, -60}, {300, 60},
+            {{{"type", "Text"}, {"text", "02:00"}, {"raycastTarget", false}}})});
 }
 
 // A found area stops taking taps and shows its mark, which takes them itself.
@@ -84,26 +89,30 @@ json levelTable() {
 }
 
 json completedPanel() {
-    return ui("LevelCompletedPanel", {0, 0}, {1080, 1920}, {image()},
-              {ui("BG", {0, 0}, {800, 900}, {image()},
-                  {ui("LevelCompletedAnim", {0, 200}, {400, 200}, {{{"type", "Animator"}, {"controller", "celebrate"}}}),
-                   ui("Next", {0, -100}, {300, 100}, {image(), button("Canvas/Play", "GamePlay", "NextLevel")}),
-                   ui("Replay", {0, -250}, {300, 100}, {image(), button("Canvas/Play", "GamePlay", "Replay")}),
-                   ui("Menu", {0, -400}, {300, 100}, {image(), button("Canvas/Play", "GamePlay", "MainMenu")})}),
-               {{"name", "ConfettiBlastRainbow"}, {"active", false}, {"components", {rect(1080, 1920), particles()}}}});
+    return ui(
+        "LevelCompletedPanel", {0, 0}, {1080, 1920}, {image()},
+        {ui("BG", {0, 0}, {800, 900}, {image()},
+            {ui("LevelCompletedAnim", {0, 200}, {400, 200},
+                {{{"type", "Animator"}, {"controller", "celebrate"}}}),
+             ui("Next", {0, -100}, {300, 100}, {image(), button("Canvas/Play", "GamePlay", "NextLevel")}),
+             ui("Replay", {0, -250}, {300, 100}, {image(), button("Canvas/Play", "GamePlay", "Replay")}),
+             ui("Menu", {0, -400}, {300, 100}, {image(), button("Canvas/Play", "GamePlay", "MainMenu")})}),
+         {{"name", "ConfettiBlastRainbow"},
+          {"active", false},
+          {"components", {rect(1080, 1920), particles()}}}});
 }
 
 json failedPanel() {
-    json panel = ui("LevelFailedPanel", {0, 0}, {1080, 1920},
-                    {{{"type", "Image"}, {"color", {0, 0, 0, 0.6}}}, {{"type", "MissedDifferences"}}},
-                    {ui("BG", {0, 0}, {800, 900}, {image()},
-                        {ui("StarAnim", {0, 300}, {400, 100}, {{{"type", "Animator"}, {"controller", "stars"}}}),
-                         ui("Failed", {0, 100}, {400, 200}, {image(false)}),
-                         ui("Found", {0, -50}, {400, 80}, {{{"type", "Text"}, {"raycastTarget", false}}}),
-                         ui("Show", {0, -200}, {300, 100},
-                            {image(), button("Canvas/LevelFailedPanel", "MissedDifferences", "ShowMissed")}),
-                         ui("Replay", {0, -350}, {300, 100},
-                            {image(), button("Canvas/Play", "GamePlay", "Replay")})})});
+    json panel = ui(
+        "LevelFailedPanel", {0, 0}, {1080, 1920},
+        {{{"type", "Image"}, {"color", {0, 0, 0, 0.6}}}, {{"type", "MissedDifferences"}}},
+        {ui("BG", {0, 0}, {800, 900}, {image()},
+            {ui("StarAnim", {0, 300}, {400, 100}, {{{"type", "Animator"}, {"controller", "stars"}}}),
+             ui("Failed", {0, 100}, {400, 200}, {image(false)}),
+             ui("Found", {0, -50}, {400, 80}, {{{"type", "Text"}, {"raycastTarget", false}}}),
+             ui("Show", {0, -200}, {300, 100},
+                {image(), button("Canvas/LevelFailedPanel", "MissedDifferences", "ShowMissed")}),
+             ui("Replay", {0, -350}, {300, 100}, {image(), button("Canvas/Play", "GamePlay", "Replay")})})});
     panel["active"] = false;
     return panel;
 }
@@ -139,15 +148,17 @@ json playScene() {
 }
 
 json bootScene() {
-    return {{"objects", {{{"name", "GameController"}, {"components", {{{"type", "GameController"}}}}},
-                         soundManagerObject()}}};
+    return {{"objects",
+             {{{"name", "GameController"}, {"components", {{{"type", "GameController"}}}}},
+              soundManagerObject()}}};
 }
 
 // Each level's two pictures, as tiny sprites at the paths the game asks for.
 void addLevelSprites(const std::string& dir) {
     Canvas8 pixels{2, 2, std::vector<std::uint8_t>(16, 200)};
     for (int n = 1; n <= 3; ++n)
-        for (std::string path : {"Top/Level_top_" + std::to_string(n), "Bottom/Level_bottom_" + std::to_string(n)}) {
+        for (std::string path :
+             {"Top/Level_top_" + std::to_string(n), "Bottom/Level_bottom_" + std::to_string(n)}) {
             std::filesystem::path file = std::filesystem::path(dir) / "sprites" / (path + ".png");
             std::filesystem::create_directories(file.parent_path());
             writePng(file.string(), pixels);
@@ -169,8 +180,10 @@ PlayFixture::PlayFixture(Screen screen, std::map<std::string, int> prefs) {
         .file("animations/mark.json", kMarkAnimation)
         .file("animations/celebrate.json", kCelebrationAnimation)
         .file("animations/stars.json", kStarsAnimation)
-        .file("prefabs/Trail.json", json({{"name", "Trail"}, {"components", {rect(40, 40), particles()}}}).dump())
-        .file("prefabs/Wrong.json", json({{"name", "Wrong"}, {"components", {rect(80, 80), image(false)}}}).dump())
+        .file("prefabs/Trail.json",
+              json({{"name", "Trail"}, {"components", {rect(40, 40), particles()}}}).dump())
+        .file("prefabs/Wrong.json",
+              json({{"name", "Wrong"}, {"components", {rect(80, 80), image(false)}}}).dump())
         .file("scenes/Boot.json", bootScene().dump())
         .file("scenes/Play.json", playScene().dump())
         .file("scenes/MainMenu.json", R"({"objects": [{"name": "Menu"}]})");

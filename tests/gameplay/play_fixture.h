@@ -20,7 +20,7 @@ std::vector<Vec2> levelPositions(int level);
 
 class PlayFixture {
 public:
-    static constexpr float kTopY = 450;     // the pictures' local y in the canvas
+    static constexpr float kTopY = 450;  // the pictures' local y in the canvas
     static constexpr float kBottomY = -450;
     static constexpr float kCanvasTopPanelY = 860;
     static constexpr float kBoxSpacing = 150;  // check box i sits at x = (i - 2) * spacing

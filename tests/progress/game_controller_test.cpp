@@ -10,7 +10,8 @@
 namespace sd::test {
 namespace {
 
-const char* kControllerScene = R"({"objects": [{"name": "GameController", "components": [{"type": "GameController"}]}]})";
+const char* kControllerScene =
+    R"({"objects": [{"name": "GameController", "components": [{"type": "GameController"}]}]})";
 
 class Controller : public ::testing::Test {
 protected:
@@ -41,8 +42,8 @@ TEST_F(Controller, ThePageIsTheOneOfTheHighestUnlockedLevelSixLevelsAPage) {
     struct Case {
         int level, page;
     };
-    for (Case c : {Case{1, 1}, Case{6, 1}, Case{7, 2}, Case{12, 2}, Case{13, 3}, Case{18, 3}, Case{19, 4}, Case{24, 4},
-                   Case{25, 5}, Case{30, 5}, Case{31, 5}}) {
+    for (Case c : {Case{1, 1}, Case{6, 1}, Case{7, 2}, Case{12, 2}, Case{13, 3}, Case{18, 3}, Case{19, 4},
+                   Case{24, 4}, Case{25, 5}, Case{30, 5}, Case{31, 5}}) {
         game->prefs().setInt("level", c.level);
         EXPECT_EQ(controller->GetPageNo(), c.page) << "level " << c.level;
     }
