@@ -92,7 +92,7 @@ public:
 
 private:
     void InitGamePlay(int index);
-    void setUpArea(SceneObject& area, int k, const std::vector<Vec2>& positions, bool top);
+    void setUpArea(SceneObject& area, int k, const std::vector<Vec2>* positions, bool top);
     void computeTopPanelYPos();
     void wrongTap(Vec2 local);
     void StartTimer();

@@ -60,8 +60,7 @@ void GamePlay::InitGamePlay(int index) {
     topObjectPositionY = topObject->localPosition().y;
     bottomObjectPositionY = bottomObject->localPosition().y;
 
-    std::vector<Vec2> none;
-    const std::vector<Vec2>* positions = &none;
+    const std::vector<Vec2>* positions = nullptr;
     if (index >= 1 && index <= static_cast<int>(markPositions.size())) {
         positions = &markPositions[static_cast<std::size_t>(index - 1)].Positions;
     } else {
@@ -69,9 +68,9 @@ void GamePlay::InitGamePlay(int index) {
                             std::to_string(markPositions.size()) +
                             " entries); the areas stay where they are");
     }
-    for (int k = 0; k < topObject->childCount(); ++k) setUpArea(*topObject->child(k), k, *positions, true);
+    for (int k = 0; k < topObject->childCount(); ++k) setUpArea(*topObject->child(k), k, positions, true);
     for (int k = 0; k < bottomObject->childCount(); ++k)
-        setUpArea(*bottomObject->child(k), k, *positions, false);
+        setUpArea(*bottomObject->child(k), k, positions, false);
 
     SceneObject* row = topPanel ? topPanel->findChild("CorrectDetection") : nullptr;
     if (!row)
@@ -82,15 +81,15 @@ void GamePlay::InitGamePlay(int index) {
     StartTimer();
 }
 
-// Difference k of either picture: placed at the level's position k, not found, no hint, and its
-// click a find of k. Each handler keeps its own k.
-void GamePlay::setUpArea(SceneObject& area, int k, const std::vector<Vec2>& positions, bool top) {
-    if (k < static_cast<int>(positions.size())) {
-        Vec2 p = positions[static_cast<std::size_t>(k)];
+// Difference k of either picture: placed at the level's position k (when the level has its
+// positions), not found, no hint, and its click a find of k. Each handler keeps its own k.
+void GamePlay::setUpArea(SceneObject& area, int k, const std::vector<Vec2>* positions, bool top) {
+    if (positions && k < static_cast<int>(positions->size())) {
+        Vec2 p = (*positions)[static_cast<std::size_t>(k)];
         area.setLocalPosition({p.x, p.y, 0});
-    } else {
+    } else if (positions) {
         world().log().error("GamePlay: no position for area " + area.name() + " (" +
-                            std::to_string(positions.size()) + " positions); it stays where it is");
+                            std::to_string(positions->size()) + " positions); it stays where it is");
     }
     if (auto* animator = area.get<Animator>()) animator->setEnabled(false);
     if (auto* button = area.get<Button>()) button->addListener([this, k, top] { ShowMark(k, top); });

@@ -134,8 +134,9 @@ TEST(BoardSetUp, ACompleteLevelSetsUpWithoutAnError) {
 TEST(BoardSetUp, ALevelMissingFromTheTableIsReportedAndTheAreasStay) {
     PlayFixture fixture;
     fixture.play(9);
-    EXPECT_TRUE(fixture.game().saw(
-        "error GamePlay: markPositions has no entry for level 9 (3 entries); the areas stay where they are"));
+    EXPECT_EQ(fixture.linesStarting("error GamePlay"),
+              std::vector<std::string>{"error GamePlay: markPositions has no entry for level 9 (3 entries); "
+                                       "the areas stay where they are"});
     EXPECT_EQ(fixture.area(0)->localPosition(), (Vec3{0, 0, 0}));
     EXPECT_EQ(fixture.board().seconds, 120);
 }
