@@ -33,6 +33,9 @@ float farthest(const std::vector<Vec2>& points, Vec2 centre)
     return far;
 }
 
+// The play screen's difference areas are 150 units square, one unit a picture pixel.
+constexpr float kTapTargetHalf = 75;
+
 // The smallest finger-sized circle, centred on whole pixels, around the pixels of `region` that
 // really differ in the stored pictures (fewer than the region allows where something covers the change).
 DifferenceArea fitArea(const Bitmap& top, const Bitmap& bottom, const Bounds& region)
@@ -55,10 +58,12 @@ DifferenceArea fitArea(const Bitmap& top, const Bitmap& bottom, const Bounds& re
     }
     Vec2 centre{std::round(box.centre().x), std::round(box.centre().y)};
     float radius = std::max(60.0f, std::ceil(farthest(centres, centre) + 1.5f));
-    // Near an edge the circle moves inward (growing to keep every pixel) rather than leave the picture.
+    // Near an edge the circle moves inward (growing to keep every pixel) rather than leave the picture;
+    // so does the game's square tap target around the centre, kTapTargetHalf on each side of it.
     for (int pass = 0; pass < 3; ++pass) {
-        centre.x = std::clamp(centre.x, radius, top.width - radius);
-        centre.y = std::clamp(centre.y, radius, top.height - radius);
+        float inset = std::max(radius, kTapTargetHalf);
+        centre.x = std::clamp(centre.x, inset, top.width - inset);
+        centre.y = std::clamp(centre.y, inset, top.height - inset);
         radius = std::max(60.0f, std::ceil(farthest(centres, centre) + 1.5f));
     }
     return {centre.x, centre.y, radius};
