@@ -10,14 +10,6 @@ namespace sd {
 namespace {
 // An element removed while a routine still acts on it ends that routine where it stands.
 bool gone(const ObjectRef& obj) { return !obj || obj->isRemoved(); }
-
-// The clamped interpolation in its weighted form: a step whose t reaches 1 lands exactly on the
-// target (a + (b - a) can miss it by a rounding), so every phase ends on its exact value.
-template <class V>
-V exactLerp(V a, V b, float t) {
-    t = clamp01(t);
-    return a * (1 - t) + b * t;
-}
 }  // namespace
 
 void CoroutineUtility::PopUpOpenEffect(SceneObject* obj) {
@@ -54,7 +46,7 @@ Routine CoroutineUtility::ScaleMaxMinAndFit(ObjectRef obj) {
     float seconds = 0.5f;
     while (elapsedTime < seconds) {
         elapsedTime += deltaTime();
-        obj->setLocalScale(exactLerp(startingScale, scaleMax, elapsedTime / seconds));
+        obj->setLocalScale(lerp(startingScale, scaleMax, elapsedTime / seconds));
         co_await nextFrame();
         if (gone(obj)) co_return;
     }
@@ -63,7 +55,7 @@ Routine CoroutineUtility::ScaleMaxMinAndFit(ObjectRef obj) {
     elapsedTime = 0;
     while (elapsedTime < seconds) {
         elapsedTime += deltaTime();
-        obj->setLocalScale(exactLerp(obj->localScale(), scaleMin, elapsedTime / seconds));
+        obj->setLocalScale(lerp(obj->localScale(), scaleMin, elapsedTime / seconds));
         co_await nextFrame();
         if (gone(obj)) co_return;
     }
@@ -72,7 +64,7 @@ Routine CoroutineUtility::ScaleMaxMinAndFit(ObjectRef obj) {
     elapsedTime = 0;
     while (elapsedTime < seconds) {
         elapsedTime += deltaTime();
-        obj->setLocalScale(exactLerp(obj->localScale(), scaleFit, elapsedTime / seconds));
+        obj->setLocalScale(lerp(obj->localScale(), scaleFit, elapsedTime / seconds));
         co_await nextFrame();
         if (gone(obj)) co_return;
     }
@@ -87,7 +79,7 @@ Routine CoroutineUtility::ScaleUpDown(ObjectRef obj, Color /*color*/) {
     const Vec3 scaleFit = Vec3::all(1.0f);
     while (elapsedTime < seconds) {
         elapsedTime += deltaTime();
-        obj->setLocalScale(exactLerp(startingScale, scaleMax, elapsedTime / seconds));
+        obj->setLocalScale(lerp(startingScale, scaleMax, elapsedTime / seconds));
         co_await nextFrame();
         if (gone(obj)) co_return;
     }
@@ -95,7 +87,7 @@ Routine CoroutineUtility::ScaleUpDown(ObjectRef obj, Color /*color*/) {
     elapsedTime = 0;
     while (elapsedTime < seconds) {
         elapsedTime += deltaTime();
-        obj->setLocalScale(exactLerp(obj->localScale(), scaleFit, elapsedTime / seconds));
+        obj->setLocalScale(lerp(obj->localScale(), scaleFit, elapsedTime / seconds));
         co_await nextFrame();
         if (gone(obj)) co_return;
     }
@@ -109,7 +101,7 @@ Routine CoroutineUtility::CloseAnimation(ObjectRef obj, float seconds) {
     const Vec3 scaleMax = Vec3::all(0.1f);
     while (seconds > elapsedTime) {
         elapsedTime += deltaTime();
-        obj->setLocalScale(exactLerp(startingScale, scaleMax, elapsedTime / seconds));
+        obj->setLocalScale(lerp(startingScale, scaleMax, elapsedTime / seconds));
         co_await nextFrame();
         if (gone(obj)) co_return;
     }
@@ -121,7 +113,7 @@ Routine CoroutineUtility::MoveTime(ObjectRef objectToMove, Vec3 end, float secon
     float elapsedTime = 0;
     Vec3 startingPos = objectToMove->localPosition();
     while (elapsedTime < seconds) {
-        objectToMove->setLocalPosition(exactLerp(startingPos, end, elapsedTime / seconds));
+        objectToMove->setLocalPosition(lerp(startingPos, end, elapsedTime / seconds));
         elapsedTime += deltaTime();
         co_await endOfFrame();
         if (gone(objectToMove)) co_return;
@@ -136,7 +128,7 @@ Routine CoroutineUtility::ScaleMoveAndFadeOut(ObjectRef objectToScale, Vec3 end,
     Vec3 startingScale = objectToScale->localScale();
     while (elapsedTime < seconds) {
         elapsedTime += deltaTime();
-        objectToScale->setLocalScale(exactLerp(startingScale, end, elapsedTime / seconds));
+        objectToScale->setLocalScale(lerp(startingScale, end, elapsedTime / seconds));
         co_await endOfFrame();
         if (gone(objectToScale)) co_return;
     }
@@ -153,7 +145,7 @@ Routine CoroutineUtility::ScaleMoveAndFadeOut(ObjectRef objectToScale, Vec3 end,
 }
 
 Vec2 CoroutineUtility::Bezier(float t, Vec2 a, Vec2 b, Vec2 c) {
-    return exactLerp(exactLerp(a, b, t), exactLerp(b, c, t), t);
+    return lerp(lerp(a, b, t), lerp(b, c, t), t);
 }
 
 }  // namespace sd
