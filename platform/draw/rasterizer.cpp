@@ -92,9 +92,13 @@ Plane makePlane(const std::array<DrawVertex, 3>& v, double f0, double f1, double
 }
 
 // Spans step their values in 1/65536 units; limited so that a wild texture coordinate cannot
-// overflow across a span.
+// overflow across a span. A NaN (texture coordinates that are no numbers) counts as 0: llround has
+// no whole number for it.
 constexpr double kStepOne = 65536;
-Fixed toSteps(double value) { return std::llround(std::clamp(value * kStepOne, -1e12, 1e12)); }
+Fixed toSteps(double value) {
+    if (std::isnan(value)) return 0;
+    return std::llround(std::clamp(value * kStepOne, -1e12, 1e12));
+}
 
 // [Texels] A texel or pixel is four bytes, red first, handled as one 32-bit word (the engine runs
 // on little-endian machines only). For arithmetic a word is spread into a 64-bit "wide" word
