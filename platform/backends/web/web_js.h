@@ -1,0 +1,36 @@
+// The C++ view of library_spotdiff.js: the browser functions the web backend calls.
+#pragma once
+
+#include <string>
+
+extern "C" {
+void sdweb_log(int isError, const char* text);
+void sdweb_scene_shown(const char* name);
+void sdweb_install_hook();
+
+int sdweb_audio_open(int rate, int channels);
+int sdweb_audio_running();
+int sdweb_audio_queued();
+void sdweb_audio_push(const float* samples, int frames);
+void sdweb_audio_suspend(int suspend);
+
+char* sdweb_storage_read();
+int sdweb_storage_write(const char* text);
+int sdweb_storage_keep_aside();
+char* sdweb_storage_error();
+
+void sdweb_fetch(const char* root, const char* path);
+int sdweb_fetch_state(const char* path);
+char* sdweb_fetch_error(const char* path);
+
+void sdweb_show_loading(int show);
+void sdweb_open_url(const char* address);
+void sdweb_safe_insets(float* topRightBottomLeft);
+}
+
+namespace sd {
+
+// A text the browser side allocated, copied and freed; empty for a null one.
+std::string takeJsText(char* text);
+
+}  // namespace sd

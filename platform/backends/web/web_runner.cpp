@@ -1,0 +1,225 @@
+#include "platform/backends/web/web_runner.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <utility>
+
+#include "platform/app.h"
+#include "platform/backends/headless/object_path.h"
+#include "platform/backends/web/local_storage.h"
+#include "platform/backends/web/on_demand_files.h"
+#include "platform/backends/web/web_audio.h"
+#include "platform/backends/web/web_js.h"
+#include "platform/backends/web/web_pointer.h"
+#include "platform/backends/web/webgl_draw.h"
+#include "platform/log.h"
+#include "platform/ui/rect_transform.h"
+
+namespace sd {
+
+namespace {
+
+constexpr const char* kCanvas = "#canvas";
+constexpr const char* kContentRoot = "/content";  // where the page's data file is mounted
+constexpr const char* kWaitingScene = "Loading";  // shown while a scene's files are on their way
+constexpr double kLongestFrame = 0.1;             // seconds
+
+class WebLog : public Log {
+public:
+    void write(LogLevel level, std::string_view text) override {
+        sdweb_log(level == LogLevel::Error, std::string(text).c_str());
+    }
+};
+
+class WebLoop : public Platform, public WorldObserver {
+public:
+    WebLoop(const WebGame& game, Log& log);
+    bool start();
+    void frame();
+    App& app() { return *app_; }
+
+    void openUrl(const std::string& address) override;
+    void sceneLoaded(const std::string& name) override;
+    void audioEvent(AudioEvent, const std::string&, const std::string&) override {}
+    void setHidden(bool hidden);
+
+private:
+    std::unique_ptr<Scene> buildScene(const std::string& name);
+    void applyScreen();
+    void loadWaitingScene();
+
+    WebGame game_;
+    Log& log_;
+    std::unique_ptr<App> app_;
+    WebGlDrawer drawer_;
+    WebPointer pointer_;
+    WebAudioOutput audio_;
+    OnDemandFiles files_;
+    CanvasSize size_{0, 0, 0, 0};
+    double last_ = 0;  // emscripten_get_now() of the last frame, in milliseconds
+    bool hidden_ = false;
+    std::string waitingScene_;
+    std::vector<std::string> waitingFiles_;
+    std::string shownScene_;
+};
+
+WebLoop* theLoop = nullptr;  // the page's one game, for the page's test hook
+
+WebLoop::WebLoop(const WebGame& game, Log& log) : game_(game), log_(log), files_(kContentRoot, log) {
+    AppConfig config;
+    config.contentDir = kContentRoot;
+    config.storage = std::make_unique<LocalStorage>();
+    config.log = &log;
+    config.platform = this;
+    config.observer = this;
+    config.adsReport = [&log](const std::string& what) { log.info("Advertisement (simulated): " + what); };
+    config.registerGame = game.registerGame;
+    app_ = std::make_unique<App>(std::move(config));
+    app_->world().setSceneBuilder([this](World&, const std::string& name) { return buildScene(name); });
+}
+
+EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* loop) {
+    static_cast<WebLoop*>(loop)->setHidden(event->hidden);
+    return false;
+}
+
+bool WebLoop::start() {
+    std::string why;
+    if (!drawer_.open(kCanvas, why)) {
+        log_.error("Cannot draw the game: " + why);
+        return false;
+    }
+    if (!audio_.open(app_->world().mixer(), why)) log_.info("Playing without sound: " + why);
+    pointer_.listen(kCanvas);
+    emscripten_set_visibilitychange_callback(this, false, onVisibility);
+    applyScreen();
+    last_ = emscripten_get_now();
+    return app_->start();
+}
+
+void WebLoop::frame() {
+    if (hidden_) return;
+    double now = emscripten_get_now();
+    float deltaTime = static_cast<float>(std::clamp((now - last_) / 1000.0, 0.0, kLongestFrame));
+    last_ = now;
+    World& world = app_->world();
+    applyScreen();
+    loadWaitingScene();
+    world.setPointer(pointer_.takeFrame());
+    // Until the browser lets the sound play, the world moves the voices on by itself.
+    world.setAudioRendered(audio_.running());
+    std::string drawnScene;
+    app_->frame(deltaTime, [&](const DrawList& list) {
+        drawer_.draw(list, app_->resources().textures(), size_.width, size_.height);
+        drawnScene = world.activeSceneName();
+    });
+    // An advertisement card pauses the game, its sound included.
+    if (!app_->ads().showing()) audio_.feed(world.mixer(), deltaTime);
+    if (!drawnScene.empty() && drawnScene != shownScene_) {
+        shownScene_ = drawnScene;
+        sdweb_scene_shown(drawnScene.c_str());
+    }
+}
+
+// The game stands still while nobody sees it; the first frame back counts from the moment it is seen.
+void WebLoop::setHidden(bool hidden) {
+    if (hidden == hidden_) return;
+    hidden_ = hidden;
+    audio_.suspend(hidden);
+    last_ = emscripten_get_now();
+}
+
+// The canvas's size on the page (the page's CSS lays it out) in device pixels is the game's screen;
+// the safe area leaves out the notch and rounded corners the page's CSS reports.
+void WebLoop::applyScreen() {
+    CanvasSize now;
+    emscripten_get_element_css_size(kCanvas, &now.cssWidth, &now.cssHeight);
+    double ratio = emscripten_get_device_pixel_ratio();
+    now.width = std::max(1, static_cast<int>(std::lround(now.cssWidth * ratio)));
+    now.height = std::max(1, static_cast<int>(std::lround(now.cssHeight * ratio)));
+    if (now.width == size_.width && now.height == size_.height && now.cssWidth == size_.cssWidth) return;
+    size_ = now;
+    emscripten_set_canvas_element_size(kCanvas, size_.width, size_.height);
+    pointer_.setCanvasSize(size_);
+    float insets[4];  // top, right, bottom, left in CSS pixels
+    sdweb_safe_insets(insets);
+    auto px = [ratio](float css) { return static_cast<float>(css * ratio); };
+    float w = static_cast<float>(size_.width), h = static_cast<float>(size_.height);
+    Rect safe{px(insets[3]), px(insets[2]), w - px(insets[1]) - px(insets[3]), h - px(insets[0]) - px(insets[2])};
+    app_->world().setScreen({size_.width, size_.height, safe, false});
+}
+
+// A scene whose files are not all here yet is built once they are: until then the world shows an
+// empty waiting scene and the page its loading indicator.
+std::unique_ptr<Scene> WebLoop::buildScene(const std::string& name) {
+    std::vector<std::string> needed = game_.neededBy ? game_.neededBy(name) : std::vector<std::string>{};
+    files_.fetch(needed);
+    if (files_.settled(needed)) return app_->loader().loadScene(name);
+    waitingScene_ = name;
+    waitingFiles_ = std::move(needed);
+    sdweb_show_loading(1);
+    return std::make_unique<Scene>(kWaitingScene);
+}
+
+void WebLoop::loadWaitingScene() {
+    if (waitingScene_.empty() || !files_.settled(waitingFiles_)) return;
+    sdweb_show_loading(0);
+    app_->world().loadScene(std::exchange(waitingScene_, {}));
+}
+
+void WebLoop::openUrl(const std::string& address) {
+    if (isSafeWebAddress(address)) sdweb_open_url(address.c_str());
+    else log_.error("Refused to open '" + address + "': not a plain http or https address");
+}
+
+void WebLoop::sceneLoaded(const std::string& name) {
+    log_.info("Scene " + name);
+    if (game_.likelyAfter) files_.fetch(game_.likelyAfter(name));
+}
+
+void runFrame(void* loop) { static_cast<WebLoop*>(loop)->frame(); }
+
+}  // namespace
+
+int runWeb(const WebGame& game) {
+    static WebLog log;
+    // The game lives as long as the page: the frames go on after this returns.
+    theLoop = new WebLoop(game, log);
+    if (!theLoop->start()) return 1;
+    sdweb_install_hook();
+    emscripten_set_main_loop_arg(runFrame, theLoop, 0, 0);
+    return 0;
+}
+
+}  // namespace sd
+
+// ---- the page's test hook (library_spotdiff.js, Module.spotdiff)
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* sdweb_active_scene() {
+    static std::string name;
+    name = sd::theLoop ? sd::theLoop->app().world().activeSceneName() : "";
+    return name.c_str();
+}
+
+// [x, y, width, height] in canvas pixels from the top left, or null.
+EMSCRIPTEN_KEEPALIVE const char* sdweb_object_rect(const char* path) {
+    static std::string json;
+    json = "null";
+    if (!sd::theLoop) return json.c_str();
+    sd::World& world = sd::theLoop->app().world();
+    sd::SceneObject* object = sd::findByPath(world, path);
+    if (!object || !object->rect()) return json.c_str();
+    sd::Rect r = object->rect()->screenRect();
+    float top = static_cast<float>(world.screen().height) - (r.y + r.height);
+    json = "[" + std::to_string(r.x) + "," + std::to_string(top) + "," + std::to_string(r.width) + "," +
+           std::to_string(r.height) + "]";
+    return json.c_str();
+}
+
+}  // extern "C"

@@ -1,0 +1,37 @@
+// The web backend: the game in a browser page, compiled to WebAssembly.
+//
+// What it does, around the same App as the other backends:
+//   - the page's canvas is the screen: its drawing-buffer size in device pixels (CSS size times the
+//     device pixel ratio), read every frame, with the notch's safe area from the page's CSS;
+//   - the draw list through WebGL;
+//   - the first touch (or the mouse's first button) as the game's pointer;
+//   - frames on requestAnimationFrame, each one's elapsed time clamped to 0.1 s; none while the page
+//     is hidden, so the game clock stands still and the sound is suspended with it;
+//   - sound through Web Audio from the world's mixer, once the player's first touch lets it play;
+//   - the player's preferences in localStorage;
+//   - web addresses in a new tab, plain http(s) ones only;
+//   - the files a scene needs that the first download left out (the level pictures) fetched before
+//     the scene is built, and those it will likely need next fetched while it is played.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace sd {
+
+class ComponentRegistry;
+
+struct WebGame {
+    std::function<void(ComponentRegistry&)> registerGame;
+    // Content files (paths below the content root) that a scene cannot be built without.
+    std::function<std::vector<std::string>(const std::string& scene)> neededBy;
+    // Content files the player will likely want soon after a scene is up.
+    std::function<std::vector<std::string>(const std::string& scene)> likelyAfter;
+};
+
+// Starts the game on the page's canvas (#canvas); returns at once with the frames scheduled (0), or 1
+// after an error line when the browser cannot run it.
+int runWeb(const WebGame& game);
+
+}  // namespace sd

@@ -1,0 +1,41 @@
+// The draw list through WebGL: one shader for textured, vertex-coloured triangles with straight
+// alpha blending, a GPU texture per TextureStore id uploaded the first time it is drawn and again
+// whenever its version changes, and the scissor for clip rectangles.
+#pragma once
+
+#include <GLES2/gl2.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/draw/draw_list.h"
+#include "platform/draw/texture_store.h"
+
+namespace sd {
+
+class WebGlDrawer {
+public:
+    // Makes a WebGL context on the canvas (a CSS selector) and the shader; false, with the reason in
+    // `why`, when the browser gives none.
+    bool open(const char* canvas, std::string& why);
+    // Clears the drawing buffer (width x height pixels) and draws the list on it.
+    void draw(const DrawList& list, const TextureStore& textures, int width, int height);
+
+private:
+    struct GpuTexture {
+        GLuint name = 0;
+        std::uint32_t version = 0;
+    };
+    bool buildProgram(std::string& why);
+    void bind(int id, const TextureStore& textures);
+    void scissor(const ClipRect& clip, int width, int height);
+
+    GLuint program_ = 0;
+    GLint screenUniform_ = -1;
+    GLuint vertexBuffer_ = 0;
+    GLuint indexBuffer_ = 0;
+    std::vector<GpuTexture> textures_;  // by TextureStore id
+};
+
+}  // namespace sd

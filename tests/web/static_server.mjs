@@ -1,0 +1,44 @@
+// A static server for the built page on the loopback address, for the browser test and the
+// measurements. With `gzip`, it compresses what a web server would (everything but PNG and Ogg, which
+// are compressed already) and counts the bytes it sends.
+import http from "node:http";
+import fs from "node:fs";
+import path from "node:path";
+import zlib from "node:zlib";
+
+const TYPES = {
+    ".html": "text/html", ".js": "text/javascript", ".mjs": "text/javascript", ".wasm": "application/wasm",
+    ".data": "application/octet-stream", ".json": "application/json", ".png": "image/png",
+    ".webmanifest": "application/manifest+json", ".ogg": "audio/ogg", ".ttf": "font/ttf",
+};
+const COMPRESSED_ALREADY = new Set([".png", ".ogg"]);
+
+export async function serve(root, {gzip = false} = {}) {
+    const stats = {bytesSent: 0, requests: []};
+    const gzipped = new Map();
+    const server = http.createServer((request, response) => {
+        const url = new URL(request.url, "http://localhost");
+        let file = path.join(root, decodeURIComponent(url.pathname));
+        if (!file.startsWith(root)) file = root;
+        if (fs.existsSync(file) && fs.statSync(file).isDirectory()) file = path.join(file, "index.html");
+        if (!fs.existsSync(file)) {
+            response.writeHead(404).end();
+            return;
+        }
+        const extension = path.extname(file);
+        let body = fs.readFileSync(file);
+        const headers = {"Content-Type": TYPES[extension] || "application/octet-stream", "Cache-Control": "no-cache"};
+        const accepts = /\bgzip\b/.test(request.headers["accept-encoding"] || "");
+        if (gzip && accepts && !COMPRESSED_ALREADY.has(extension)) {
+            if (!gzipped.has(file)) gzipped.set(file, zlib.gzipSync(body, {level: 9}));
+            body = gzipped.get(file);
+            headers["Content-Encoding"] = "gzip";
+        }
+        headers["Content-Length"] = body.length;
+        stats.bytesSent += body.length;
+        stats.requests.push({path: url.pathname, bytes: body.length, at: performance.now()});
+        response.writeHead(200, headers).end(body);
+    });
+    await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+    return {url: `http://127.0.0.1:${server.address().port}/`, stats, close: () => server.close()};
+}
