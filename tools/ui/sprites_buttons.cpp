@@ -116,20 +116,23 @@ Image tile(Colour body, Lift lift)
     return image;
 }
 
+// A grey tile with a small padlock in its upper corner: the level's number, which the game draws in
+// the middle of every tile, stays readable, and the lock says the level cannot be played yet.
 Image lockedTile()
 {
     Image image = tile(Colour::hex(0xC5CBD5), kRaised);
     Painter painter(image);
-    Vec2 c{140, 138};
-    Path shackle = Path::ring(c + Vec2{0, -22}, 38, 22);
-    painter.setClip(Path::rect(0, 0, 280, c.y - 18));
-    painter.outlined(shackle, Colour::hex(0x8F98A8), kInk, 5);
+    const float s = 0.62f;  // the padlock's size against a full-tile one
+    Vec2 c{204, 76};
+    Path shackle = Path::ring(c + Vec2{0, -22 * s}, 38 * s, 22 * s);
+    painter.setClip(Path::rect(0, 0, 280, c.y - 18 * s));
+    painter.outlined(shackle, Colour::hex(0x8F98A8), kInk, 4);
     painter.clearClip();
-    Path body = Path::roundedRect(c.x - 54, c.y - 22, 108, 82, 16);
-    painter.outlined(body, kYellow, kInk, 5);
-    painter.fill(Path::roundedRect(c.x - 44, c.y - 14, 88, 12, 6), lighter(kYellow, 0.5f));
-    painter.fill(Path::circle(c + Vec2{0, 12}, 10), kInk);
-    painter.fill(Path::roundedRect(c.x - 5, c.y + 14, 10, 26, 4), kInk);
+    Path body = Path::roundedRect(c.x - 54 * s, c.y - 22 * s, 108 * s, 82 * s, 16 * s);
+    painter.outlined(body, kYellow, kInk, 4);
+    painter.fill(Path::roundedRect(c.x - 44 * s, c.y - 14 * s, 88 * s, 12 * s, 6 * s), lighter(kYellow, 0.5f));
+    painter.fill(Path::circle(c + Vec2{0, 12 * s}, 10 * s), kInk);
+    painter.fill(Path::roundedRect(c.x - 5 * s, c.y + 14 * s, 10 * s, 26 * s, 4 * s), kInk);
     return image;
 }
 
