@@ -6,7 +6,10 @@ target_link_libraries(spotdiff PRIVATE sd_desktop)
 
 include(GNUInstallDirs)
 install(TARGETS spotdiff RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(DIRECTORY ${SPOTDIFF_CONTENT_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/spotdiff/content)
+# The content folder is also the build folder of content/, so take the content's own kinds of file.
+install(DIRECTORY ${SPOTDIFF_CONTENT_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/spotdiff/content
+        FILES_MATCHING PATTERN "*.json" PATTERN "*.png" PATTERN "*.ogg" PATTERN "*.wav" PATTERN "*.ttf"
+        PATTERN "CMakeFiles" EXCLUDE)
 install(FILES ${PROJECT_SOURCE_DIR}/platform/backends/desktop/spotdiff.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${SPOTDIFF_CONTENT_DIR}/icon.png
