@@ -46,8 +46,10 @@ void GameController::onDestroy() {
 
 // ---- level progress
 
+// The game never stores a level below 1; a damaged store that holds one would lock every level
+// (and take the page arithmetic below the smallest int), so it reads as level 1.
 int GameController::GetLevelUnlocked() {
-    levelUnlocked = world().prefs().getInt(LEVEL, 1);
+    levelUnlocked = std::max(world().prefs().getInt(LEVEL, 1), 1);
     return std::min(levelUnlocked, MaxLevels);
 }
 

@@ -3,7 +3,8 @@
 // hundred times over. After every kill the file must hold one save whole - the last one the saver
 // had finished, or the one it was writing - and never a torn, mixed or empty file. On a full disk
 // and on a read-only directory no save can succeed: the file must keep the save it had, and each
-// run of the saver says once that it cannot save.
+// run of the saver says once that it cannot save. The real game on those disks plays a whole
+// session on, says once that it cannot save, and keeps the progress it had.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -19,6 +20,7 @@
 #include "platform/store/preference_store.h"
 #include "tests/platform/store/store_test_support.h"
 #include "tests/robustness/child_process.h"
+#include "tests/robustness/game_run.h"
 #include "tests/robustness/save_generation.h"
 #include "tests/robustness/scratch_mount.h"
 
@@ -155,12 +157,29 @@ TEST_P(UnwritableDisk, KilledSaversLeaveTheLastGoodFileAndSayOnceEachThatTheyCan
         int saidSo = countLines(kill.errors, "error Cannot save preferences to " + prefs + ": ");
         // A kill may strike between a failed save's line and the saver's report of it.
         EXPECT_LE(saidSo, 1) << "kill " << i << ":\n" << kill.errors;
-        if (kill.acknowledged) EXPECT_EQ(saidSo, 1) << "kill " << i << ":\n" << kill.errors;
+        if (kill.acknowledged) {
+            EXPECT_EQ(saidSo, 1) << "kill " << i << ":\n" << kill.errors;
+        }
         EXPECT_EQ(countLines(kill.errors, "error "), saidSo) << kill.errors;
         runsThatSaved += kill.acknowledged ? 1 : 0;
     }
     std::printf("%d kills, %d of them after saves that failed\n", kKills, runsThatSaved);
     EXPECT_GT(runsThatSaved, 0);
+}
+
+TEST_P(UnwritableDisk, TheGamePlaysOnSaysOnceThatItCannotSaveAndKeepsItsProgress) {
+    const std::string before = "# spotdiff preferences 1\n_music_=0\nlevel=4\n";
+    std::string whyNot;
+    std::unique_ptr<ScratchMount> disk = GetParam().make("prefs.txt", before, whyNot);
+    if (!disk) GTEST_SKIP() << whyNot;
+    GameRun run = runGame(robustnessScript("full_session.txt"), disk->dir());
+    EXPECT_EQ(run.status, 0) << run.text();
+    EXPECT_EQ(run.count("error Cannot save preferences to " + disk->dir() + "/prefs.txt: "), 1) << run.text();
+    EXPECT_EQ(run.count("error "), 1) << run.text();
+    EXPECT_EQ(run.count("scene GamePlay"), 2) << run.text();
+    ASSERT_FALSE(run.lines.empty());
+    EXPECT_EQ(run.lines.back(), R"(prefs {"_music_":0,"_sound_":0,"level":4})");
+    EXPECT_EQ(readFile(disk->dir() + "/prefs.txt"), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Disks, UnwritableDisk,

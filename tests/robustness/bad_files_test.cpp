@@ -1,0 +1,178 @@
+// The real game with one bad file in its content: each gives a clear error line naming the file and
+// what is wrong with it, and the game goes on as far as the file allows - a picture that cannot be
+// read shows as an empty picture in a level that still plays, a scene that cannot be read leaves
+// the game where it was. No other error line appears, and nothing crashes.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/object.h"
+#include "platform/resources.h"
+#include "platform/store/preference_store.h"
+#include "platform/ui/image.h"
+#include "platform/world.h"
+#include "tests/robustness/error_lines.h"
+#include "tests/robustness/patched_content.h"
+
+namespace sd::test {
+namespace {
+
+using nlohmann::json;
+
+enum class Outcome {
+    PlaysLevelOne,    // the level opens from the menu and five finds complete it
+    OpensLevelOne,    // the level opens from the menu
+    StaysInTheMenu,   // the menu shows, but level 1 cannot be opened
+    StaysOnTheSplash  // the splash shows, and the menu never comes
+};
+
+struct BadFile {
+    const char* name;
+    std::function<void(PatchedContent&)> spoil;
+    // The error lines the file causes, in order (see sameErrors); "$" stands for the content folder.
+    std::vector<std::string> errors;
+    Outcome outcome;
+};
+
+// The built levels table with level 1 changed by `change`.
+std::string levelsWith(const std::function<void(json& levelOne)>& change) {
+    json levels = json::parse(PatchedContent::builtBytes("levels.json"));
+    change(levels["levels"][0]);
+    return levels.dump();
+}
+
+class BadContent : public ::testing::TestWithParam<BadFile> {
+protected:
+    void SetUp() override {
+        GetParam().spoil(content);
+        game = std::make_unique<TestGame>(content.dir());
+    }
+
+    // From the start to the menu, drawn as the screen shows it (text and pictures load as they are
+    // first drawn), and a tap on level 1.
+    void openLevelOne() {
+        ASSERT_TRUE(game->start());
+        game->wait(3.5f);
+        game->app().drawList();
+        if (SceneObject* button = game->find("Level1")) game->tapObject(*button);
+        game->wait(1);
+    }
+
+    void findEveryDifference() {
+        for (int k = 0; k < 5; ++k) {
+            const char* picture = k % 2 ? "Bottom" : "Top";
+            SceneObject* area = game->find("Canvas/GamePlay/" + std::string(picture) + "/Diff" + std::to_string(k));
+            ASSERT_NE(area, nullptr) << k;
+            game->tapObject(*area);
+        }
+        game->wait(3.5f);
+    }
+
+    PatchedContent content;
+    std::unique_ptr<TestGame> game;
+};
+
+TEST_P(BadContent, SaysWhatIsWrongAndGoesOnAsFarAsItCan) {
+    const BadFile& bad = GetParam();
+    openLevelOne();
+    switch (bad.outcome) {
+        case Outcome::PlaysLevelOne:
+            ASSERT_EQ(game->world().activeSceneName(), "GamePlay");
+            findEveryDifference();
+            EXPECT_EQ(game->prefs().getInt("level", 1), 2);
+            break;
+        case Outcome::OpensLevelOne:
+            EXPECT_EQ(game->world().activeSceneName(), "GamePlay");
+            break;
+        case Outcome::StaysInTheMenu:
+            EXPECT_EQ(game->world().activeSceneName(), "MainMenu");
+            break;
+        case Outcome::StaysOnTheSplash:
+            EXPECT_EQ(game->world().activeSceneName(), "Splash");
+            break;
+    }
+    EXPECT_TRUE(sameErrors(errorLines(game->lines(), content.dir()), bad.errors));
+}
+
+void spoilNothing(PatchedContent&) {}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadContent,
+    ::testing::Values(
+        BadFile{"NoneAtAll", spoilNothing, {}, Outcome::PlaysLevelOne},
+        BadFile{"TruncatedPicture",
+                [](PatchedContent& c) { c.truncate("sprites/Top/Level_top_1.png", 2000); },
+                {"Sprite 'Top/Level_top_1' cannot be loaded: $/sprites/Top/Level_top_1.png: truncated PNG (the "
+                 "file ends before its last chunk)"},
+                Outcome::PlaysLevelOne},
+        BadFile{"MissingPicture",
+                [](PatchedContent& c) { c.remove("sprites/Bottom/Level_bottom_1.png"); },
+                {"Sprite 'Bottom/Level_bottom_1' cannot be loaded: $/sprites/Bottom/Level_bottom_1.png: missing "
+                 "file (cannot open it)"},
+                Outcome::PlaysLevelOne},
+        BadFile{"PictureThatIsNoPng",
+                [](PatchedContent& c) { c.replace("sprites/Top/Level_top_1.png", "GIF89a not a png"); },
+                {"Sprite 'Top/Level_top_1' cannot be loaded: $/sprites/Top/Level_top_1.png: not a PNG file"},
+                Outcome::PlaysLevelOne},
+        BadFile{"MissingScene",
+                [](PatchedContent& c) { c.remove("scenes/MainMenu.json"); },
+                {"Cannot read $/scenes/MainMenu.json: file missing",
+                 "Scene 'MainMenu' could not be loaded; staying in 'Splash'"},
+                Outcome::StaysOnTheSplash},
+        BadFile{"SceneThatIsNoJson",
+                [](PatchedContent& c) { c.replace("scenes/MainMenu.json", "{\"objects\": [ {\"name\": "); },
+                {"Cannot read $/scenes/MainMenu.json: not valid JSON (...",
+                 "Scene 'MainMenu' could not be loaded; staying in 'Splash'"},
+                Outcome::StaysOnTheSplash},
+        BadFile{"SceneWithAnUnknownComponent",
+                [](PatchedContent& c) {
+                    c.replace("scenes/MainMenu.json", R"({"objects": [{"name": "Menu", "components": [{"type": "Menu"}]}]})");
+                },
+                {"$/scenes/MainMenu.json: objects[0] 'Menu'.components[0]: unknown component type 'Menu'",
+                 "Scene 'MainMenu' could not be loaded; staying in 'Splash'"},
+                Outcome::StaysOnTheSplash},
+        BadFile{"LevelWithFewerPositionsThanAreas",
+                [](PatchedContent& c) {
+                    c.replace("levels.json", levelsWith([](json& level) {
+                        json& positions = level["positions"];
+                        positions.erase(positions.begin() + 3, positions.end());
+                    }));
+                },
+                {"GamePlay: no position for area Diff3 (3 positions); it stays where it is",
+                 "GamePlay: no position for area Diff4 (3 positions); it stays where it is",
+                 "GamePlay: no position for area Diff3 (3 positions); it stays where it is",
+                 "GamePlay: no position for area Diff4 (3 positions); it stays where it is"},
+                Outcome::OpensLevelOne},
+        BadFile{"LevelWithAPositionThatIsNoPoint",
+                [](PatchedContent& c) {
+                    c.replace("levels.json", levelsWith([](json& level) { level["positions"][2] = "middle"; }));
+                },
+                {"$/prefabs/PlayScreen.json: template ... GamePlay.markPositions[0].positions[2]: expected [x, y]",
+                 "$/scenes/GamePlay.json: objects[...].prefab: no usable template \"PlayScreen\"",
+                 "Scene 'GamePlay' could not be loaded; staying in 'MainMenu'"},
+                Outcome::StaysInTheMenu},
+        BadFile{"LevelsFileThatIsNoJson",
+                [](PatchedContent& c) { c.truncate("levels.json", 300); },
+                {"Cannot read $/levels.json: not valid JSON (...",
+                 "$/prefabs/PlayScreen.json: template ... GamePlay.markPositions: cannot read levels.json",
+                 "$/scenes/GamePlay.json: objects[...].prefab: no usable template \"PlayScreen\"",
+                 "Scene 'GamePlay' could not be loaded; staying in 'MainMenu'"},
+                Outcome::StaysInTheMenu},
+        BadFile{"MissingSound",
+                [](PatchedContent& c) { c.remove("audio/correctSound.ogg"); },
+                {"Sound clip 'correctSound' cannot be loaded from $/audio/correctSound.ogg: missing"},
+                Outcome::PlaysLevelOne},
+        BadFile{"MissingAnimation",
+                [](PatchedContent& c) { c.remove("animations/DiffArea.json"); },
+                {"Cannot read $/animations/DiffArea.json: file missing"},
+                Outcome::PlaysLevelOne},
+        BadFile{"TruncatedFont",
+                [](PatchedContent& c) { c.truncate("fonts/Quicksand-Bold.ttf", 1000); },
+                {"The game's font cannot be loaded: Cannot load font $/fonts/Quicksand-Bold.ttf: not a TrueType font"},
+                Outcome::PlaysLevelOne}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace sd::test

@@ -1,0 +1,53 @@
+#include "tests/robustness/game_run.h"
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace sd::test {
+
+int GameRun::count(const std::string& piece) const {
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
+        return line.find(piece) != std::string::npos;
+    }));
+}
+
+std::string GameRun::text() const {
+    std::string all;
+    for (const std::string& line : lines) all += line + "\n";
+    return all;
+}
+
+std::string robustnessScript(const std::string& name) { return SPOTDIFF_TEST_DATA_DIR "/scripts/" + name; }
+
+namespace {
+// "[12.350] info TEXT" without its time.
+std::string withoutTime(const std::string& line) {
+    std::size_t close = line.find("] ");
+    return line.rfind('[', 0) == 0 && close != std::string::npos ? line.substr(close + 2) : line;
+}
+}  // namespace
+
+GameRun runGame(const std::string& scriptFile, const std::string& dataDir, const std::string& contentDir) {
+    std::string command = std::string(SPOTDIFF_BINARY) + " --headless --content '" + contentDir + "' --data-dir '" +
+                          dataDir + "' --script '" + scriptFile + "' 2>&1";
+    GameRun run;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::string line;
+    for (int c; (c = std::fgetc(pipe)) != EOF;) {
+        if (c != '\n') {
+            line += static_cast<char>(c);
+            continue;
+        }
+        run.lines.push_back(withoutTime(line));
+        line.clear();
+    }
+    if (!line.empty()) run.lines.push_back(withoutTime(line));
+    int status = ::pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+}  // namespace sd::test
