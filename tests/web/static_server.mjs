@@ -1,6 +1,7 @@
 // A static server for the built page on the loopback address, for the browser test and the
 // measurements. With `gzip`, it compresses what a web server would (everything but PNG and Ogg, which
-// are compressed already) and counts the bytes it sends.
+// are compressed already); `contentDelay` holds back the files under content/ (the level pictures)
+// by that many milliseconds, as a slow network would. It counts the bytes it sends.
 import http from "node:http";
 import fs from "node:fs";
 import path from "node:path";
@@ -13,7 +14,7 @@ const TYPES = {
 };
 const COMPRESSED_ALREADY = new Set([".png", ".ogg"]);
 
-export async function serve(root, {gzip = false} = {}) {
+export async function serve(root, {gzip = false, contentDelay = 0} = {}) {
     const stats = {bytesSent: 0, requests: []};
     const gzipped = new Map();
     const server = http.createServer((request, response) => {
@@ -37,7 +38,8 @@ export async function serve(root, {gzip = false} = {}) {
         headers["Content-Length"] = body.length;
         stats.bytesSent += body.length;
         stats.requests.push({path: url.pathname, bytes: body.length, at: performance.now()});
-        response.writeHead(200, headers).end(body);
+        const delay = url.pathname.startsWith("/content/") ? contentDelay : 0;
+        setTimeout(() => response.writeHead(200, headers).end(body), delay);
     });
     await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
     return {url: `http://127.0.0.1:${server.address().port}/`, stats, close: () => server.close()};

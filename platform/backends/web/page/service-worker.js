@@ -1,6 +1,7 @@
-// The game's offline copy. Installing caches the page and everything it starts with; the level
-// pictures join the cache as they are fetched (the next level is fetched while one is played, so the
-// next one is always there). A new build has a new version, and its copy replaces the old one.
+// The game's offline copy. Installing caches the page and everything it starts with (the page has put
+// in the two big files it fetched already); the level pictures join the cache as they are fetched
+// (the next level is fetched while one is played, so the next one is always there). A new build has
+// a new version, and its copy replaces the old one.
 const CACHE = "spotdiff-@VERSION@";
 const FILES = [
     "./", "index.html", "manifest.webmanifest", "icon.png",
@@ -8,7 +9,9 @@ const FILES = [
 ];
 
 self.addEventListener("install", (event) => {
-    event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+    event.waitUntil(caches.open(CACHE)
+        .then((cache) => Promise.all(FILES.map((file) => cache.match(file).then((hit) => hit || cache.add(file)))))
+        .then(() => self.skipWaiting()));
 });
 
 self.addEventListener("activate", (event) => {

@@ -1,0 +1,39 @@
+# The browser build, included from the Makefile.
+#   make web         builds the page into $(WEB_BUILD)/page (the content comes from a native build
+#                    of the generators in $(WEB_BUILD)/host)
+#   make web-serve   serves the page on http://127.0.0.1:$(WEB_PORT)/; WEB_LAN=1 serves it to the
+#                    local network too, for a phone on the same network
+#   make web-test    runs the browser test (tests/web) against the built page
+#   make web-setup   installs what those need: Debian's emscripten and chromium, and the test's
+#                    playwright-core from npm
+WEB_BUILD ?= build-web
+WEB_PORT ?= 8080
+WEB_LAN ?=
+WEB_BIND = $(if $(WEB_LAN),0.0.0.0,127.0.0.1)
+WEB_PACKAGES = emscripten node-acorn chromium
+# Debian's emscripten runs its JavaScript optimiser with Node.js and Debian's acorn.
+WEB_ENV = NODE_PATH=/usr/share/nodejs
+
+.PHONY: web web-serve web-test web-setup
+
+web-setup:
+	@missing=$$(for p in $(WEB_PACKAGES); do dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done); \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing: $$missing"; \
+	  if [ "$$(id -u)" = 0 ]; then apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
+	  else sudo apt-get update -qq && sudo DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; fi; \
+	fi
+	@[ -d tests/web/node_modules/playwright-core ] || npm ci --prefix tests/web --no-audit --no-fund
+
+web:
+	cmake -S . -B $(WEB_BUILD)/host -DCMAKE_BUILD_TYPE=Release -DSPOTDIFF_TESTS=OFF -DSPOTDIFF_BENCH=OFF
+	cmake --build $(WEB_BUILD)/host -j $(JOBS) --target content_assets content_files
+	$(WEB_ENV) emcmake cmake -S web -B $(WEB_BUILD) -DSPOTDIFF_CONTENT_DIR=$(abspath $(WEB_BUILD))/host/content
+	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+
+web-serve: web
+	@echo "Serving $(WEB_BUILD)/page on http://$(WEB_BIND):$(WEB_PORT)/"
+	python3 -m http.server $(WEB_PORT) --bind $(WEB_BIND) --directory $(WEB_BUILD)/page
+
+web-test: web
+	SPOTDIFF_WEB_PAGE=$(abspath $(WEB_BUILD))/page node tests/web/run.mjs
