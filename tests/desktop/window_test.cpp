@@ -149,6 +149,18 @@ TEST_F(WindowSession, AHiddenWindowStopsTheGameUntilItIsShownAgain) {
     EXPECT_TRUE(game->running());
 }
 
+TEST(NoDisplay, TheGameSaysItCannotOpenAWindowAndStops) {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("spotdiff-nodisplay-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    std::string log = (dir / "game.log").string();
+    ChildProcess game({SPOTDIFF_BINARY, "--mute", "--data-dir", dir.string()}, "", log);
+    EXPECT_EQ(game.waitForExit(10), 1);
+    std::ifstream in(log);
+    std::string text(std::istreambuf_iterator<char>(in), {});
+    EXPECT_NE(text.find("spotdiff: cannot open a window: "), std::string::npos) << text;
+    std::filesystem::remove_all(dir);
+}
+
 class WindowTest : public WindowSession, public ::testing::WithParamInterface<Shape> {};
 
 TEST_P(WindowTest, AClickOnTheFirstLevelOpensItsPlayScreen) {

@@ -28,7 +28,12 @@ pid_t startChild(const std::vector<std::string>& argv, const std::string& displa
     std::vector<char*> args = cArgs(argv);
     pid_t pid = fork();
     if (pid != 0) return pid;
-    if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
+    if (!display.empty()) {
+        setenv("DISPLAY", display.c_str(), 1);
+    } else {
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+    }
     int out = outFd >= 0 ? outFd : open("/dev/null", O_WRONLY);
     dup2(out, STDOUT_FILENO);
     dup2(out, STDERR_FILENO);
@@ -81,6 +86,13 @@ bool ChildProcess::running() {
     if (waitpid(pid_, &status, WNOHANG) != pid_) return true;
     status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return false;
+}
+
+std::optional<int> ChildProcess::waitForExit(double seconds) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (running() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return status_;
 }
 
 int ChildProcess::stop() {

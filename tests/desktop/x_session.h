@@ -16,13 +16,16 @@ std::optional<std::string> missingTool(const std::vector<std::string>& tools);
 // A child process, ended (SIGTERM, then SIGKILL) when this goes.
 class ChildProcess {
 public:
-    // Starts `argv` with DISPLAY set; its standard error (and output) go to `logFile` when given.
+    // Starts `argv` on `display` (with no display at all when it is empty); its standard error and
+    // output go to `logFile` when given.
     ChildProcess(const std::vector<std::string>& argv, const std::string& display, const std::string& logFile = "");
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
     bool started() const { return pid_ > 0; }
     bool running();
+    // Waits up to `seconds` for it to end by itself; its exit status, or nothing if it is still running.
+    std::optional<int> waitForExit(double seconds);
     // Ends it; returns its exit status (or 128 + the signal).
     int stop();
 

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -68,8 +70,21 @@ struct SdlWindow {
     }
 };
 
+// With no display to show a window on, SDL falls back to its invisible offscreen driver: for a player
+// that is no window at all, unless they asked for that driver themselves (SDL_VIDEODRIVER).
+bool hasDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    bool invisible = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+    return driver && (!invisible || (asked && *asked));
+}
+
 // Opens the window and its renderer (the GPU's, else software); false, after a line, when neither opens.
 bool openWindow(const DesktopOptions& options, SdlWindow& out, Log& log) {
+    if (!hasDisplay()) {
+        std::fprintf(stderr, "spotdiff: cannot open a window: no display to show it on (is DISPLAY set?)\n");
+        return false;
+    }
     SDL_Rect usable{0, 0, 1280, 1024};
     SDL_GetDisplayUsableBounds(0, &usable);
     WindowSize size = fitWindow(options.shape, {usable.w, usable.h});
@@ -92,8 +107,9 @@ bool openWindow(const DesktopOptions& options, SdlWindow& out, Log& log) {
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(out.renderer, &info);
-    log.info(std::string("Window ") + std::to_string(size.width) + "x" + std::to_string(size.height) +
-             ", drawn with " + info.name);
+    const char* driver = SDL_GetCurrentVideoDriver();
+    log.info(std::string("Window ") + std::to_string(size.width) + "x" + std::to_string(size.height) + " on " +
+             (driver ? driver : "?") + ", drawn with " + info.name);
     return true;
 }
 
