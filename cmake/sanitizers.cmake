@@ -17,4 +17,5 @@ if(SPOTDIFF_FUZZ)
         message(FATAL_ERROR "SPOTDIFF_FUZZ needs clang (libFuzzer): configure with -DCMAKE_CXX_COMPILER=clang++-14")
     endif()
     add_compile_options(-fsanitize=fuzzer-no-link)
+    enable_testing()  # each fuzz target is also a CTest test, with or without SPOTDIFF_TESTS
 endif()

@@ -1,0 +1,30 @@
+#include "fuzz/fuzz_support.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace sd::fuzz {
+
+void check(bool holds, const char* what) {
+    if (holds) return;
+    std::fprintf(stderr, "fuzz check failed: %s\n", what);
+    std::abort();
+}
+
+ScratchContent::ScratchContent() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "sd-fuzz-XXXXXX").string();
+    check(::mkdtemp(pattern.data()) != nullptr, "a scratch content folder can be made");
+    dir_ = pattern;
+}
+
+void ScratchContent::write(const std::string& relativePath, std::string_view bytes) const {
+    std::filesystem::path path = std::filesystem::path(dir_) / relativePath;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+}  // namespace sd::fuzz

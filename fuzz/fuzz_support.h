@@ -1,0 +1,38 @@
+// What the fuzz targets share: a check that stops the run with a report, a log and a platform that
+// keep nothing, and a scratch content folder the targets write their input into.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/log.h"
+#include "platform/services.h"
+
+namespace sd::fuzz {
+
+// Aborts with `what` when `holds` is false, so that libFuzzer keeps the input as a crash.
+void check(bool holds, const char* what);
+
+class SilentLog : public Log {
+public:
+    void write(LogLevel level, std::string_view) override { errors += level == LogLevel::Error ? 1 : 0; }
+    int errors = 0;
+};
+
+class SilentPlatform : public Platform {
+public:
+    void openUrl(const std::string&) override {}
+};
+
+// A content folder of its own for this fuzzing process, made once; `write` puts a file in it.
+class ScratchContent {
+public:
+    ScratchContent();
+    const std::string& dir() const { return dir_; }
+    void write(const std::string& relativePath, std::string_view bytes) const;
+
+private:
+    std::string dir_;
+};
+
+}  // namespace sd::fuzz

@@ -1,0 +1,85 @@
+// A scene file's bytes loaded into the world with the engine's components registered, the way the
+// game loads its scenes: the loader builds it whole or names what is wrong; a built scene then runs
+// a few frames, a press and a release included, and is drawn on a small screen. Nothing may crash,
+// read out of bounds or overflow, whatever the file says. The content folder around the scene
+// holds a template, an animation and a sprite for the scene to use.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "fuzz/fuzz_support.h"
+#include "platform/app.h"
+#include "platform/draw/png.h"
+#include "platform/draw/rasterizer.h"
+#include "platform/store/memory_storage.h"
+#include "platform/world.h"
+
+namespace {
+
+constexpr int kScreenWidth = 48;
+constexpr int kScreenHeight = 80;
+constexpr float kFrame = 1.0f / 60.0f;
+
+const char* kTemplate = R"({"name": "Box", "components": [{"type": "RectTransform", "size": [20, 10]},
+    {"type": "Image", "sprite": "Dot", "color": "#80ff80"}, {"type": "Button"}, {"type": "Animator",
+    "controller": "Blink"}], "children": [{"name": "Label", "components": [{"type": "RectTransform"},
+    {"type": "Text", "text": "Box"}]}]})";
+
+const char* kAnimation = R"({"default": "blink", "clips": {"blink": {"duration": 0.5, "loop": true,
+    "tracks": [{"path": "", "property": "alpha", "keys": [[0, 1], [0.25, 0.2], [0.5, 1]]},
+               {"path": "Label", "property": "scale", "keys": [[0, [1, 1, 1]], [0.5, [2, 2, 1]]]}]}},
+    "triggers": {"press": "blink"}})";
+
+const sd::fuzz::ScratchContent& content() {
+    static const sd::fuzz::ScratchContent folder = [] {
+        sd::fuzz::ScratchContent made;
+        made.write("settings.json", R"({"advertisingGameId": "1234567"})");
+        made.write("prefabs/Box.json", kTemplate);
+        made.write("animations/Blink.json", kAnimation);
+        sd::writePng(made.dir() + "/sprites/Dot.png", sd::filledCanvas(2, 2, 0xff8040ffu));
+        return made;
+    }();
+    return folder;
+}
+
+sd::Screen smallScreen() {
+    sd::Screen screen;
+    screen.width = kScreenWidth;
+    screen.height = kScreenHeight;
+    screen.safeArea = {0, 0, kScreenWidth, kScreenHeight};
+    return screen;
+}
+
+void frame(sd::App& app, sd::PointerState pointer) {
+    app.world().setPointer(pointer);
+    app.frame(kFrame);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    content().write("scenes/Fuzz.json", std::string_view(reinterpret_cast<const char*>(data), size));
+    sd::fuzz::SilentLog log;
+    sd::fuzz::SilentPlatform platform;
+    sd::AppConfig config;
+    config.contentDir = content().dir();
+    config.storage = std::make_unique<sd::MemoryStorage>();
+    config.log = &log;
+    config.platform = &platform;
+    sd::App app(std::move(config));
+    app.world().setScreen(smallScreen());
+    int errorsBefore = log.errors;
+    std::unique_ptr<sd::Scene> scene = app.loader().loadScene("Fuzz");
+    sd::fuzz::check(scene || log.errors > errorsBefore, "a scene that is not built says why");
+    if (!scene) return 0;
+    app.world().adopt(scene->roots());
+    sd::Vec2 middle{kScreenWidth / 2.0f, kScreenHeight / 2.0f};
+    frame(app, {});
+    frame(app, {true, true, false, middle});
+    frame(app, {false, false, true, middle});
+    frame(app, {});
+    sd::Canvas8 screen = sd::filledCanvas(kScreenWidth, kScreenHeight, 0xff000000u);
+    sd::rasterize(app.drawList(), app.resources().textures(), screen);
+    return 0;
+}
