@@ -1,6 +1,7 @@
 # Run with cmake -P after the game is linked: packs the starting content into spotdiff.data and lays
 # out the page in PAGE. Variables: CONTENT (the built content), PAGE_SOURCES (index.html and the
-# rest), GAME (where spotdiff.js and spotdiff.wasm are), WORK (a scratch folder), PAGE, FILE_PACKAGER.
+# rest), GAME (where spotdiff.js and spotdiff.wasm are), WORK (a scratch folder), PAGE, FILE_PACKAGER,
+# CONVERT (ImageMagick's).
 
 # The content the game starts with: everything but the level pictures and the desktop window icon.
 set(staged ${WORK}/first-content)
@@ -21,6 +22,11 @@ endif()
 # The level pictures, each fetched on its own when a level needs it.
 file(COPY ${CONTENT}/sprites/Top ${CONTENT}/sprites/Bottom DESTINATION ${PAGE}/content/sprites)
 file(COPY ${GAME}/spotdiff.js ${GAME}/spotdiff.wasm ${CONTENT}/icon.png DESTINATION ${PAGE})
+# The small icon for the browser's tab and the home screen; the big one only for installing.
+execute_process(COMMAND ${CONVERT} ${CONTENT}/icon.png -resize 192x192 ${PAGE}/icon-192.png RESULT_VARIABLE resized)
+if(NOT resized EQUAL 0)
+    message(FATAL_ERROR "ImageMagick could not make ${PAGE}/icon-192.png")
+endif()
 
 # The version names the offline copy: any change to a file of the page makes a new one.
 set(fingerprint "")

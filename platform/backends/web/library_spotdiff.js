@@ -11,6 +11,37 @@ var LibrarySpotdiff = {
         storageError: "",
         audio: null,        // {context, node, ring, channels, read, queued, resumeOnShow}
         kStorageKey: "spotdiff.prefs",
+
+        // The context, its audio node and the ring the node plays from; null when the browser will
+        // not play at the mixer's rate.
+        openAudio: function(Context, rate, channels) {
+            var context;
+            try {
+                context = new Context({sampleRate: rate});
+            } catch (e) {
+                console.warn("No sound: the browser has no Web Audio at " + rate + " Hz (" + e.name + ")");
+                return null;
+            }
+            var audio = {context: context, channels: channels, read: 0, queued: 0, resumeOnShow: false};
+            audio.ring = new Float32Array(Math.ceil(rate / 2) * channels);  // half a second
+            audio.node = context.createScriptProcessor(1024, 0, channels);
+            audio.node.onaudioprocess = function(event) {
+                var out = event.outputBuffer, frames = out.length, capacity = audio.ring.length / channels;
+                var outs = [];
+                for (var c = 0; c < channels; ++c) outs.push(out.getChannelData(c));
+                var take = Math.min(frames, audio.queued);
+                for (var i = 0; i < take; ++i) {
+                    var at = ((audio.read + i) % capacity) * channels;
+                    for (var c = 0; c < channels; ++c) outs[c][i] = audio.ring[at + c];
+                }
+                for (var i = take; i < frames; ++i)
+                    for (var c = 0; c < channels; ++c) outs[c][i] = 0;
+                audio.read = (audio.read + take) % capacity;
+                audio.queued -= take;
+            };
+            audio.node.connect(context.destination);
+            return audio;
+        },
     },
 
     // ---- the log
@@ -54,54 +85,23 @@ var LibrarySpotdiff = {
 
     // ---- sound: a ring buffer the C++ side fills after each frame, drained by the audio graph
 
+    // Browsers let sound start only from the player's touch, click or key: the context is made then,
+    // inside that event, so it plays at once. 0 when the browser has no Web Audio.
     sdweb_audio_open: function(rate, channels) {
         var Context = window.AudioContext || window.webkitAudioContext;
         if (!Context) return 0;
-        var context;
-        try {
-            context = new Context({sampleRate: rate});
-        } catch (e) {
-            return 0;
-        }
-        if (context.sampleRate !== rate) {
-            context.close();
-            return 0;
-        }
-        var audio = {context: context, channels: channels, read: 0, queued: 0, resumeOnShow: false};
-        audio.ring = new Float32Array(Math.ceil(rate / 2) * channels);  // half a second
-        audio.node = context.createScriptProcessor(1024, 0, channels);
-        audio.node.onaudioprocess = function(event) {
-            var out = event.outputBuffer, frames = out.length, capacity = audio.ring.length / channels;
-            var outs = [];
-            for (var c = 0; c < channels; ++c) outs.push(out.getChannelData(c));
-            var take = Math.min(frames, audio.queued);
-            for (var i = 0; i < take; ++i) {
-                var at = ((audio.read + i) % capacity) * channels;
-                for (var c = 0; c < channels; ++c) outs[c][i] = audio.ring[at + c];
-            }
-            for (var i = take; i < frames; ++i)
-                for (var c = 0; c < channels; ++c) outs[c][i] = 0;
-            audio.read = (audio.read + take) % capacity;
-            audio.queued -= take;
-        };
-        audio.node.connect(context.destination);
-        // Browsers start sound only after the player touches the page: the first touch, click or key
-        // resumes it.
+        var gestures = ["touchend", "mousedown", "pointerup", "keydown"];
         var unlock = function() {
-            if (context.state === "suspended" && !document.hidden) context.resume();
+            if (SD.audio) {
+                if (SD.audio.context.state === "suspended" && !document.hidden) SD.audio.context.resume();
+                return;
+            }
+            SD.audio = SD.openAudio(Context, rate, channels);
         };
-        ["touchend", "mousedown", "pointerup", "keydown"].forEach(function(type) {
-            document.addEventListener(type, unlock, true);
-        });
-        context.onstatechange = function() {
-            if (context.state !== "running") return;
-            ["touchend", "mousedown", "pointerup", "keydown"].forEach(function(type) {
-                document.removeEventListener(type, unlock, true);
-            });
-        };
-        SD.audio = audio;
+        gestures.forEach(function(type) { document.addEventListener(type, unlock, true); });
         return 1;
     },
+
 
     sdweb_audio_running: function() {
         return SD.audio && SD.audio.context.state === "running" ? 1 : 0;

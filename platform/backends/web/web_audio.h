@@ -1,7 +1,8 @@
 // The game's sound in the browser: an AudioContext whose audio node plays from a ring buffer that
-// the backend fills from the world's mixer after each frame, paced like the desktop's queue. The
-// browser holds the context suspended until the player first touches the page; until then the world
-// moves the voices on by itself, so the music has been "playing" silently and sounds from where it is.
+// the backend fills from the world's mixer after each frame, paced like the desktop's queue. Browsers
+// let sound start only from a touch, so the context is made at the player's first touch; until then
+// the world moves the voices on by itself, so the music has been "playing" silently and sounds from
+// where it is.
 #pragma once
 
 #include <string>
@@ -14,7 +15,8 @@ namespace sd {
 
 class WebAudioOutput {
 public:
-    // False, with the reason in `why`, when the browser has no audio or not at the mixer's rate.
+    // Gets ready to play from the first touch; false, with the reason in `why`, when the browser has no
+    // Web Audio.
     bool open(const Mixer& mixer, std::string& why);
     bool isOpen() const { return open_; }
     // True once the browser lets the context play.

@@ -59,6 +59,7 @@ bool WebGlDrawer::open(const char* canvas, std::string& why) {
     attributes.stencil = false;
     attributes.antialias = false;
     attributes.majorVersion = 1;
+    attributes.enableExtensionsByDefault = false;  // turning on every extension costs a tenth of a second
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(canvas, &attributes);
     if (context <= 0) {
         why = "the browser gives no WebGL context";

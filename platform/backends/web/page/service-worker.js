@@ -4,7 +4,7 @@
 // a new version, and its copy replaces the old one.
 const CACHE = "spotdiff-@VERSION@";
 const FILES = [
-    "./", "index.html", "manifest.webmanifest", "icon.png",
+    "./", "index.html", "manifest.webmanifest", "icon.png", "icon-192.png",
     "spotdiff.js", "spotdiff.wasm", "spotdiff-data.js", "spotdiff.data",
 ];
 
