@@ -100,8 +100,9 @@ def summarise(lines, scene):
     rows = [m for m in map(FRAME_LINE.search, lines) if m and m.group(3) == scene][1:]
     if not rows:
         return None
-    return (statistics.mean(float(m.group(4)) for m in rows), max(float(m.group(5)) for m in rows),
-            statistics.mean(float(m.group(6)) for m in rows), statistics.mean(float(m.group(7)) for m in rows))
+    def mean(group):
+        return statistics.mean(float(m.group(group)) for m in rows)
+    return mean(4), max(float(m.group(5)) for m in rows), mean(6), mean(7)
 
 
 def summarise_bare(lines):
@@ -114,7 +115,8 @@ def peak_memory(lines):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser = argparse.ArgumentParser(description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--game", required=True)
     parser.add_argument("--bare", required=True)
     parser.add_argument("--runs", type=int, default=7)

@@ -20,8 +20,9 @@ TEST(DesktopOptions, DefaultsToAPhoneShapeWithSoundAndTheStoredProgress) {
 }
 
 TEST(DesktopOptions, ReadsEveryOption) {
-    DesktopOptions o = parsed({"--size", "720x1280", "--fullscreen", "--mute", "--data-dir", "/tmp/d", "--reset-progress",
-                               "--content", "/tmp/c", "--editor", "--sim", "iPhoneX", "--benchmark-frames", "300"});
+    DesktopOptions o =
+        parsed({"--size", "720x1280", "--fullscreen", "--mute", "--data-dir", "/tmp/d", "--reset-progress",
+                "--content", "/tmp/c", "--editor", "--sim", "iPhoneX", "--benchmark-frames", "300"});
     EXPECT_EQ(o.shape, (WindowSize{720, 1280}));
     EXPECT_TRUE(o.fullscreen && o.mute && o.resetProgress && o.editor);
     EXPECT_EQ(o.dataDir, "/tmp/d");
@@ -41,10 +42,11 @@ TEST_P(DeviceOption, GivesTheDevicesScreenShape) {
     EXPECT_EQ(parsed({"--device", GetParam().name}).shape, GetParam().shape);
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, DeviceOption,
-                         ::testing::Values(NamedDevice{"phone", {1080, 1920}}, NamedDevice{"iphonex", {1125, 2436}},
-                                           NamedDevice{"tall", {1080, 2340}}, NamedDevice{"ipad", {1536, 2048}},
-                                           NamedDevice{"tablet", {1600, 1920}}, NamedDevice{"squat", {1280, 1920}}));
+INSTANTIATE_TEST_SUITE_P(
+    Devices, DeviceOption,
+    ::testing::Values(NamedDevice{"phone", {1080, 1920}}, NamedDevice{"iphonex", {1125, 2436}},
+                      NamedDevice{"tall", {1080, 2340}}, NamedDevice{"ipad", {1536, 2048}},
+                      NamedDevice{"tablet", {1600, 1920}}, NamedDevice{"squat", {1280, 1920}}));
 
 TEST(DesktopOptions, TheLastShapeGivenWins) {
     EXPECT_EQ(parsed({"--device", "ipad", "--size", "600x800"}).shape, (WindowSize{600, 800}));
@@ -63,13 +65,14 @@ TEST_P(BadOption, StopsWithStatus2AndKeepsTheDefaults) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, BadOption,
-    ::testing::Values(std::vector<std::string>{"--size"}, std::vector<std::string>{"--size", "1080"},
-                      std::vector<std::string>{"--size", "0x1920"}, std::vector<std::string>{"--size", "1080x1920x"},
-                      std::vector<std::string>{"--size", "-5x100"}, std::vector<std::string>{"--size", "99999x100"},
-                      std::vector<std::string>{"--device", "nokia"}, std::vector<std::string>{"--device"},
-                      std::vector<std::string>{"--data-dir", ""}, std::vector<std::string>{"--benchmark-frames", "0"},
-                      std::vector<std::string>{"--benchmark-frames", "ten"}, std::vector<std::string>{"--speed"},
-                      std::vector<std::string>{"level7"}));
+    ::testing::Values(
+        std::vector<std::string>{"--size"}, std::vector<std::string>{"--size", "1080"},
+        std::vector<std::string>{"--size", "0x1920"}, std::vector<std::string>{"--size", "1080x1920x"},
+        std::vector<std::string>{"--size", "-5x100"}, std::vector<std::string>{"--size", "99999x100"},
+        std::vector<std::string>{"--device", "nokia"}, std::vector<std::string>{"--device"},
+        std::vector<std::string>{"--data-dir", ""}, std::vector<std::string>{"--benchmark-frames", "0"},
+        std::vector<std::string>{"--benchmark-frames", "ten"}, std::vector<std::string>{"--speed"},
+        std::vector<std::string>{"level7"}));
 
 TEST(DesktopOptions, HelpAndVersionStopWithStatus0) {
     for (const char* flag : {"--help", "--version"}) {

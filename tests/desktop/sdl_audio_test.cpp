@@ -30,7 +30,8 @@ TEST(AudioPacer, FillsAnEmptyQueueUpToTheTargetAtTheStart) {
 TEST(AudioPacer, TopsUpAQueueRunningLowAfterAStall) {
     AudioPacer pacer(kRate);
     int low = static_cast<int>(AudioPacer::kLow * kRate);
-    EXPECT_EQ(pacer.next(1.0 / 60, low - 900).frames, static_cast<int>(AudioPacer::kTarget * kRate) - (low - 900));
+    EXPECT_EQ(pacer.next(1.0 / 60, low - 900).frames,
+              static_cast<int>(AudioPacer::kTarget * kRate) - (low - 900));
     // A long (clamped) frame renders its own time, already past the low mark.
     EXPECT_EQ(pacer.next(0.1, 0).frames, 4800);
 }

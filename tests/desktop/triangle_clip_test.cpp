@@ -5,17 +5,20 @@
 namespace sd {
 namespace {
 
-SDL_Vertex corner(float x, float y, float u, float v, Uint8 red = 255) { return {{x, y}, {red, 0, 0, 255}, {u, v}}; }
+SDL_Vertex corner(float x, float y, float u, float v, Uint8 red = 255) {
+    return {{x, y}, {red, 0, 0, 255}, {u, v}};
+}
 
 // A 100 x 100 square, u and v running 0 to 1 across it, red running 0 to 200 left to right.
-const std::vector<SDL_Vertex> kSquare = {corner(0, 0, 0, 0, 0), corner(100, 0, 1, 0, 200), corner(100, 100, 1, 1, 200),
-                                         corner(0, 100, 0, 1, 0)};
+const std::vector<SDL_Vertex> kSquare = {corner(0, 0, 0, 0, 0), corner(100, 0, 1, 0, 200),
+                                         corner(100, 100, 1, 1, 200), corner(0, 100, 0, 1, 0)};
 const std::uint32_t kTwoTriangles[] = {0, 1, 2, 0, 2, 3};
 
 float area(const std::vector<SDL_Vertex>& triangles) {
     float sum = 0;
     for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
-        const SDL_FPoint &a = triangles[i].position, &b = triangles[i + 1].position, &c = triangles[i + 2].position;
+        const SDL_FPoint &a = triangles[i].position, &b = triangles[i + 1].position,
+                         &c = triangles[i + 2].position;
         sum += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
     }
     return sum;

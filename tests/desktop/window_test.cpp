@@ -73,7 +73,8 @@ std::array<double, 3> blockMean(const Canvas8& image, double x0, double y0, doub
     std::array<double, 3> sum{};
     int count = 0;
     for (int y = int(y0 * image.height); y < int(std::ceil(y1 * image.height)) && y < image.height; ++y)
-        for (int x = int(x0 * image.width); x < int(std::ceil(x1 * image.width)) && x < image.width; ++x, ++count)
+        for (int x = int(x0 * image.width); x < int(std::ceil(x1 * image.width)) && x < image.width;
+             ++x, ++count)
             for (int c = 0; c < 3; ++c) sum[c] += image.rgba[(std::size_t(y) * image.width + x) * 4 + c];
     for (double& s : sum) s /= std::max(count, 1);
     return sum;
@@ -89,8 +90,9 @@ double pictureDistance(const Canvas8& shot, Rect area, const Canvas8& picture) {
             double u0 = double(column) / kColumns, u1 = double(column + 1) / kColumns;
             double v0 = double(row) / kRows, v1 = double(row + 1) / kRows;
             auto want = blockMean(picture, u0, v0, u1, v1);
-            auto got = blockMean(shot, (area.x + u0 * area.width) / shot.width, (area.y + v0 * area.height) / shot.height,
-                                 (area.x + u1 * area.width) / shot.width, (area.y + v1 * area.height) / shot.height);
+            auto got = blockMean(
+                shot, (area.x + u0 * area.width) / shot.width, (area.y + v0 * area.height) / shot.height,
+                (area.x + u1 * area.width) / shot.width, (area.y + v1 * area.height) / shot.height);
             for (int c = 0; c < 3; ++c) total += std::abs(want[c] - got[c]);
         }
     }
@@ -126,7 +128,8 @@ protected:
     }
     // The game's window id on the display.
     std::string windowId() {
-        std::optional<std::string> found = runOn(display->name(), {"xdotool", "search", "--sync", "--name", "^spotdiff$"});
+        std::optional<std::string> found =
+            runOn(display->name(), {"xdotool", "search", "--sync", "--name", "^spotdiff$"});
         return found ? found->substr(0, found->find('\n')) : "";
     }
 
@@ -150,7 +153,8 @@ TEST_F(WindowSession, AHiddenWindowStopsTheGameUntilItIsShownAgain) {
 }
 
 TEST(NoDisplay, TheGameSaysItCannotOpenAWindowAndStops) {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("spotdiff-nodisplay-" + std::to_string(getpid()));
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("spotdiff-nodisplay-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     std::string log = (dir / "game.log").string();
     ChildProcess game({SPOTDIFF_BINARY, "--mute", "--data-dir", dir.string()}, "", log);
@@ -180,8 +184,8 @@ TEST_P(WindowTest, AClickOnTheFirstLevelOpensItsPlayScreen) {
     ASSERT_FALSE(id.empty());
     int x = int(layout.levelButton.x + layout.levelButton.width / 2);
     int y = int(layout.levelButton.y + layout.levelButton.height / 2);
-    ASSERT_TRUE(runOn(display->name(), {"xdotool", "mousemove", "--window", id, std::to_string(x), std::to_string(y),
-                                        "click", "1"}));
+    ASSERT_TRUE(runOn(display->name(), {"xdotool", "mousemove", "--window", id, std::to_string(x),
+                                        std::to_string(y), "click", "1"}));
 
     ASSERT_TRUE(waitForLine(log, "info Scene " + layout.playScene, 10)) << logText();
     std::this_thread::sleep_for(std::chrono::milliseconds(2000));  // the board is set up and shown
@@ -196,10 +200,11 @@ TEST_P(WindowTest, AClickOnTheFirstLevelOpensItsPlayScreen) {
     EXPECT_EQ(shot->width, width);
     EXPECT_EQ(shot->height, height);
     EXPECT_GT(distinctColours(*shot), 2000) << "the window does not show the play screen: " << shotPath;
-    std::optional<Canvas8> picture = readPng(std::string(SPOTDIFF_CONTENT_DIR) + "/sprites/" + layout.topSprite + ".png",
-                                             &error);
+    std::optional<Canvas8> picture =
+        readPng(std::string(SPOTDIFF_CONTENT_DIR) + "/sprites/" + layout.topSprite + ".png", &error);
     ASSERT_TRUE(picture) << error;
-    // The right picture in the right place measures about 1; ten pixels off, about 8; another level's, 25 or more.
+    // The right picture in the right place measures about 1; ten pixels off, about 8; another level's, 25 or
+    // more.
     EXPECT_LT(pictureDistance(*shot, layout.topPicture, *picture), 5) << shotPath;
 }
 

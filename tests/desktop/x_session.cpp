@@ -45,7 +45,8 @@ int endChild(pid_t pid) {
     kill(pid, SIGTERM);
     for (int i = 0; i < 50; ++i) {
         int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        if (waitpid(pid, &status, WNOHANG) == pid)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     kill(pid, SIGKILL);
@@ -72,7 +73,8 @@ std::optional<std::string> missingTool(const std::vector<std::string>& tools) {
     return std::nullopt;
 }
 
-ChildProcess::ChildProcess(const std::vector<std::string>& argv, const std::string& display, const std::string& logFile) {
+ChildProcess::ChildProcess(const std::vector<std::string>& argv, const std::string& display,
+                           const std::string& logFile) {
     int out = logFile.empty() ? -1 : open(logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_ = startChild(argv, display, out);
     if (out >= 0) close(out);
@@ -105,8 +107,8 @@ VirtualDisplay::VirtualDisplay(int width, int height) {
     if (pipe(fds) != 0) return;
     std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
     // -displayfd: the server picks a free display number and writes it to the pipe once it is ready.
-    pid_ = startChild({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen, "-nolisten", "tcp"}, "",
-                      -1);
+    pid_ = startChild(
+        {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen, "-nolisten", "tcp"}, "", -1);
     close(fds[1]);
     pollfd ready{fds[0], POLLIN, 0};
     char number[16] = {};
@@ -128,7 +130,8 @@ std::optional<std::string> runOn(const std::string& display, const std::vector<s
     close(fds[1]);
     std::string out;
     char buffer[4096];
-    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) out.append(buffer, static_cast<std::size_t>(n));
+    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;)
+        out.append(buffer, static_cast<std::size_t>(n));
     close(fds[0]);
     int status = 0;
     waitpid(pid, &status, 0);

@@ -18,7 +18,8 @@ class ChildProcess {
 public:
     // Starts `argv` on `display` (with no display at all when it is empty); its standard error and
     // output go to `logFile` when given.
-    ChildProcess(const std::vector<std::string>& argv, const std::string& display, const std::string& logFile = "");
+    ChildProcess(const std::vector<std::string>& argv, const std::string& display,
+                 const std::string& logFile = "");
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;

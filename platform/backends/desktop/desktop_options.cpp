@@ -42,7 +42,8 @@ const char* kUsage =
 bool parseSize(const std::string& text, WindowSize& size) {
     int w = 0, h = 0;
     char extra = 0;
-    if (std::sscanf(text.c_str(), "%dx%d%c", &w, &h, &extra) != 2 || w <= 0 || h <= 0 || w > 16384 || h > 16384)
+    if (std::sscanf(text.c_str(), "%dx%d%c", &w, &h, &extra) != 2 || w <= 0 || h <= 0 || w > 16384 ||
+        h > 16384)
         return false;
     size = {w, h};
     return true;
@@ -103,7 +104,8 @@ int parseDesktopOptions(const std::vector<std::string>& args, DesktopOptions& o)
             o.sim = v;
         } else if (a == "--benchmark-frames" && value() && parseCount(v, o.benchmarkFrames)) {
         } else {
-            std::fprintf(stderr, "spotdiff: bad option '%s%s%s'\n", a.c_str(), v.empty() ? "" : " ", v.c_str());
+            std::fprintf(stderr, "spotdiff: bad option '%s%s%s'\n", a.c_str(), v.empty() ? "" : " ",
+                         v.c_str());
             printUsage(stderr);
             return 2;
         }

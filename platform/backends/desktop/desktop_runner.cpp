@@ -108,8 +108,8 @@ bool openWindow(const DesktopOptions& options, SdlWindow& out, Log& log) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(out.renderer, &info);
     const char* driver = SDL_GetCurrentVideoDriver();
-    log.info(std::string("Window ") + std::to_string(size.width) + "x" + std::to_string(size.height) + " on " +
-             (driver ? driver : "?") + ", drawn with " + info.name);
+    log.info(std::string("Window ") + std::to_string(size.width) + "x" + std::to_string(size.height) +
+             " on " + (driver ? driver : "?") + ", drawn with " + info.name);
     return true;
 }
 
@@ -120,8 +120,8 @@ void setWindowIcon(SDL_Window* window, const std::string& contentDir, Log& log) 
         log.error(error);
         return;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon->rgba.data(), icon->width, icon->height, 32,
-                                                              icon->width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon->rgba.data(), icon->width, icon->height,
+                                                              32, icon->width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return;
     SDL_SetWindowIcon(window, surface);
     SDL_FreeSurface(surface);

@@ -13,7 +13,8 @@ Behaviour* activeBehaviour(const World& world, std::string_view typeName) {
     world.forEachObject([&](SceneObject& o) {
         if (!o.activeInHierarchy()) return false;
         for (auto& c : o.components())
-            if (c->typeName() == typeName && c->enabled() && !c->removed()) found = dynamic_cast<Behaviour*>(c.get());
+            if (c->typeName() == typeName && c->enabled() && !c->removed())
+                found = dynamic_cast<Behaviour*>(c.get());
         return found != nullptr;
     });
     return found;

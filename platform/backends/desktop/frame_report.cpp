@@ -45,11 +45,12 @@ void FrameReport::printLine(const std::string& scene) {
     int count = (done_ - 1) % kFramesPerLine + 1;
     double process = clockSeconds(CLOCK_PROCESS_CPUTIME_ID) - processStart_;
     double wall = clockSeconds(CLOCK_MONOTONIC) - wallStart_;
-    std::fprintf(stderr,
-                 "benchmark frames %d-%d in %s: own code %.2f ms/frame (max %.2f), whole process %.2f ms/frame, "
-                 "%.1f frames/s\n",
-                 done_ - count + 1, done_, scene.c_str(), ownTotal_ * 1000 / count, ownMax_ * 1000,
-                 process * 1000 / count, wall > 0 ? count / wall : 0);
+    std::fprintf(
+        stderr,
+        "benchmark frames %d-%d in %s: own code %.2f ms/frame (max %.2f), whole process %.2f ms/frame, "
+        "%.1f frames/s\n",
+        done_ - count + 1, done_, scene.c_str(), ownTotal_ * 1000 / count, ownMax_ * 1000,
+        process * 1000 / count, wall > 0 ? count / wall : 0);
     ownTotal_ = ownMax_ = 0;
     processStart_ = -1;
 }

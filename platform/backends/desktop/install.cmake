@@ -1,7 +1,8 @@
 # The desktop game: its backend linked into the game's binary, and where `cmake --install` puts the
 # game - the binary in bin/, its content in share/spotdiff/content (where the binary looks for it,
 # beside ../share), a menu entry and the icon for desktop environments.
-add_subdirectory(${PROJECT_SOURCE_DIR}/platform/backends/desktop ${PROJECT_BINARY_DIR}/platform/backends/desktop)
+add_subdirectory(${PROJECT_SOURCE_DIR}/platform/backends/desktop
+                 ${PROJECT_BINARY_DIR}/platform/backends/desktop)
 target_link_libraries(spotdiff PRIVATE sd_desktop)
 
 include(GNUInstallDirs)

@@ -35,7 +35,8 @@ void AudioOutput::pause(bool paused) {
 void AudioOutput::feed(Mixer& mixer, double seconds) {
     if (!device_) return;
     const int frameBytes = channels_ * static_cast<int>(sizeof(float));
-    AudioPacer::Step step = pacer_.next(seconds, static_cast<int>(SDL_GetQueuedAudioSize(device_)) / frameBytes);
+    AudioPacer::Step step =
+        pacer_.next(seconds, static_cast<int>(SDL_GetQueuedAudioSize(device_)) / frameBytes);
     if (step.frames <= 0) return;
     buffer_.resize(static_cast<std::size_t>(step.frames) * channels_);
     mixer.render(buffer_.data(), step.frames);

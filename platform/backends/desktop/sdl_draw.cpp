@@ -10,10 +10,11 @@ namespace sd {
 
 SDL_Rect pixelClip(const ClipRect& clip, int outputWidth, int outputHeight) {
     // Clip rectangles may be unbounded (1e9 wide); clamp in floating point before going to ints.
-    auto column = [&](float x) { return static_cast<int>(std::clamp(x, 0.0f, static_cast<float>(outputWidth))); };
-    auto row = [&](float y) { return static_cast<int>(std::clamp(y, 0.0f, static_cast<float>(outputHeight))); };
-    int left = column(std::floor(clip.x)), right = column(std::ceil(clip.x + clip.width));
-    int top = row(std::floor(clip.y)), bottom = row(std::ceil(clip.y + clip.height));
+    float width = static_cast<float>(outputWidth), height = static_cast<float>(outputHeight);
+    int left = static_cast<int>(std::clamp(std::floor(clip.x), 0.0f, width));
+    int right = static_cast<int>(std::clamp(std::ceil(clip.x + clip.width), 0.0f, width));
+    int top = static_cast<int>(std::clamp(std::floor(clip.y), 0.0f, height));
+    int bottom = static_cast<int>(std::clamp(std::ceil(clip.y + clip.height), 0.0f, height));
     return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
@@ -54,9 +55,11 @@ void SdlDrawer::draw(const DrawList& list, const TextureStore& textures) {
         if (!image) continue;
         if (clipsOnCpu_ && !(clip.w == width && clip.h == height)) {
             clipped_.clear();
-            clipTriangles(vertices_, list.indices.data() + command.firstIndex, command.indexCount, clip, clipped_);
+            clipTriangles(vertices_, list.indices.data() + command.firstIndex, command.indexCount, clip,
+                          clipped_);
             SDL_RenderSetClipRect(renderer_, nullptr);
-            SDL_RenderGeometry(renderer_, image, clipped_.data(), static_cast<int>(clipped_.size()), nullptr, 0);
+            SDL_RenderGeometry(renderer_, image, clipped_.data(), static_cast<int>(clipped_.size()), nullptr,
+                               0);
             continue;
         }
         SDL_RenderSetClipRect(renderer_, &clip);
@@ -88,8 +91,8 @@ bool SdlDrawer::upload(Uploaded& slot, int id, const Texture& source) {
     }
     if (!slot.texture || slot.width != source.width || slot.height != source.height) {
         if (slot.texture) SDL_DestroyTexture(slot.texture);
-        slot.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, source.width,
-                                         source.height);
+        slot.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                         source.width, source.height);
         slot.width = source.width;
         slot.height = source.height;
         if (!slot.texture) {

@@ -6,7 +6,8 @@ namespace {
 
 Vec2 fromWindow(int x, int y, WindowSize drawable, WindowSize window) {
     float sx = window.width > 0 ? static_cast<float>(drawable.width) / static_cast<float>(window.width) : 1;
-    float sy = window.height > 0 ? static_cast<float>(drawable.height) / static_cast<float>(window.height) : 1;
+    float sy =
+        window.height > 0 ? static_cast<float>(drawable.height) / static_cast<float>(window.height) : 1;
     return {static_cast<float>(x) * sx, static_cast<float>(drawable.height) - static_cast<float>(y) * sy};
 }
 

@@ -15,10 +15,12 @@ struct Polygon {
 Uint8 mix(Uint8 a, Uint8 b, float t) { return static_cast<Uint8>(std::lround(a + (b - a) * t)); }
 
 SDL_Vertex between(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
-    return {{a.position.x + (b.position.x - a.position.x) * t, a.position.y + (b.position.y - a.position.y) * t},
-            {mix(a.color.r, b.color.r, t), mix(a.color.g, b.color.g, t), mix(a.color.b, b.color.b, t),
-             mix(a.color.a, b.color.a, t)},
-            {a.tex_coord.x + (b.tex_coord.x - a.tex_coord.x) * t, a.tex_coord.y + (b.tex_coord.y - a.tex_coord.y) * t}};
+    return {
+        {a.position.x + (b.position.x - a.position.x) * t, a.position.y + (b.position.y - a.position.y) * t},
+        {mix(a.color.r, b.color.r, t), mix(a.color.g, b.color.g, t), mix(a.color.b, b.color.b, t),
+         mix(a.color.a, b.color.a, t)},
+        {a.tex_coord.x + (b.tex_coord.x - a.tex_coord.x) * t,
+         a.tex_coord.y + (b.tex_coord.y - a.tex_coord.y) * t}};
 }
 
 // Keeps the part of the polygon where inside(v) >= 0; inside is linear along each edge.
@@ -50,7 +52,8 @@ void clipTriangles(const std::vector<SDL_Vertex>& vertices, const std::uint32_t*
         p = cut(p, [&](const SDL_Vertex& v) { return right - v.position.x; });
         p = cut(p, [&](const SDL_Vertex& v) { return v.position.y - top; });
         p = cut(p, [&](const SDL_Vertex& v) { return bottom - v.position.y; });
-        for (int k = 1; k + 1 < p.count; ++k) out.insert(out.end(), {p.corners[0], p.corners[k], p.corners[k + 1]});
+        for (int k = 1; k + 1 < p.count; ++k)
+            out.insert(out.end(), {p.corners[0], p.corners[k], p.corners[k + 1]});
     }
 }
 
