@@ -62,6 +62,30 @@ const steps = [
         const blank = {...top, rgba: top.rgba.map((v, i) => top.rgba[i % 4])};
         if (changedShare(top, blank) < 0.2) throw new Error("the top picture is empty");
     }],
+    ["the first touch starts the sound, fed from the game's mixer", async () => {
+        await page.waitForFunction(() => {
+            const audio = Module.spotdiff.audio();
+            return audio && audio.state === "running" && audio.queued > 0;
+        }, null, {timeout: kWait});
+    }],
+    ["a hidden page holds the game clock and the sound, and a shown one resumes them", async () => {
+        const setHidden = (hidden) => page.evaluate((h) => {
+            Object.defineProperty(document, "hidden", {configurable: true, get: () => h});
+            Object.defineProperty(document, "visibilityState", {configurable: true, get: () => h ? "hidden" : "visible"});
+            document.dispatchEvent(new Event("visibilitychange"));
+        }, hidden);
+        await setHidden(true);
+        await page.waitForTimeout(100);
+        const stopped = await page.evaluate(() => Module.spotdiff.time());
+        await page.waitForTimeout(800);
+        if (await page.evaluate(() => Module.spotdiff.time()) !== stopped) throw new Error("the clock ran while hidden");
+        await page.waitForFunction(() => Module.spotdiff.audio().state === "suspended", null, {timeout: kWait});
+        await setHidden(false);
+        await page.waitForFunction(() => Module.spotdiff.audio().state === "running", null, {timeout: kWait});
+        await page.waitForTimeout(300);
+        const resumed = await page.evaluate(() => Module.spotdiff.time());
+        if (!(resumed > stopped && resumed < stopped + 1)) throw new Error(`the clock went from ${stopped} to ${resumed}`);
+    }],
     ["a touch on a difference marks it on the screen", async () => {
         await page.waitForTimeout(1500);  // the board's opening
         const found = await rectOf("Canvas/GamePlay/Top/Diff0");

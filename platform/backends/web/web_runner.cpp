@@ -207,6 +207,8 @@ EMSCRIPTEN_KEEPALIVE const char* sdweb_active_scene() {
     return name.c_str();
 }
 
+EMSCRIPTEN_KEEPALIVE double sdweb_game_time() { return sd::theLoop ? sd::theLoop->app().world().time() : 0; }
+
 // [x, y, width, height] in canvas pixels from the top left, or null.
 EMSCRIPTEN_KEEPALIVE const char* sdweb_object_rect(const char* path) {
     static std::string json;
