@@ -92,7 +92,12 @@ void SoundManager::onDestroy() {
 // Only a stored 1 is on; an absent key counts as 1.
 bool SoundManager::readSetting(const char* key) const { return world().prefs().getInt(key, 1) == 1; }
 
-void SoundManager::writeSetting(const char* key, bool on) const { world().prefs().setInt(key, on ? 1 : 0); }
+// A switched setting is saved at once, as the progress is: the next run must hear it the same way,
+// even if this one is ended without a goodbye (a phone closing the app in the background).
+void SoundManager::writeSetting(const char* key, bool on) const {
+    world().prefs().setInt(key, on ? 1 : 0);
+    world().prefs().save();
+}
 
 void SoundManager::IsSoundOn(bool on) {
     soundOn = on;

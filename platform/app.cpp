@@ -39,6 +39,8 @@ App::~App() {
     // The scenes end before the templates they were copied from, and both before the world.
     world_.reset();
     loader_.reset();
+    // Whatever the game wrote without saving is kept when the run ends normally.
+    prefs_.save();
 }
 
 bool App::start() {

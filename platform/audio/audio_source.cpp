@@ -84,8 +84,9 @@ void AudioSource::stop() {
     sounding_ = false;
 }
 
+// A player waiting out its delay pauses too: its delay stands still until it is resumed.
 void AudioSource::pause() {
-    if (!voice_.playing || voice_.paused) return;
+    if ((!voice_.playing && !waiting_) || voice_.paused) return;
     voice_.paused = true;
     report(AudioEvent::Pause);
 }
@@ -96,11 +97,11 @@ void AudioSource::unPause() {
     report(AudioEvent::Resume);
 }
 
-bool AudioSource::isPlaying() const { return waiting_ || (voice_.playing && !voice_.paused); }
+bool AudioSource::isPlaying() const { return (waiting_ || voice_.playing) && !voice_.paused; }
 
 void AudioSource::lateUpdate() {
     syncVoice();
-    if (waiting_) {
+    if (waiting_ && !voice_.paused) {
         delayLeft_ -= deltaTime();
         if (delayLeft_ <= 0) startSounding();
     }

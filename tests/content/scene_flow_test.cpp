@@ -42,10 +42,8 @@ struct RunResult {
     int status = -1;
 };
 
-RunResult runScript(const fs::path& script, const std::string& size) {
-    fs::path data = fs::temp_directory_path() / ("spotdiff-flow-" + std::to_string(::getpid()) + "-" +
-                                                 script.stem().string());
-    fs::remove_all(data);
+// Runs a script with its own preferences in `data` (kept: the caller removes it).
+RunResult runScriptIn(const fs::path& script, const std::string& size, const fs::path& data) {
     std::string command = std::string(SPOTDIFF_BINARY) + " --headless --size " + size + " --data-dir " +
                           data.string() + " --script " + script.string() + " 2>&1";
     RunResult run;
@@ -63,6 +61,14 @@ RunResult runScript(const fs::path& script, const std::string& size) {
     }
     int status = pclose(pipe);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+RunResult runScript(const fs::path& script, const std::string& size) {
+    fs::path data = fs::temp_directory_path() / ("spotdiff-flow-" + std::to_string(::getpid()) + "-" +
+                                                 script.stem().string());
+    fs::remove_all(data);
+    RunResult run = runScriptIn(script, size, data);
     fs::remove_all(data);
     return run;
 }
@@ -86,6 +92,25 @@ bool matches(const std::string& line, const std::string& want) {
         if (gap == std::string::npos) return true;
         from = gap + kGap.size();
     }
+}
+
+// The sound and music switches are the player's too: switched off in one run, they stay off in the
+// next.
+TEST(Settings, OutliveTheRun) {
+    fs::path dir = fs::temp_directory_path() / ("spotdiff-settings-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "first.txt") << "start\nwait 3.5\ntap-object SettingsButton\nwait 1.2\n"
+                                        "tap-object SettingsPanel/BG/Music\nwait 0.2\n";
+    std::ofstream(dir / "second.txt") << "prefs-dump\nstart\nwait 0.5\n";
+    RunResult first = runScriptIn(dir / "first.txt", "1080x1920", dir / "data");
+    ASSERT_EQ(first.status, 0) << joined(first.lines);
+    RunResult second = runScriptIn(dir / "second.txt", "1080x1920", dir / "data");
+    fs::remove_all(dir);
+    ASSERT_EQ(second.status, 0) << joined(second.lines);
+    ASSERT_FALSE(second.lines.empty());
+    EXPECT_NE(second.lines.front().find("\"_music_\":0"), std::string::npos) << joined(second.lines);
+    for (const std::string& line : second.lines) EXPECT_EQ(line.find("audio start introMusic"), std::string::npos) << line;
 }
 
 class SceneFlow : public ::testing::TestWithParam<std::string> {};

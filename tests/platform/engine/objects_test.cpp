@@ -1,6 +1,8 @@
 // Scene objects, template copies, the UI's rectangles and hit test, buttons, and scene files.
 #include <gtest/gtest.h>
 
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
 #include "platform/object.h"
 #include "platform/scene_loader.h"
 #include "platform/ui/button.h"
@@ -184,6 +186,34 @@ TEST(SceneFiles, AnObjectCanCarryTwoComponentsOfOneTypeAndAnInstanceSetsThemInOr
     std::vector<std::string> labels;
     for (auto& c : game.find("Two")->components()) labels.push_back(static_cast<Probe*>(c.get())->label);
     EXPECT_EQ(labels, (std::vector<std::string>{"one", "two", "three"}));
+}
+
+}  // namespace
+}  // namespace sd::test
+
+namespace sd::test {
+namespace {
+
+// An audio player waiting out its delay: pausing it holds the delay, resuming lets it run on.
+TEST(AudioPlayers, APausedDelayHoldsUntilResumed) {
+    TestGame game;
+    auto holder = game.world().createObject("audio with delay");
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = "beep";
+    clip->samples.assign(22050, 0.1f);
+    auto& player = holder->add<AudioSource>();
+    player.clip = clip;
+    player.playDelayed(0.5f);
+    game.frames(15);  // 0.25 s
+    player.pause();
+    game.clearLines();
+    game.wait(1);
+    EXPECT_FALSE(game.saw("audio start beep \"audio with delay\""));
+    player.unPause();
+    game.frames(14);
+    EXPECT_FALSE(game.saw("audio start beep \"audio with delay\""));
+    game.frames(2);
+    EXPECT_TRUE(game.saw("audio start beep \"audio with delay\""));
 }
 
 }  // namespace
