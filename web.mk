@@ -4,25 +4,22 @@
 #   make web-serve   serves the page on http://127.0.0.1:$(WEB_PORT)/; WEB_LAN=1 serves it to the
 #                    local network too, for a phone on the same network
 #   make web-test    runs the browser test (tests/web) against the built page
-#   make web-setup   installs what those need: Debian's emscripten and chromium, and the test's
-#                    playwright-core from npm
+#   make web-bench   measures a first visit (bench/web/measure.mjs)
+#   make web-setup   installs the browser test's playwright-core from npm (tests/web/node_modules)
+# The Debian packages the web build and its test need join the Makefile's PACKAGES, so `make setup`
+# installs them: include this file after PACKAGES is set.
 WEB_BUILD ?= build-web
+JOBS ?= $(shell nproc)
 WEB_PORT ?= 8080
 WEB_LAN ?=
 WEB_BIND = $(if $(WEB_LAN),0.0.0.0,127.0.0.1)
-WEB_PACKAGES = emscripten node-acorn chromium
+PACKAGES += emscripten node-acorn chromium
 # Debian's emscripten runs its JavaScript optimiser with Node.js and Debian's acorn.
 WEB_ENV = NODE_PATH=/usr/share/nodejs
 
-.PHONY: web web-serve web-test web-setup
+.PHONY: web web-serve web-test web-setup web-bench
 
 web-setup:
-	@missing=$$(for p in $(WEB_PACKAGES); do dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done); \
-	if [ -n "$$missing" ]; then \
-	  echo "Installing: $$missing"; \
-	  if [ "$$(id -u)" = 0 ]; then apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
-	  else sudo apt-get update -qq && sudo DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; fi; \
-	fi
 	@[ -d tests/web/node_modules/playwright-core ] || npm ci --prefix tests/web --no-audit --no-fund
 
 web:
@@ -37,3 +34,6 @@ web-serve: web
 
 web-test: web
 	SPOTDIFF_WEB_PAGE=$(abspath $(WEB_BUILD))/page node tests/web/run.mjs
+
+web-bench: web
+	SPOTDIFF_WEB_PAGE=$(abspath $(WEB_BUILD))/page node bench/web/measure.mjs

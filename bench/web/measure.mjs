@@ -30,7 +30,8 @@ async function firstVisit(server) {
                                null, {timeout: 30000});
     const visit = await page.evaluate(() => {
         const menuAt = Module.spotdiff.shownAt("MainMenu");
-        const entries = [...performance.getEntriesByType("navigation"), ...performance.getEntriesByType("resource")];
+        const entries = [...performance.getEntriesByType("navigation"),
+                         ...performance.getEntriesByType("resource")];
         const before = entries.filter((e) => e.startTime < menuAt);
         return {
             firstFrame: Module.spotdiff.shownAt("Splash"),
@@ -48,20 +49,23 @@ const visits = [];
 for (let i = 0; i < runs; ++i) visits.push(await firstVisit(server));
 server.close();
 
-const sizes = ["spotdiff.wasm", "spotdiff.data", "spotdiff.js", "spotdiff-data.js", "index.html"].map((name) => {
+const pageFiles = ["spotdiff.wasm", "spotdiff.data", "spotdiff.js", "spotdiff-data.js", "index.html"];
+const sizes = pageFiles.map((name) => {
     const bytes = fs.readFileSync(path.join(pageDir, name));
     return {name, bytes: bytes.length, gzip: zlib.gzipSync(bytes, {level: 9}).length};
 });
+const sizeOf = (folder, name) => fs.statSync(path.join(pageDir, "content/sprites", folder, name)).size;
 const pictures = fs.readdirSync(path.join(pageDir, "content/sprites/Top"))
-    .map((name) => fs.statSync(path.join(pageDir, "content/sprites/Top", name)).size
-                 + fs.statSync(path.join(pageDir, "content/sprites/Bottom", name.replace("top", "bottom"))).size);
+    .map((name) => sizeOf("Top", name) + sizeOf("Bottom", name.replace("top", "bottom")));
 
 console.log(`first visits: ${runs}, headless Chromium, SwiftShader WebGL, 390x844 CSS px at 3x`);
 console.log(`bytes before the menu's first frame (median, gzip): ${kb(median(visits.map((v) => v.bytes)))}`);
 for (const file of visits[0].files) console.log(`  ${file.name.padEnd(40)} ${kb(file.bytes)}`);
-console.log(`navigation -> first frame (splash), median: ${median(visits.map((v) => v.firstFrame)).toFixed(0)} ms`);
+const firstFrame = median(visits.map((v) => v.firstFrame));
+console.log(`navigation -> first frame (splash), median: ${firstFrame.toFixed(0)} ms`);
 console.log(`navigation -> menu's first frame, median: ${median(visits.map((v) => v.menu)).toFixed(0)} ms` +
             " (the splash shows for 3 s of it by design)");
-for (const s of sizes) console.log(`${s.name.padEnd(18)} ${kb(s.bytes).padStart(11)}  gzip ${kb(s.gzip).padStart(11)}`);
+for (const s of sizes)
+    console.log(`${s.name.padEnd(18)} ${kb(s.bytes).padStart(11)}  gzip ${kb(s.gzip).padStart(11)}`);
 console.log(`a level's two pictures, fetched when it is chosen: ${kb(Math.min(...pictures))} to ` +
             `${kb(Math.max(...pictures))}`);

@@ -28,7 +28,8 @@ export async function loadPlaywright() {
 export async function launchPhone(playwright, executablePath) {
     const browser = await playwright.chromium.launch({
         executablePath,
-        args: ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--autoplay-policy=user-gesture-required"],
+        args: ["--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+               "--autoplay-policy=user-gesture-required"],
     });
     const context = await browser.newContext({
         viewport: {width: 390, height: 844}, deviceScaleFactor: 3, hasTouch: true, isMobile: true,

@@ -48,7 +48,8 @@ function predict(filter, left, up, upLeft) {
     case 2: return up;
     case 3: return (left + up) >> 1;
     case 4: {
-        const p = left + up - upLeft, pa = Math.abs(p - left), pb = Math.abs(p - up), pc = Math.abs(p - upLeft);
+        const p = left + up - upLeft;
+        const pa = Math.abs(p - left), pb = Math.abs(p - up), pc = Math.abs(p - upLeft);
         return pa <= pb && pa <= pc ? left : pb <= pc ? up : upLeft;
     }
     default: throw new Error("bad PNG filter " + filter);

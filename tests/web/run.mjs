@@ -2,7 +2,8 @@
 // phone, played by touch. Exits 77 (skipped) when the page, Chromium or playwright-core is missing.
 //   node tests/web/run.mjs      (SPOTDIFF_WEB_PAGE=DIR for a page built elsewhere)
 import {decodePng, changedShare} from "./png.mjs";
-import {SKIP, defaultPage, findChromium, launchPhone, loadPlaywright, missingForBrowserRun} from "./browser.mjs";
+import {SKIP, defaultPage, findChromium, launchPhone, loadPlaywright, missingForBrowserRun}
+    from "./browser.mjs";
 import {serve} from "./static_server.mjs";
 
 const pageDir = process.env.SPOTDIFF_WEB_PAGE || defaultPage;
@@ -19,7 +20,9 @@ const server = await serve(pageDir, {contentDelay: 1500});
 const {browser, context} = await launchPhone(playwright, chromium);
 const page = await context.newPage();
 const problems = [];
-page.on("console", (message) => { if (message.type() === "error") problems.push("console: " + message.text()); });
+page.on("console", (message) => {
+    if (message.type() === "error") problems.push("console: " + message.text());
+});
 page.on("pageerror", (error) => problems.push("page error: " + error.message));
 
 const kWait = 20000;
@@ -42,7 +45,10 @@ const tap = async (objectPath) => {
     const r = await rectOf(objectPath);
     await touch(r.centerX, r.centerY);
 };
-const shot = async (r) => decodePng(await page.screenshot({clip: {x: r.x, y: r.y, width: r.width, height: r.height}}));
+const shot = async (r) => {
+    const clip = {x: r.x, y: r.y, width: r.width, height: r.height};
+    return decodePng(await page.screenshot({clip}));
+};
 const storedPrefs = () => page.evaluate(() => localStorage.getItem("spotdiff.prefs") || "");
 
 const steps = [
@@ -71,20 +77,24 @@ const steps = [
     ["a hidden page holds the game clock and the sound, and a shown one resumes them", async () => {
         const setHidden = (hidden) => page.evaluate((h) => {
             Object.defineProperty(document, "hidden", {configurable: true, get: () => h});
-            Object.defineProperty(document, "visibilityState", {configurable: true, get: () => h ? "hidden" : "visible"});
+            const state = h ? "hidden" : "visible";
+            Object.defineProperty(document, "visibilityState", {configurable: true, get: () => state});
             document.dispatchEvent(new Event("visibilitychange"));
         }, hidden);
         await setHidden(true);
         await page.waitForTimeout(100);
         const stopped = await page.evaluate(() => Module.spotdiff.time());
         await page.waitForTimeout(800);
-        if (await page.evaluate(() => Module.spotdiff.time()) !== stopped) throw new Error("the clock ran while hidden");
-        await page.waitForFunction(() => Module.spotdiff.audio().state === "suspended", null, {timeout: kWait});
+        const later = await page.evaluate(() => Module.spotdiff.time());
+        if (later !== stopped) throw new Error(`the clock ran while hidden, from ${stopped} to ${later}`);
+        await page.waitForFunction(() => Module.spotdiff.audio().state === "suspended", null,
+                                   {timeout: kWait});
         await setHidden(false);
         await page.waitForFunction(() => Module.spotdiff.audio().state === "running", null, {timeout: kWait});
         await page.waitForTimeout(300);
         const resumed = await page.evaluate(() => Module.spotdiff.time());
-        if (!(resumed > stopped && resumed < stopped + 1)) throw new Error(`the clock went from ${stopped} to ${resumed}`);
+        if (!(resumed > stopped && resumed < stopped + 1))
+            throw new Error(`the clock went from ${stopped} to ${resumed}`);
     }],
     ["a touch on a difference marks it on the screen", async () => {
         await page.waitForTimeout(1500);  // the board's opening
@@ -95,8 +105,10 @@ const steps = [
         await page.waitForTimeout(1000);
         const marked = changedShare(foundBefore, await shot(found));
         const elsewhere = changedShare(untouchedBefore, await shot(untouched));
-        if (marked < 0.05) throw new Error(`the touched difference's region changed by ${marked.toFixed(3)} only`);
-        if (elsewhere > 0.01) throw new Error(`an untouched difference changed too (${elsewhere.toFixed(3)})`);
+        if (marked < 0.05)
+            throw new Error(`the touched difference's region changed by ${marked.toFixed(3)} only`);
+        if (elsewhere > 0.01)
+            throw new Error(`an untouched difference changed too (${elsewhere.toFixed(3)})`);
     }],
     ["finding all five completes the level and stores the progress", async () => {
         for (let k = 1; k < 5; ++k) {

@@ -28,7 +28,9 @@ export async function serve(root, {gzip = false, contentDelay = 0} = {}) {
         }
         const extension = path.extname(file);
         let body = fs.readFileSync(file);
-        const headers = {"Content-Type": TYPES[extension] || "application/octet-stream", "Cache-Control": "no-cache"};
+        const headers = {
+            "Content-Type": TYPES[extension] || "application/octet-stream", "Cache-Control": "no-cache",
+        };
         const accepts = /\bgzip\b/.test(request.headers["accept-encoding"] || "");
         if (gzip && accepts && !COMPRESSED_ALREADY.has(extension)) {
             if (!gzipped.has(file)) gzipped.set(file, zlib.gzipSync(body, {level: 9}));

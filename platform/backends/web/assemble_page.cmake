@@ -12,7 +12,8 @@ file(COPY ${CONTENT}/ DESTINATION ${staged}
 file(REMOVE ${staged}/icon.png)
 file(MAKE_DIRECTORY ${PAGE})
 execute_process(
-    COMMAND ${FILE_PACKAGER} ${PAGE}/spotdiff.data --preload ${staged}@/content --js-output=${PAGE}/spotdiff-data.js
+    COMMAND ${FILE_PACKAGER} ${PAGE}/spotdiff.data --preload ${staged}@/content
+            --js-output=${PAGE}/spotdiff-data.js
     WORKING_DIRECTORY ${WORK}
     RESULT_VARIABLE packed)
 if(NOT packed EQUAL 0)
@@ -23,7 +24,8 @@ endif()
 file(COPY ${CONTENT}/sprites/Top ${CONTENT}/sprites/Bottom DESTINATION ${PAGE}/content/sprites)
 file(COPY ${GAME}/spotdiff.js ${GAME}/spotdiff.wasm ${CONTENT}/icon.png DESTINATION ${PAGE})
 # The small icon for the browser's tab and the home screen; the big one only for installing.
-execute_process(COMMAND ${CONVERT} ${CONTENT}/icon.png -resize 192x192 ${PAGE}/icon-192.png RESULT_VARIABLE resized)
+execute_process(COMMAND ${CONVERT} ${CONTENT}/icon.png -resize 192x192 ${PAGE}/icon-192.png
+                RESULT_VARIABLE resized)
 if(NOT resized EQUAL 0)
     message(FATAL_ERROR "ImageMagick could not make ${PAGE}/icon-192.png")
 endif()

@@ -67,7 +67,9 @@ var LibrarySpotdiff = {
             lines: function() { return SD.lines.slice(); },
             scene: function() { return ccall("sdweb_active_scene", "string", [], []); },
             time: function() { return ccall("sdweb_game_time", "number", [], []); },
-            audio: function() { return SD.audio && {state: SD.audio.context.state, queued: SD.audio.queued}; },
+            audio: function() {
+                return SD.audio && {state: SD.audio.context.state, queued: SD.audio.queued};
+            },
             shownAt: function(scene) { return SD.shownAt[scene]; },
             // The screen rectangle of the object at a runner path ("Canvas/GamePlay/Top/Diff0"), in the
             // page's CSS pixels: {x, y, width, height, centerX, centerY}; null when nothing is there.

@@ -149,7 +149,8 @@ void WebLoop::applyScreen() {
     sdweb_safe_insets(insets);
     auto px = [ratio](float css) { return static_cast<float>(css * ratio); };
     float w = static_cast<float>(size_.width), h = static_cast<float>(size_.height);
-    Rect safe{px(insets[3]), px(insets[2]), w - px(insets[1]) - px(insets[3]), h - px(insets[0]) - px(insets[2])};
+    float top = px(insets[0]), right = px(insets[1]), bottom = px(insets[2]), left = px(insets[3]);
+    Rect safe{left, bottom, w - left - right, h - top - bottom};
     app_->world().setScreen({size_.width, size_.height, safe, false});
 }
 

@@ -126,14 +126,16 @@ void WebGlDrawer::draw(const DrawList& list, const TextureStore& textures, int w
     glUniform2f(screenUniform_, static_cast<float>(width), static_cast<float>(height));
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(DrawVertex)),
                  list.vertices.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(std::uint32_t)),
-                 list.indices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(list.indices.size() * sizeof(std::uint32_t)), list.indices.data(),
+                 GL_STREAM_DRAW);
     for (const DrawCommand& command : list.commands) {
         if (command.indexCount == 0) continue;
         scissor(command.clip, width, height);
         bind(command.texture, textures);
+        std::size_t offset = static_cast<std::size_t>(command.firstIndex) * sizeof(std::uint32_t);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(static_cast<std::size_t>(command.firstIndex) * sizeof(std::uint32_t)));
+                       reinterpret_cast<void*>(offset));
     }
 }
 

@@ -10,13 +10,15 @@ const FILES = [
 
 self.addEventListener("install", (event) => {
     event.waitUntil(caches.open(CACHE)
-        .then((cache) => Promise.all(FILES.map((file) => cache.match(file).then((hit) => hit || cache.add(file)))))
+        .then((cache) => Promise.all(FILES.map((file) =>
+            cache.match(file).then((hit) => hit || cache.add(file)))))
         .then(() => self.skipWaiting()));
 });
 
 self.addEventListener("activate", (event) => {
     event.waitUntil(caches.keys()
-        .then((names) => Promise.all(names.filter((name) => name !== CACHE).map((name) => caches.delete(name))))
+        .then((names) => Promise.all(names.filter((name) => name !== CACHE)
+            .map((name) => caches.delete(name))))
         .then(() => self.clients.claim()));
 });
 
