@@ -112,8 +112,11 @@ void WebLoop::frame() {
     world.setPointer(pointer_.takeFrame());
     // Until the browser lets the sound play, the world moves the voices on by itself.
     world.setAudioRendered(audio_.running());
+    // While a scene waits for its files the canvas keeps the last frame drawn, under the page's loading
+    // indicator, rather than going blank for a moment.
     std::string drawnScene;
     app_->frame(deltaTime, [&](const DrawList& list) {
+        if (world.activeSceneName() == kWaitingScene) return;
         drawer_.draw(list, app_->resources().textures(), size_.width, size_.height);
         drawnScene = world.activeSceneName();
     });
@@ -154,8 +157,8 @@ void WebLoop::applyScreen() {
     app_->world().setScreen({size_.width, size_.height, safe, false});
 }
 
-// A scene whose files are not all here yet is built once they are: until then the world shows an
-// empty waiting scene and the page its loading indicator.
+// A scene whose files are not all here yet is built once they are: until then the world holds an
+// empty waiting scene and the page shows its loading indicator.
 std::unique_ptr<Scene> WebLoop::buildScene(const std::string& name) {
     std::vector<std::string> needed = game_.neededBy ? game_.neededBy(name) : std::vector<std::string>{};
     files_.fetch(needed);
