@@ -174,7 +174,8 @@ TEST_F(Sound, DelayedSoundsStartAfterTheirDelayAndGoAfterDelayPlusLength) {
                    Case{&SoundManager::PlayStartTimerSound, "StartTimer", 1, 0.6f},
                    Case{&SoundManager::PlayGameOverSound, "GameOver", 1, 1.5f}}) {
         start();
-        (sound->*c.play)();
+        SoundManager& manager = *sound;  // g++ 12's sanitizers miscompile the call through the pointer member
+        (manager.*c.play)();
         EXPECT_EQ(objectsNamed("audio with delay"), 1);
         double from = game->world().time();
         float heard = secondsUntilSeen(std::string("audio start ") + c.clip + " \"audio with delay\"");
