@@ -13,6 +13,9 @@ PACKAGES = build-essential cmake pkg-config git \
 
 .PHONY: setup build play test bench clean
 
+.DEFAULT_GOAL := build
+include web.mk
+
 # Installs the missing packages: as root with apt-get, with sudo when it is there, or says what to run.
 setup:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done); \
@@ -30,7 +33,8 @@ build: setup
 play: build
 	./$(BUILD)/spotdiff
 
-test: build
+# The browser test joins when its page is built: the web build and the browser are part of the set-up.
+test: build web web-setup
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 bench: build
@@ -38,4 +42,4 @@ bench: build
 	./$(BUILD)/bench/engine_bench
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(WEB_BUILD)

@@ -1,6 +1,6 @@
 # The browser build, included from the Makefile.
-#   make web         builds the page into $(WEB_BUILD)/page (the content comes from a native build
-#                    of the generators in $(WEB_BUILD)/host)
+#   make web         builds the page into $(WEB_BUILD)/page (the content comes from the native
+#                    build's generators, in $(BUILD)/content)
 #   make web-serve   serves the page on http://127.0.0.1:$(WEB_PORT)/; WEB_LAN=1 serves it to the
 #                    local network too, for a phone on the same network
 #   make web-test    runs the browser test (tests/web) against the built page
@@ -22,10 +22,10 @@ WEB_ENV = NODE_PATH=/usr/share/nodejs
 web-setup:
 	@[ -d tests/web/node_modules/playwright-core ] || npm ci --prefix tests/web --no-audit --no-fund
 
-web:
-	cmake -S . -B $(WEB_BUILD)/host -DCMAKE_BUILD_TYPE=Release -DSPOTDIFF_TESTS=OFF -DSPOTDIFF_BENCH=OFF
-	cmake --build $(WEB_BUILD)/host -j $(JOBS) --target content_assets content_files
-	$(WEB_ENV) emcmake cmake -S web -B $(WEB_BUILD) -DSPOTDIFF_CONTENT_DIR=$(abspath $(WEB_BUILD))/host/content
+web: setup
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS) --target content_assets content_files
+	$(WEB_ENV) emcmake cmake -S web -B $(WEB_BUILD) -DSPOTDIFF_CONTENT_DIR=$(abspath $(BUILD))/content
 	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
 
 web-serve: web
