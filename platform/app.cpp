@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "platform/json_fields.h"
 #include "platform/log.h"
 #include "platform/ui/ui_painter.h"
 
@@ -13,7 +14,7 @@ AdvertisingSettings advertisingSettings(Resources& resources) {
     const nlohmann::json* json = resources.json("settings.json");
     if (!json || !json->is_object()) return settings;
     auto number = [&](const char* key, float& out) {
-        if (auto it = json->find(key); it != json->end() && it->is_number()) out = it->get<float>();
+        if (auto it = json->find(key); it != json->end() && isFloatNumber(*it)) out = it->get<float>();
     };
     number("rewardedReadyAfter", settings.rewardedReadyAfter);
     number("interstitialCloseAfter", settings.interstitialCloseAfter);

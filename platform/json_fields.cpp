@@ -11,12 +11,10 @@
 namespace sd {
 
 namespace {
-bool isFiniteNumber(const nlohmann::json& j) { return j.is_number() && std::isfinite(j.get<double>()); }
-
 bool readFloats(const nlohmann::json& j, float* out, std::size_t minCount, std::size_t maxCount) {
     if (!j.is_array() || j.size() < minCount || j.size() > maxCount) return false;
     for (std::size_t i = 0; i < j.size(); ++i) {
-        if (!isFiniteNumber(j[i])) return false;
+        if (!isFloatNumber(j[i])) return false;
         out[i] = j[i].get<float>();
     }
     return true;
@@ -37,6 +35,12 @@ bool readHexColor(const std::string& text, Color& color) {
     return true;
 }
 }  // namespace
+
+bool isFloatNumber(const nlohmann::json& j) {
+    if (!j.is_number()) return false;
+    double value = j.get<double>();
+    return std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max();
+}
 
 JsonFieldReader::JsonFieldReader(const nlohmann::json& json, std::string where, FieldReadContext& context, bool strict)
     : json_(json), where_(std::move(where)), context_(context), strict_(strict) {}
@@ -82,7 +86,7 @@ void JsonFieldReader::visit(const char* name, int& out) {
 
 void JsonFieldReader::visit(const char* name, float& out) {
     if (const auto* j = value(name)) {
-        if (isFiniteNumber(*j)) out = j->get<float>();
+        if (isFloatNumber(*j)) out = j->get<float>();
         else fail(name, "expected a number");
     }
 }
@@ -105,7 +109,7 @@ void JsonFieldReader::visit(const char* name, Vec2& out) {
 void JsonFieldReader::visit(const char* name, Vec3& out) {
     if (const auto* j = value(name)) {
         float f[3] = {0, 0, 0};
-        if (isFiniteNumber(*j)) out = Vec3::all(j->get<float>());
+        if (isFloatNumber(*j)) out = Vec3::all(j->get<float>());
         else if (readFloats(*j, f, 2, 3)) out = {f[0], f[1], j->size() == 3 ? f[2] : 0.0f};
         else fail(name, "expected [x, y] or [x, y, z]");
     }
@@ -163,7 +167,10 @@ void JsonFieldReader::visitList(const char* name, ListField& list) {
     if (j->is_object() && j->contains("include") && (*j)["include"].is_string()) {
         const nlohmann::json* included = context_.resources.json((*j)["include"].get<std::string>());
         if (!included) return fail(name, "cannot read " + (*j)["include"].get<std::string>());
-        std::string select = j->value("select", "");
+        auto selected = j->find("select");
+        if (selected != j->end() && !selected->is_string())
+            return fail(name, "\"select\" must name a key of " + (*j)["include"].get<std::string>());
+        std::string select = selected == j->end() ? "" : selected->get<std::string>();
         if (!select.empty()) {
             if (!included->is_object() || !included->contains(select))
                 return fail(name, "no \"" + select + "\" in " + (*j)["include"].get<std::string>());

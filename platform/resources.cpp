@@ -8,6 +8,7 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/draw/font.h"
 #include "platform/draw/png.h"
+#include "platform/json_fields.h"
 #include "platform/log.h"
 
 namespace sd {
@@ -40,15 +41,14 @@ void readBorder(Resources& resources, const std::string& sidecar, Sprite& sprite
     if (!probe) return;
     const nlohmann::json* json = resources.json(sidecar);
     if (!json) return;
-    const auto& border = (*json)["border"];
-    if (!border.is_array() || border.size() != 4 || !std::all_of(border.begin(), border.end(), [](auto& b) {
-            return b.is_number();
-        })) {
+    auto border = json->find("border");
+    if (border == json->end() || !border->is_array() || border->size() != 4 ||
+        !std::all_of(border->begin(), border->end(), [](auto& b) { return isFloatNumber(b); })) {
         resources.log().error("Sprite border file " + resources.root() + "/" + sidecar +
                               " needs \"border\": [left, bottom, right, top]");
         return;
     }
-    for (int i = 0; i < 4; ++i) sprite.border[i] = border[static_cast<std::size_t>(i)].get<float>();
+    for (int i = 0; i < 4; ++i) sprite.border[i] = (*border)[static_cast<std::size_t>(i)].get<float>();
 }
 }  // namespace
 

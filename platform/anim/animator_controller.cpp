@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/json_fields.h"
 #include "platform/object.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/image.h"
@@ -26,13 +27,13 @@ bool parseValue(const nlohmann::json& v, int width, float* out) {
         out[0] = v.get<bool>() ? 1.0f : 0.0f;
         return true;
     }
-    if (width == 1 && v.is_number()) {
+    if (width == 1 && isFloatNumber(v)) {
         out[0] = v.get<float>();
         return true;
     }
     if (!v.is_array() || static_cast<int>(v.size()) != width) return false;
     for (int i = 0; i < width; ++i) {
-        if (!v[static_cast<std::size_t>(i)].is_number()) return false;
+        if (!isFloatNumber(v[static_cast<std::size_t>(i)])) return false;
         out[i] = v[static_cast<std::size_t>(i)].get<float>();
     }
     return true;
@@ -50,10 +51,15 @@ bool parseTrack(const nlohmann::json& j, AnimationTrack& track, std::string* err
         return false;
     }
     track.property = property->second.first;
+    if (j.contains("path") && !j["path"].is_string()) {
+        *error = "a track's \"path\" must be a text";
+        return false;
+    }
     track.path = j.value("path", "");
     for (auto& k : j["keys"]) {
         AnimationTrack::Key key;
-        if (!k.is_array() || k.size() != 2 || !k[0].is_number() || !parseValue(k[1], property->second.second, key.value)) {
+        if (!k.is_array() || k.size() != 2 || !isFloatNumber(k[0]) ||
+            !parseValue(k[1], property->second.second, key.value)) {
             *error = "a key of '" + property->first + "' must be [time, value]";
             return false;
         }
@@ -78,6 +84,13 @@ std::shared_ptr<const AnimatorController> AnimatorController::parse(const nlohma
     };
     for (auto& [name, c] : json["clips"].items()) {
         AnimationClip clip;
+        bool wellTyped = c.is_object() && (!c.contains("duration") || isFloatNumber(c["duration"])) &&
+                         (!c.contains("loop") || c["loop"].is_boolean());
+        if (!wellTyped) {
+            *error = "clip '" + name + "' needs to be an object, its \"duration\" a number and its \"loop\" "
+                     "true or false";
+            return nullptr;
+        }
         clip.duration = c.value("duration", 0.0f);
         clip.loop = c.value("loop", false);
         auto tracks = c.find("tracks");
@@ -106,6 +119,10 @@ std::shared_ptr<const AnimatorController> AnimatorController::parse(const nlohma
             return nullptr;
         }
         controller->triggers_[trigger] = clip.get<std::string>();
+    }
+    if (json.contains("default") && !json["default"].is_string()) {
+        *error = "\"default\" must name a clip";
+        return nullptr;
     }
     controller->default_ = json.value("default", "");
     if (!controller->default_.empty() && !controller->clips_.count(controller->default_)) {

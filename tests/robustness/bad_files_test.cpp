@@ -153,6 +153,26 @@ INSTANTIATE_TEST_SUITE_P(
                  "$/scenes/GamePlay.json: objects[...].prefab: no usable template \"PlayScreen\"",
                  "Scene 'GamePlay' could not be loaded; staying in 'MainMenu'"},
                 Outcome::StaysInTheMenu},
+        BadFile{"LevelWithAPositionBeyondTheFloats",
+                [](PatchedContent& c) {
+                    c.replace("levels.json", levelsWith([](json& level) { level["positions"][1] = {1e39, -86}; }));
+                },
+                {"$/prefabs/PlayScreen.json: template ... GamePlay.markPositions[0].positions[1]: expected [x, y]",
+                 "$/scenes/GamePlay.json: objects[...].prefab: no usable template \"PlayScreen\"",
+                 "Scene 'GamePlay' could not be loaded; staying in 'MainMenu'"},
+                Outcome::StaysInTheMenu},
+        BadFile{"LevelTableSelectedByANumber",
+                [](PatchedContent& c) {
+                    const std::string byName = "\"select\": \"levels\"";
+                    std::string screen = PatchedContent::builtBytes("prefabs/PlayScreen.json");
+                    screen.replace(screen.find(byName), byName.size(), "\"select\": 5");
+                    c.replace("prefabs/PlayScreen.json", screen);
+                },
+                {"$/prefabs/PlayScreen.json: template ... GamePlay.markPositions: \"select\" must name a key of "
+                 "levels.json",
+                 "$/scenes/GamePlay.json: objects[...].prefab: no usable template \"PlayScreen\"",
+                 "Scene 'GamePlay' could not be loaded; staying in 'MainMenu'"},
+                Outcome::StaysInTheMenu},
         BadFile{"LevelsFileThatIsNoJson",
                 [](PatchedContent& c) { c.truncate("levels.json", 300); },
                 {"Cannot read $/levels.json: not valid JSON (...",
@@ -160,6 +180,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "$/scenes/GamePlay.json: objects[...].prefab: no usable template \"PlayScreen\"",
                  "Scene 'GamePlay' could not be loaded; staying in 'MainMenu'"},
                 Outcome::StaysInTheMenu},
+        BadFile{"AnimationOfTheWrongTypes",
+                [](PatchedContent& c) {
+                    c.replace("animations/DiffArea.json",
+                              R"({"clips": {"enter": {"duration": "long", "tracks": [{"path": 3}]}}})");
+                },
+                {"Animation $/animations/DiffArea.json is malformed: clip 'enter' needs to be an object, its "
+                 "\"duration\" a number and its \"loop\" true or false"},
+                Outcome::PlaysLevelOne},
         BadFile{"MissingSound",
                 [](PatchedContent& c) { c.remove("audio/correctSound.ogg"); },
                 {"Sound clip 'correctSound' cannot be loaded from $/audio/correctSound.ogg: missing"},
