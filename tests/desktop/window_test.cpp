@@ -1,8 +1,10 @@
-// The whole game in its real window on a virtual X display: the splash reaches the level select, a
-// click of the real X pointer on the first level's button starts the level, and the window then
-// shows the play screen with the level's pictures where the layout puts them - at a phone's shape,
-// a tall one and a squat one. Where each thing is comes from the same game run headless at the
-// window's size. The screenshots stay in the build folder (desktop-screens/) to be looked at.
+// The whole game in its real window on a virtual X display: the splash reaches the level select,
+// which looks as the reference rasteriser draws it; a click of the real X pointer on the first
+// level's button starts the level; and the window then shows the play screen with the level's
+// pictures where the layout puts them - at a phone's shape, a tall one and a squat one. Where each
+// thing is comes from the same game run headless at the window's size. A hidden window stands the
+// game still, and with no display the game says so. The screenshots stay in the build folder
+// (tests/desktop/desktop-screens/) to be looked at.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,6 +15,7 @@
 #include <thread>
 
 #include "platform/draw/png.h"
+#include "platform/draw/rasterizer.h"
 #include "platform/object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -27,10 +30,14 @@ struct Shape {
     std::vector<std::string> args;  // the game's shape options
     const char* playScene;
 };
+void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.name; }
 
 // Where the headless game at the window's size has the first level's button and the top picture,
-// as rectangles in window pixels, top-left origin, and which play scene the level opens.
+// as rectangles in window pixels, top-left origin, which play scene the level opens, and the level
+// select as the headless rasteriser draws it.
 struct Layout {
+    Canvas8 levelSelect;
+    Rect title;  // it bobs, so it is left out of the comparison
     Rect levelButton;
     Rect topPicture;
     std::string topSprite;
@@ -50,7 +57,10 @@ Layout layoutAt(int width, int height) {
     game.wait(4.5f);
     SceneObject* level = game.find("Level1");
     if (!level) return layout;
+    layout.levelSelect = {width, height, std::vector<std::uint8_t>(std::size_t(width) * height * 4, 255)};
+    rasterize(game.app().drawList(), game.app().resources().textures(), layout.levelSelect);
     layout.levelButton = topLeftRect(*level);
+    if (SceneObject* title = game.find("Title")) layout.title = topLeftRect(*title);
     game.tapObject(*level);
     game.wait(2);
     layout.playScene = game.world().activeSceneName();
@@ -59,6 +69,36 @@ Layout layoutAt(int width, int height) {
         if (auto* image = top->get<Image>(); image && image->sprite) layout.topSprite = image->sprite->path;
     }
     return layout;
+}
+
+// The share of the pixels of two same-sized images, outside `skip` (grown by a tenth of its size),
+// that differ by more than `tolerance` in a channel.
+double shareOff(const Canvas8& a, const Canvas8& b, int tolerance, Rect skip) {
+    Rect grown{skip.x - skip.width / 10, skip.y - skip.height / 10, skip.width * 1.2f, skip.height * 1.2f};
+    int off = 0, compared = 0;
+    for (int y = 0; y < a.height; ++y) {
+        for (int x = 0; x < a.width; ++x) {
+            if (grown.contains({float(x), float(y)})) continue;
+            ++compared;
+            std::size_t i = (std::size_t(y) * a.width + x) * 4;
+            for (std::size_t c = 0; c < 3; ++c) {
+                if (std::abs(int(a.rgba[i + c]) - int(b.rgba[i + c])) > tolerance) {
+                    ++off;
+                    break;
+                }
+            }
+        }
+    }
+    return compared ? double(off) / compared : 1;
+}
+
+std::optional<Canvas8> screenshot(const std::string& display, const std::string& window,
+                                  const std::string& path) {
+    if (!runOn(display, {"import", "-window", window, "-depth", "8", "PNG32:" + path})) return std::nullopt;
+    std::string error;
+    std::optional<Canvas8> image = readPng(path, &error);
+    EXPECT_TRUE(image) << error;
+    return image;
 }
 
 int distinctColours(const Canvas8& image) {
@@ -182,6 +222,15 @@ TEST_P(WindowTest, AClickOnTheFirstLevelOpensItsPlayScreen) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // the level buttons settle
     std::string id = windowId();
     ASSERT_FALSE(id.empty());
+    std::string screens = std::string(SD_DESKTOP_SCREENS) + "/" + GetParam().name;
+    std::optional<Canvas8> menu = screenshot(display->name(), id, screens + "_menu.png");
+    ASSERT_TRUE(menu);
+    ASSERT_EQ(menu->rgba.size(), layout.levelSelect.rgba.size())
+        << "the window is not " << width << "x" << height;
+    // The GPU's drawing of the level select and the reference rasteriser's agree, pixel for pixel
+    // within filtering, but for a stray few.
+    EXPECT_LT(shareOff(*menu, layout.levelSelect, 40, layout.title), 0.001) << screens << "_menu.png";
+
     int x = int(layout.levelButton.x + layout.levelButton.width / 2);
     int y = int(layout.levelButton.y + layout.levelButton.height / 2);
     ASSERT_TRUE(runOn(display->name(), {"xdotool", "mousemove", "--window", id, std::to_string(x),
@@ -189,22 +238,21 @@ TEST_P(WindowTest, AClickOnTheFirstLevelOpensItsPlayScreen) {
 
     ASSERT_TRUE(waitForLine(log, "info Scene " + layout.playScene, 10)) << logText();
     std::this_thread::sleep_for(std::chrono::milliseconds(2000));  // the board is set up and shown
-    std::string shotPath = std::string(SD_DESKTOP_SCREENS) + "/" + GetParam().name + ".png";
-    ASSERT_TRUE(runOn(display->name(), {"import", "-window", id, "-depth", "8", "PNG32:" + shotPath}));
+    std::string shotPath = screens + "_play.png";
+    std::optional<Canvas8> shot = screenshot(display->name(), id, shotPath);
+    ASSERT_TRUE(shot);
     EXPECT_TRUE(game->running()) << logText();
     EXPECT_EQ(logText().find("error "), std::string::npos) << logText();
 
-    std::string error;
-    std::optional<Canvas8> shot = readPng(shotPath, &error);
-    ASSERT_TRUE(shot) << error;
     EXPECT_EQ(shot->width, width);
     EXPECT_EQ(shot->height, height);
     EXPECT_GT(distinctColours(*shot), 2000) << "the window does not show the play screen: " << shotPath;
+    std::string error;
     std::optional<Canvas8> picture =
         readPng(std::string(SPOTDIFF_CONTENT_DIR) + "/sprites/" + layout.topSprite + ".png", &error);
     ASSERT_TRUE(picture) << error;
-    // The right picture in the right place measures about 1; ten pixels off, about 8; another level's, 25 or
-    // more.
+    // The right picture in the right place measures about 1; ten pixels off, about 8; another level's,
+    // 25 or more.
     EXPECT_LT(pictureDistance(*shot, layout.topPicture, *picture), 5) << shotPath;
 }
 
