@@ -24,7 +24,8 @@ ScratchContent::ScratchContent() {
 void ScratchContent::write(const std::string& relativePath, std::string_view bytes) const {
     std::filesystem::path path = std::filesystem::path(dir_) / relativePath;
     std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 }  // namespace sd::fuzz

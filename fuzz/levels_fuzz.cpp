@@ -31,8 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     sd::Resources resources(content().dir(), log);
     std::vector<sd::PendingReference> references;
     std::vector<std::string> errors;
-    sd::FieldReadContext context{
-        resources, [](const std::string&, sd::ObjectRef&, std::string*) { return false; }, references, errors};
+    sd::FieldReadContext context{resources,
+                                 [](const std::string&, sd::ObjectRef&, std::string*) { return false; },
+                                 references, errors};
     const nlohmann::json entry = {{"markPositions", {{"include", "levels.json"}, {"select", "levels"}}}};
     std::vector<sd::MarkPositions> markPositions;
     sd::JsonFieldReader reader(entry, "GamePlay", context);
@@ -40,6 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     reader.finish();
     check(references.empty(), "a level table refers to no objects");
     for (const sd::MarkPositions& level : markPositions)
-        for (sd::Vec2 p : level.Positions) check(std::isfinite(p.x) && std::isfinite(p.y), "positions are finite");
+        for (sd::Vec2 p : level.Positions)
+            check(std::isfinite(p.x) && std::isfinite(p.y), "positions are finite");
     return 0;
 }

@@ -63,7 +63,8 @@ protected:
     void findEveryDifference() {
         for (int k = 0; k < 5; ++k) {
             const char* picture = k % 2 ? "Bottom" : "Top";
-            SceneObject* area = game->find("Canvas/GamePlay/" + std::string(picture) + "/Diff" + std::to_string(k));
+            SceneObject* area =
+                game->find("Canvas/GamePlay/" + std::string(picture) + "/Diff" + std::to_string(k));
             ASSERT_NE(area, nullptr) << k;
             game->tapObject(*area);
         }
@@ -102,16 +103,18 @@ INSTANTIATE_TEST_SUITE_P(
     Files, BadContent,
     ::testing::Values(
         BadFile{"NoneAtAll", spoilNothing, {}, Outcome::PlaysLevelOne},
-        BadFile{"TruncatedPicture",
-                [](PatchedContent& c) { c.truncate("sprites/Top/Level_top_1.png", 2000); },
-                {"Sprite 'Top/Level_top_1' cannot be loaded: $/sprites/Top/Level_top_1.png: truncated PNG (the "
-                 "file ends before its last chunk)"},
-                Outcome::PlaysLevelOne},
-        BadFile{"MissingPicture",
-                [](PatchedContent& c) { c.remove("sprites/Bottom/Level_bottom_1.png"); },
-                {"Sprite 'Bottom/Level_bottom_1' cannot be loaded: $/sprites/Bottom/Level_bottom_1.png: missing "
-                 "file (cannot open it)"},
-                Outcome::PlaysLevelOne},
+        BadFile{
+            "TruncatedPicture",
+            [](PatchedContent& c) { c.truncate("sprites/Top/Level_top_1.png", 2000); },
+            {"Sprite 'Top/Level_top_1' cannot be loaded: $/sprites/Top/Level_top_1.png: truncated PNG (the "
+             "file ends before its last chunk)"},
+            Outcome::PlaysLevelOne},
+        BadFile{
+            "MissingPicture",
+            [](PatchedContent& c) { c.remove("sprites/Bottom/Level_bottom_1.png"); },
+            {"Sprite 'Bottom/Level_bottom_1' cannot be loaded: $/sprites/Bottom/Level_bottom_1.png: missing "
+             "file (cannot open it)"},
+            Outcome::PlaysLevelOne},
         BadFile{"PictureThatIsNoPng",
                 [](PatchedContent& c) { c.replace("sprites/Top/Level_top_1.png", "GIF89a not a png"); },
                 {"Sprite 'Top/Level_top_1' cannot be loaded: $/sprites/Top/Level_top_1.png: not a PNG file"},
@@ -128,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
                 Outcome::StaysOnTheSplash},
         BadFile{"SceneWithAnUnknownComponent",
                 [](PatchedContent& c) {
-                    c.replace("scenes/MainMenu.json", R"({"objects": [{"name": "Menu", "components": [{"type": "Menu"}]}]})");
+                    c.replace("scenes/MainMenu.json",
+                              R"({"objects": [{"name": "Menu", "components": [{"type": "Menu"}]}]})");
                 },
                 {"$/scenes/MainMenu.json: objects[0] 'Menu'.components[0]: unknown component type 'Menu'",
                  "Scene 'MainMenu' could not be loaded; staying in 'Splash'"},
@@ -136,9 +140,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"LevelWithFewerPositionsThanAreas",
                 [](PatchedContent& c) {
                     c.replace("levels.json", levelsWith([](json& level) {
-                        json& positions = level["positions"];
-                        positions.erase(positions.begin() + 3, positions.end());
-                    }));
+                                  json& positions = level["positions"];
+                                  positions.erase(positions.begin() + 3, positions.end());
+                              }));
                 },
                 {"GamePlay: no position for area Diff3 (3 positions); it stays where it is",
                  "GamePlay: no position for area Diff4 (3 positions); it stays where it is",
@@ -147,32 +151,38 @@ INSTANTIATE_TEST_SUITE_P(
                 Outcome::OpensLevelOne},
         BadFile{"LevelWithAPositionThatIsNoPoint",
                 [](PatchedContent& c) {
-                    c.replace("levels.json", levelsWith([](json& level) { level["positions"][2] = "middle"; }));
+                    c.replace("levels.json",
+                              levelsWith([](json& level) { level["positions"][2] = "middle"; }));
                 },
-                {"$/prefabs/PlayScreen.json: template ... GamePlay.markPositions[0].positions[2]: expected [x, y]",
+                {"$/prefabs/PlayScreen.json: template ... GamePlay.markPositions[0].positions[2]: expected "
+                 "[x, y]",
                  "$/scenes/GamePlay.json: objects[...].prefab: no usable template \"PlayScreen\"",
                  "Scene 'GamePlay' could not be loaded; staying in 'MainMenu'"},
                 Outcome::StaysInTheMenu},
         BadFile{"LevelWithAPositionBeyondTheFloats",
                 [](PatchedContent& c) {
-                    c.replace("levels.json", levelsWith([](json& level) { level["positions"][1] = {1e39, -86}; }));
+                    c.replace("levels.json", levelsWith([](json& level) {
+                                  level["positions"][1] = {1e39, -86};
+                              }));
                 },
-                {"$/prefabs/PlayScreen.json: template ... GamePlay.markPositions[0].positions[1]: expected [x, y]",
+                {"$/prefabs/PlayScreen.json: template ... GamePlay.markPositions[0].positions[1]: expected "
+                 "[x, y]",
                  "$/scenes/GamePlay.json: objects[...].prefab: no usable template \"PlayScreen\"",
                  "Scene 'GamePlay' could not be loaded; staying in 'MainMenu'"},
                 Outcome::StaysInTheMenu},
-        BadFile{"LevelTableSelectedByANumber",
-                [](PatchedContent& c) {
-                    const std::string byName = "\"select\": \"levels\"";
-                    std::string screen = PatchedContent::builtBytes("prefabs/PlayScreen.json");
-                    screen.replace(screen.find(byName), byName.size(), "\"select\": 5");
-                    c.replace("prefabs/PlayScreen.json", screen);
-                },
-                {"$/prefabs/PlayScreen.json: template ... GamePlay.markPositions: \"select\" must name a key of "
-                 "levels.json",
-                 "$/scenes/GamePlay.json: objects[...].prefab: no usable template \"PlayScreen\"",
-                 "Scene 'GamePlay' could not be loaded; staying in 'MainMenu'"},
-                Outcome::StaysInTheMenu},
+        BadFile{
+            "LevelTableSelectedByANumber",
+            [](PatchedContent& c) {
+                const std::string byName = "\"select\": \"levels\"";
+                std::string screen = PatchedContent::builtBytes("prefabs/PlayScreen.json");
+                screen.replace(screen.find(byName), byName.size(), "\"select\": 5");
+                c.replace("prefabs/PlayScreen.json", screen);
+            },
+            {"$/prefabs/PlayScreen.json: template ... GamePlay.markPositions: \"select\" must name a key of "
+             "levels.json",
+             "$/scenes/GamePlay.json: objects[...].prefab: no usable template \"PlayScreen\"",
+             "Scene 'GamePlay' could not be loaded; staying in 'MainMenu'"},
+            Outcome::StaysInTheMenu},
         BadFile{"LevelsFileThatIsNoJson",
                 [](PatchedContent& c) { c.truncate("levels.json", 300); },
                 {"Cannot read $/levels.json: not valid JSON (...",
@@ -198,7 +208,8 @@ INSTANTIATE_TEST_SUITE_P(
                 Outcome::PlaysLevelOne},
         BadFile{"TruncatedFont",
                 [](PatchedContent& c) { c.truncate("fonts/Quicksand-Bold.ttf", 1000); },
-                {"The game's font cannot be loaded: Cannot load font $/fonts/Quicksand-Bold.ttf: not a TrueType font"},
+                {"The game's font cannot be loaded: Cannot load font $/fonts/Quicksand-Bold.ttf: not a "
+                 "TrueType font"},
                 Outcome::PlaysLevelOne}),
     [](const auto& info) { return std::string(info.param.name); });
 

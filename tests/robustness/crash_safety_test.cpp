@@ -121,14 +121,16 @@ struct HostileDisk {
     // A scratch directory holding `prefs` (a file name in it) with `contents`, after which no
     // save can succeed there.
     std::function<std::unique_ptr<ScratchMount>(const std::string& prefs, const std::string& contents,
-                                                 std::string& whyNot)> make;
+                                                std::string& whyNot)>
+        make;
 };
 
 void writeInto(const std::string& dir, const std::string& name, const std::string& contents) {
     std::ofstream(dir + "/" + name, std::ios::binary) << contents;
 }
 
-std::unique_ptr<ScratchMount> fullDisk(const std::string& prefs, const std::string& contents, std::string& whyNot) {
+std::unique_ptr<ScratchMount> fullDisk(const std::string& prefs, const std::string& contents,
+                                       std::string& whyNot) {
     auto disk = ScratchMount::smallDisk(64 * 1024, whyNot);
     if (!disk) return nullptr;
     writeInto(disk->dir(), prefs, contents);

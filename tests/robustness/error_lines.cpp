@@ -51,11 +51,13 @@ std::string listed(const std::vector<std::string>& lines) {
 }
 }  // namespace
 
-::testing::AssertionResult sameErrors(const std::vector<std::string>& actual, const std::vector<std::string>& expected) {
+::testing::AssertionResult sameErrors(const std::vector<std::string>& actual,
+                                      const std::vector<std::string>& expected) {
     bool same = actual.size() == expected.size();
     for (std::size_t i = 0; same && i < actual.size(); ++i) same = matches(actual[i], expected[i]);
     if (same) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "error lines:" << listed(actual) << "\nexpected:" << listed(expected);
+    return ::testing::AssertionFailure()
+           << "error lines:" << listed(actual) << "\nexpected:" << listed(expected);
 }
 
 }  // namespace sd::test

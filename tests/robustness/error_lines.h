@@ -13,6 +13,7 @@ std::vector<std::string> errorLines(const std::vector<std::string>& lines, const
 
 // Whether `actual` are the `expected` lines, in order. "..." in an expected line stands for any
 // text: what a library or the layout of the content puts into the line.
-::testing::AssertionResult sameErrors(const std::vector<std::string>& actual, const std::vector<std::string>& expected);
+::testing::AssertionResult sameErrors(const std::vector<std::string>& actual,
+                                      const std::vector<std::string>& expected);
 
 }  // namespace sd::test

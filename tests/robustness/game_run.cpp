@@ -19,7 +19,9 @@ std::string GameRun::text() const {
     return all;
 }
 
-std::string robustnessScript(const std::string& name) { return SPOTDIFF_TEST_DATA_DIR "/scripts/" + name; }
+std::string robustnessScript(const std::string& name) {
+    return SPOTDIFF_TEST_DATA_DIR "/scripts/" + name;
+}
 
 namespace {
 // "[12.350] info TEXT" without its time.
@@ -30,8 +32,8 @@ std::string withoutTime(const std::string& line) {
 }  // namespace
 
 GameRun runGame(const std::string& scriptFile, const std::string& dataDir, const std::string& contentDir) {
-    std::string command = std::string(SPOTDIFF_BINARY) + " --headless --content '" + contentDir + "' --data-dir '" +
-                          dataDir + "' --script '" + scriptFile + "' 2>&1";
+    std::string command = std::string(SPOTDIFF_BINARY) + " --headless --content '" + contentDir +
+                          "' --data-dir '" + dataDir + "' --script '" + scriptFile + "' 2>&1";
     GameRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return run;

@@ -17,8 +17,8 @@ namespace {
 
 constexpr double kSessionSeconds = 300;
 constexpr std::size_t kActionsKept = 12;
-constexpr std::uint64_t kFramesPerDrawList = 60;         // what the screen shows, once a game second
-constexpr std::uint64_t kFramesPerPicture = 60 * 60;     // and drawn into pixels once a game minute
+constexpr std::uint64_t kFramesPerDrawList = 60;      // what the screen shows, once a game second
+constexpr std::uint64_t kFramesPerPicture = 60 * 60;  // and drawn into pixels once a game minute
 constexpr int kLowestCountdown = 1 - GamePlay::kWrongTapPenalty;
 constexpr const char* kPopUps[] = {"SettingsPanel", "PausePanel", "LevelCompletedPanel", "LevelFailedPanel"};
 
@@ -48,9 +48,10 @@ std::map<std::string, int> entriesOf(PreferenceStore& prefs) {
 
 std::string MonkeyReport::summary() const {
     std::ostringstream text;
-    text << "seed " << seed << ": " << gameSeconds / 3600 << " game hours, " << frames << " frames, " << actions
-         << " actions; at most " << mostObjects << " objects; " << levelsCompleted << " levels completed, "
-         << levelsFailed << " failed, level " << highestLevel << " unlocked at the end\nscenes:";
+    text << "seed " << seed << ": " << gameSeconds / 3600 << " game hours, " << frames << " frames, "
+         << actions << " actions; at most " << mostObjects << " objects; " << levelsCompleted
+         << " levels completed, " << levelsFailed << " failed, level " << highestLevel
+         << " unlocked at the end\nscenes:";
     for (const auto& [name, loads] : scenes) text << " " << name << " x" << loads;
     text << "\npop-ups:";
     for (const std::string& name : popUps) text << " " << name;
@@ -58,7 +59,9 @@ std::string MonkeyReport::summary() const {
     return text.str();
 }
 
-Monkey::Monkey(std::uint64_t seed) : random_(seed) { report_.seed = seed; }
+Monkey::Monkey(std::uint64_t seed) : random_(seed) {
+    report_.seed = seed;
+}
 
 void Monkey::play(double gameSeconds) {
     double end = report_.gameSeconds + gameSeconds;
@@ -85,11 +88,16 @@ void Monkey::startSession() {
 void Monkey::act() {
     ++report_.actions;
     float pick = uniform(0, 1);
-    if (pick < 0.45f) pressSomeButton();
-    else if (pick < 0.65f) tapAnywhere();
-    else if (pick < 0.75f) dragAnywhere();
-    else if (pick < 0.98f) idle(uniform(0.1f, 3));
-    else idle(uniform(10, 60));  // lets a countdown run out now and then
+    if (pick < 0.45f)
+        pressSomeButton();
+    else if (pick < 0.65f)
+        tapAnywhere();
+    else if (pick < 0.75f)
+        dragAnywhere();
+    else if (pick < 0.98f)
+        idle(uniform(0.1f, 3));
+    else
+        idle(uniform(10, 60));  // lets a countdown run out now and then
     idle(uniform(0, 0.3f));
 }
 
@@ -97,9 +105,10 @@ void Monkey::act() {
 void Monkey::pressSomeButton() {
     World* card = game_->app().ads().cardWorld();
     std::vector<Button*> buttons = (card ? *card : game_->world()).findComponents<Button>();
-    buttons.erase(std::remove_if(buttons.begin(), buttons.end(),
-                                 [](Button* b) { return !b->enabled() || !b->interactable || !b->object().rect(); }),
-                  buttons.end());
+    buttons.erase(
+        std::remove_if(buttons.begin(), buttons.end(),
+                       [](Button* b) { return !b->enabled() || !b->interactable || !b->object().rect(); }),
+        buttons.end());
     if (buttons.empty()) return tapAnywhere();
     Button* button = buttons[std::uniform_int_distribution<std::size_t>(0, buttons.size() - 1)(random_)];
     Rect r = button->object().rect()->screenRect();
@@ -121,7 +130,8 @@ void Monkey::dragAnywhere() {
     int steps = std::max(1, static_cast<int>(uniform(0.05f, 1) / TestGame::kFrame));
     log("drag " + toString(Vec3{from.x, from.y, 0}) + " to " + toString(Vec3{to.x, to.y, 0}));
     frame({true, true, false, from});
-    for (int i = 1; i < steps; ++i) frame({true, false, false, lerp(from, to, static_cast<float>(i) / steps)});
+    for (int i = 1; i < steps; ++i)
+        frame({true, false, false, lerp(from, to, static_cast<float>(i) / steps)});
     frame({false, false, true, to});
 }
 
@@ -156,7 +166,8 @@ void Monkey::check() {
     std::size_t objects = objectsIn(game_->world());
     if (World* card = game_->app().ads().cardWorld()) objects += objectsIn(*card);
     report_.mostObjects = std::max(report_.mostObjects, objects);
-    if (objects > kMostObjects) fail(std::to_string(objects) + " objects, more than " + std::to_string(kMostObjects));
+    if (objects > kMostObjects)
+        fail(std::to_string(objects) + " objects, more than " + std::to_string(kMostObjects));
     noteScenesAndPopUps();
     checkLevel();
     checkCountdown();
@@ -219,6 +230,8 @@ Vec2 Monkey::randomPoint() {
     return {uniform(0, static_cast<float>(screen.width)), uniform(0, static_cast<float>(screen.height))};
 }
 
-float Monkey::uniform(float low, float high) { return std::uniform_real_distribution<float>(low, high)(random_); }
+float Monkey::uniform(float low, float high) {
+    return std::uniform_real_distribution<float>(low, high)(random_);
+}
 
 }  // namespace sd::test

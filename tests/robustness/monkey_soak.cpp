@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
     std::uint64_t seed = argc == 3 ? std::stoull(argv[2]) : std::random_device{}();
     sd::test::Monkey monkey(seed);
     constexpr double kReportEvery = 3600;
-    for (double played = 0; played < hours * 3600 && monkey.report().failure.empty(); played += kReportEvery) {
+    for (double played = 0; played < hours * 3600 && monkey.report().failure.empty();
+         played += kReportEvery) {
         monkey.play(std::min(kReportEvery, hours * 3600 - played));
         std::printf("%s\n\n", monkey.report().summary().c_str());
         std::fflush(stdout);

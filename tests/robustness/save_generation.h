@@ -17,10 +17,13 @@ inline std::string generationKey(int k) {
     return "progress_" + std::string(3 - digits.size(), '0') + digits;
 }
 
-inline int generationValue(int generation, int k) { return generation * 31 + k; }
+inline int generationValue(int generation, int k) {
+    return generation * 31 + k;
+}
 
 inline PreferenceValues generationValues(int generation) {
-    PreferenceValues values{{"level", generation}, {"_sound_", generation % 2}, {"CurrentPage", generation % 5 + 1}};
+    PreferenceValues values{
+        {"level", generation}, {"_sound_", generation % 2}, {"CurrentPage", generation % 5 + 1}};
     for (int k = 0; k < kGenerationKeys; ++k) values[generationKey(k)] = generationValue(generation, k);
     return values;
 }
