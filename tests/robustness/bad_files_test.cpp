@@ -34,6 +34,7 @@ struct BadFile {
     // The error lines the file causes, in order (see sameErrors); "$" stands for the content folder.
     std::vector<std::string> errors;
     Outcome outcome;
+    const char* emptyPicture = nullptr;  // the picture that shows empty, by its runner path
 };
 
 // The built levels table with level 1 changed by `change`.
@@ -81,6 +82,11 @@ TEST_P(BadContent, SaysWhatIsWrongAndGoesOnAsFarAsItCan) {
     switch (bad.outcome) {
         case Outcome::PlaysLevelOne:
             ASSERT_EQ(game->world().activeSceneName(), "GamePlay");
+            if (bad.emptyPicture) {
+                SceneObject* picture = game->find(bad.emptyPicture);
+                ASSERT_TRUE(picture && picture->get<Image>());
+                EXPECT_EQ(picture->get<Image>()->sprite, nullptr);
+            }
             findEveryDifference();
             EXPECT_EQ(game->prefs().getInt("level", 1), 2);
             break;
@@ -108,17 +114,17 @@ INSTANTIATE_TEST_SUITE_P(
             [](PatchedContent& c) { c.truncate("sprites/Top/Level_top_1.png", 2000); },
             {"Sprite 'Top/Level_top_1' cannot be loaded: $/sprites/Top/Level_top_1.png: truncated PNG (the "
              "file ends before its last chunk)"},
-            Outcome::PlaysLevelOne},
+            Outcome::PlaysLevelOne, "Canvas/GamePlay/Top"},
         BadFile{
             "MissingPicture",
             [](PatchedContent& c) { c.remove("sprites/Bottom/Level_bottom_1.png"); },
             {"Sprite 'Bottom/Level_bottom_1' cannot be loaded: $/sprites/Bottom/Level_bottom_1.png: missing "
              "file (cannot open it)"},
-            Outcome::PlaysLevelOne},
+            Outcome::PlaysLevelOne, "Canvas/GamePlay/Bottom"},
         BadFile{"PictureThatIsNoPng",
                 [](PatchedContent& c) { c.replace("sprites/Top/Level_top_1.png", "GIF89a not a png"); },
                 {"Sprite 'Top/Level_top_1' cannot be loaded: $/sprites/Top/Level_top_1.png: not a PNG file"},
-                Outcome::PlaysLevelOne},
+                Outcome::PlaysLevelOne, "Canvas/GamePlay/Top"},
         BadFile{"MissingScene",
                 [](PatchedContent& c) { c.remove("scenes/MainMenu.json"); },
                 {"Cannot read $/scenes/MainMenu.json: file missing",
