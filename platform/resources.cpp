@@ -73,6 +73,17 @@ SpriteRef Resources::sprite(const std::string& path) {
     return result;
 }
 
+void Resources::releaseUnusedSprites() {
+    for (auto it = sprites_.begin(); it != sprites_.end();) {
+        if (it->second && it->second.use_count() == 1) {
+            textures_.release(it->second->texture);
+            it = sprites_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 ClipRef Resources::clip(const std::string& name) {
     if (auto it = clips_.find(name); it != clips_.end()) return it->second;
     std::string file = root_ + "/audio/" + name + ".ogg";

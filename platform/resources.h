@@ -39,6 +39,9 @@ public:
     ~Resources();
 
     SpriteRef sprite(const std::string& path);
+    // Lets go of the sprites nothing holds any more (those of a scene that has just ended), so a run
+    // holds the pictures of one level at a time, not of every level played.
+    void releaseUnusedSprites();
     ClipRef clip(const std::string& name);
     ControllerRef controller(const std::string& name);
     Font* font();

@@ -4,6 +4,7 @@
 
 #include "platform/log.h"
 #include "platform/object_copy.h"
+#include "platform/resources.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
@@ -76,6 +77,7 @@ bool World::loadSceneNow(const std::string& name) {
 void World::switchScene(std::unique_ptr<Scene> next) {
     for (auto& root : std::vector(active_->roots())) markRemoved(*root);
     freeRemoved();
+    if (services_.resources) services_.resources->releaseUnusedSprites();
     std::vector<std::shared_ptr<SceneObject>> roots = next->roots();
     active_ = std::make_unique<Scene>(next->name());
     adopt(std::move(roots));

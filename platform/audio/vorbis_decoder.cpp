@@ -51,11 +51,14 @@ std::string decodeVorbis(std::string_view bytes, AudioClip& clip) {
                                                  static_cast<int>(bytes.size()), &error, nullptr);
     if (!decoder) return error == VORBIS_unexpected_eof ? "truncated" : kNotAnAudioFile;
     clip.sampleRate = static_cast<int>(stb_vorbis_get_info(decoder).sample_rate);
+    // Room for the whole clip at once: growing a vector by doubling would hold up to twice the music.
+    clip.samples.reserve(stb_vorbis_stream_length_in_samples(decoder));
     int channelCount = 0;
     float** channels = nullptr;
     while (int frames = stb_vorbis_get_frame_float(decoder, &channelCount, &channels)) {
         appendMono(channels, channelCount, frames, clip.samples);
     }
+    clip.samples.shrink_to_fit();  // a stream shorter than its stated length
     error = stb_vorbis_get_error(decoder);
     stb_vorbis_close(decoder);
     if (error != VORBIS__no_error)

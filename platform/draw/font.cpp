@@ -13,7 +13,9 @@ namespace sd {
 namespace {
 
 constexpr int kAtlasWidth = 1024;
-constexpr int kAtlasFirstHeight = 1024;
+// The atlas starts small and doubles its height as texts need more glyphs: it is drawn from every
+// frame, so the GPU keeps a copy of it too.
+constexpr int kAtlasFirstHeight = 256;
 constexpr int kAtlasLargestHeight = 8192;
 constexpr int kGlyphGap = 1;  // transparent texels around each glyph, so filtering never picks up a neighbour
 constexpr float kLargestPixelSize = 1024;
@@ -103,7 +105,7 @@ std::unique_ptr<Font> Font::load(const std::string& ttfPath, TextureStore& textu
 Font::Font(std::vector<unsigned char> data, std::unique_ptr<stbtt_fontinfo> info, TextureStore& textures)
     : data_(std::move(data)), info_(std::move(info)), textures_(textures) {
     atlas_ = textures_.add(
-        Texture{kAtlasWidth, kAtlasFirstHeight, transparentWhite(kAtlasWidth, kAtlasFirstHeight)});
+        Texture{kAtlasWidth, kAtlasFirstHeight, transparentWhite(kAtlasWidth, kAtlasFirstHeight), 1, true});
 }
 
 Font::~Font() = default;

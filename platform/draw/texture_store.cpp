@@ -14,6 +14,18 @@ const Texture& TextureStore::get(int id) const {
     return textures_[static_cast<std::size_t>(id)];
 }
 
+void TextureStore::forgetPixels(int id) {
+    if (id <= kWhite || id >= count()) return;
+    Texture& t = textures_[static_cast<std::size_t>(id)];
+    if (!t.changing) std::vector<std::uint8_t>().swap(t.rgba);
+}
+
+void TextureStore::release(int id) {
+    if (id <= kWhite || id >= count()) return;
+    Texture& t = textures_[static_cast<std::size_t>(id)];
+    t = Texture{0, 0, {}, t.version + 1};
+}
+
 Texture& TextureStore::edit(int id) {
     Texture& t = (id < 0 || id >= count()) ? textures_[kWhite] : textures_[static_cast<std::size_t>(id)];
     ++t.version;

@@ -33,7 +33,8 @@ SdlDrawer::~SdlDrawer() {
         if (slot.texture) SDL_DestroyTexture(slot.texture);
 }
 
-void SdlDrawer::draw(const DrawList& list, const TextureStore& textures) {
+void SdlDrawer::draw(const DrawList& list, TextureStore& textures) {
+    releaseUnused(textures);
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
 
@@ -69,7 +70,19 @@ void SdlDrawer::draw(const DrawList& list, const TextureStore& textures) {
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-SDL_Texture* SdlDrawer::texture(int id, const TextureStore& textures) {
+// Textures the store has released (empty, with a new version) leave the renderer too.
+void SdlDrawer::releaseUnused(const TextureStore& textures) {
+    for (std::size_t id = 0; id < uploaded_.size(); ++id) {
+        Uploaded& slot = uploaded_[id];
+        const Texture& source = textures.get(static_cast<int>(id));
+        if (!slot.texture || slot.version == source.version || source.width != 0) continue;
+        SDL_DestroyTexture(slot.texture);
+        slot = Uploaded{};
+        slot.version = source.version;
+    }
+}
+
+SDL_Texture* SdlDrawer::texture(int id, TextureStore& textures) {
     if (id < 0 || id >= textures.count()) return nullptr;
     if (static_cast<std::size_t>(id) >= uploaded_.size()) uploaded_.resize(static_cast<std::size_t>(id) + 1);
     Uploaded& slot = uploaded_[static_cast<std::size_t>(id)];
@@ -77,6 +90,7 @@ SDL_Texture* SdlDrawer::texture(int id, const TextureStore& textures) {
     if (slot.version != source.version) {
         slot.version = source.version;
         slot.failed = !upload(slot, id, source);
+        if (!slot.failed) textures.forgetPixels(id);
     }
     return slot.failed ? nullptr : slot.texture;
 }

@@ -27,7 +27,9 @@ public:
     SdlDrawer(const SdlDrawer&) = delete;
     SdlDrawer& operator=(const SdlDrawer&) = delete;
 
-    void draw(const DrawList& list, const TextureStore& textures);
+    // Draws the list; a texture's pixels, once on the renderer, are forgotten by the store unless
+    // they change (TextureStore::forgetPixels).
+    void draw(const DrawList& list, TextureStore& textures);
 
 private:
     struct Uploaded {
@@ -38,7 +40,8 @@ private:
         bool failed = false;
     };
     // The renderer's texture for a store id, uploaded when new or changed; null when it cannot be made.
-    SDL_Texture* texture(int id, const TextureStore& textures);
+    SDL_Texture* texture(int id, TextureStore& textures);
+    void releaseUnused(const TextureStore& textures);
     bool upload(Uploaded& slot, int id, const Texture& source);
 
     SDL_Renderer* renderer_;

@@ -4,6 +4,7 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/object.h"
+#include "platform/resources.h"
 #include "platform/scene_loader.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -214,6 +215,32 @@ TEST(AudioPlayers, APausedDelayHoldsUntilResumed) {
     EXPECT_FALSE(game.saw("audio start beep \"audio with delay\""));
     game.frames(2);
     EXPECT_TRUE(game.saw("audio start beep \"audio with delay\""));
+}
+
+}  // namespace
+}  // namespace sd::test
+
+namespace sd::test {
+namespace {
+
+// A run holds the pictures of the scene it shows: a scene that ends lets go of the sprites that
+// nothing else holds, and a later scene that wants one again reads it anew.
+TEST(Sprites, ASceneThatEndsLetsGoOfTheSpritesOnlyItHeld) {
+    TempContent content;
+    content.borrow("sprites/UI")
+        .file("scenes/With.json", R"({"objects": [{"name": "Dot", "components": [
+                  {"type": "RectTransform"}, {"type": "Image", "sprite": "UI/dot_on"}]}]})")
+        .file("scenes/Without.json", R"({"objects": [{"name": "Nothing"}]})");
+    TestGame game(content.dir());
+    ASSERT_TRUE(game.load("With"));
+    int texture = game.find("Dot")->get<Image>()->sprite->texture;
+    EXPECT_EQ(game.app().resources().textures().get(texture).width, 48);
+    ASSERT_TRUE(game.load("Without"));
+    EXPECT_EQ(game.app().resources().textures().get(texture).width, 0);
+    ASSERT_TRUE(game.load("With"));
+    const Sprite& again = *game.find("Dot")->get<Image>()->sprite;
+    EXPECT_NE(again.texture, texture);
+    EXPECT_EQ(game.app().resources().textures().get(again.texture).width, 48);
 }
 
 }  // namespace
