@@ -65,7 +65,10 @@ std::optional<Canvas8> readPng(const std::string& path, std::string* error) {
     int width = 0, height = 0, channels = 0;
     stbi_uc* pixels =
         stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 4);
-    if (!pixels) return fail(std::string("corrupt PNG (") + stbi_failure_reason() + ")");
+    if (!pixels) {
+        const char* reason = stbi_failure_reason();  // null when the decoder gave up without naming why
+        return fail(std::string("corrupt PNG (") + (reason ? reason : "undecodable data") + ")");
+    }
     Canvas8 image{width, height, {pixels, pixels + static_cast<std::size_t>(width) * height * 4}};
     stbi_image_free(pixels);
     return image;

@@ -1,7 +1,8 @@
 // The real game with one bad file in its content: each gives a clear error line naming the file and
 // what is wrong with it, and the game goes on as far as the file allows - a picture that cannot be
 // read shows as an empty picture in a level that still plays, a scene that cannot be read leaves
-// the game where it was. No other error line appears, and nothing crashes.
+// the game where it was. No other error line appears, and nothing crashes. A picture the decoder
+// cannot even name the fault of is tried in a fresh run of the game, where it is the first fault.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,6 +15,7 @@
 #include "platform/ui/image.h"
 #include "platform/world.h"
 #include "tests/robustness/error_lines.h"
+#include "tests/robustness/game_run.h"
 #include "tests/robustness/patched_content.h"
 
 namespace sd::test {
@@ -218,6 +220,27 @@ INSTANTIATE_TEST_SUITE_P(
                  "TrueType font"},
                 Outcome::PlaysLevelOne}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A 2 x 2 picture whose compressed data has a block of a type that does not exist: the decoder gives
+// up without naming a reason, which it does only in a process where nothing failed before.
+const std::string kUndecodablePicture(
+    "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x02\x00\x00\x00\x02"
+    "\x08\x06\x00\x00\x00\x72\xb6\x0d\x24\x00\x00\x00\x12\x49\x44\x41\x54\x78\x9c\x62\xf8\xcf\xc0\xf0"
+    "\x1f\x84\x41\xa8\x01\x84\x01\xbe\x36\x06\xfb\xce\x08\x0a\x2e\x00\x00\x00\x00\x49\x45\x4e\x44\xae"
+    "\x42\x60\x82",
+    75);
+
+TEST(BadPicture, OneTheDecoderCannotNameTheFaultOfIsReportedByTheGameAsItsFirstProblem) {
+    PatchedContent content;
+    content.replace("sprites/Top/Level_top_1.png", kUndecodablePicture);
+    std::string data = content.dir() + "/data";
+    GameRun run = runGame(robustnessScript("open_level_one.txt"), data, content.dir());
+    EXPECT_EQ(run.status, 0) << run.text();
+    EXPECT_TRUE(sameErrors(errorLines(run.lines, content.dir()),
+                           {"Sprite 'Top/Level_top_1' cannot be loaded: $/sprites/Top/Level_top_1.png: corrupt "
+                            "PNG (undecodable data)"}));
+    EXPECT_TRUE(run.saw("print {")) << run.text();
+}
 
 }  // namespace
 }  // namespace sd::test
