@@ -14,7 +14,7 @@ fuzz: setup
 	CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ_BUILD) -DSPOTDIFF_FUZZ=ON -DSPOTDIFF_TESTS=OFF \
 	    -DSPOTDIFF_BENCH=OFF -DSPOTDIFF_FUZZ_SECONDS=$(FUZZ_SECONDS)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
-	@ctest --test-dir $(FUZZ_BUILD) -L fuzz -j 5 -V > $(FUZZ_BUILD)/fuzz.log 2>&1; status=$$?; \
+	@ctest --test-dir $(FUZZ_BUILD) -L fuzz -j 6 -V > $(FUZZ_BUILD)/fuzz.log 2>&1; status=$$?; \
 	grep -E "Done [0-9]+ runs|ERROR:|SUMMARY:|fuzz check failed|tests passed|Test +#" $(FUZZ_BUILD)/fuzz.log; \
 	echo "The whole log: $(FUZZ_BUILD)/fuzz.log"; exit $$status
 
