@@ -21,6 +21,11 @@ ScratchContent::ScratchContent() {
     dir_ = pattern;
 }
 
+ScratchContent::~ScratchContent() {
+    std::error_code ignored;
+    if (!dir_.empty()) std::filesystem::remove_all(dir_, ignored);
+}
+
 void ScratchContent::write(const std::string& relativePath, std::string_view bytes) const {
     std::filesystem::path path = std::filesystem::path(dir_) / relativePath;
     std::filesystem::create_directories(path.parent_path());

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/log.h"
 #include "platform/services.h"
@@ -24,10 +25,13 @@ public:
     void openUrl(const std::string&) override {}
 };
 
-// A content folder of its own for this fuzzing process, made once; `write` puts a file in it.
+// A content folder of its own for this fuzzing process, made once and removed when the process
+// ends; `write` puts a file in it.
 class ScratchContent {
 public:
     ScratchContent();
+    ScratchContent(ScratchContent&& other) noexcept : dir_(std::exchange(other.dir_, {})) {}
+    ~ScratchContent();
     const std::string& dir() const { return dir_; }
     void write(const std::string& relativePath, std::string_view bytes) const;
 
