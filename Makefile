@@ -15,6 +15,7 @@ PACKAGES = build-essential cmake pkg-config git \
 
 .DEFAULT_GOAL := build
 include web.mk
+include fuzz.mk
 
 # Installs the missing packages: as root with apt-get, with sudo when it is there, or says what to run.
 setup:

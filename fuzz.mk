@@ -3,6 +3,8 @@
 #                               for N seconds (default 60), all at once
 #   make soak [SOAK_HOURS=N]    plays the monkey for N hours of game time (default 10) under
 #                               AddressSanitizer and UndefinedBehaviorSanitizer, in build-asan
+# clang 14 and its fuzzer and sanitizer runtimes, from Debian.
+PACKAGES += clang-14 libclang-rt-14-dev valgrind
 FUZZ_BUILD ?= build-fuzz
 ASAN_BUILD ?= build-asan
 FUZZ_SECONDS ?= 60
