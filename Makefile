@@ -11,7 +11,7 @@ PACKAGES = build-essential cmake pkg-config git \
            libstb-dev nlohmann-json3-dev libvorbis-dev libsdl2-dev \
            fonts-quicksand xvfb xdotool imagemagick
 
-.PHONY: setup build play test bench clean
+.PHONY: setup build play test test-sanitized bench clean
 
 .DEFAULT_GOAL := build
 include web.mk
@@ -34,13 +34,22 @@ build: setup
 play: build
 	./$(BUILD)/spotdiff
 
-# The browser test joins when its page is built: the web build and the browser are part of the set-up.
+# Every test, then the same suite again under AddressSanitizer and UndefinedBehaviorSanitizer, then
+# each fuzz target for a short while. The browser test joins when its page is built: the web build
+# and the browser are part of the set-up.
 test: build web web-setup
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	$(MAKE) test-sanitized
+	$(MAKE) fuzz FUZZ_SECONDS=20
+
+test-sanitized: setup
+	cmake -S . -B $(ASAN_BUILD) -DSPOTDIFF_SANITIZE=ON -DSPOTDIFF_BENCH=OFF
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -E web_browser_test
 
 bench: build
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	./$(BUILD)/bench/engine_bench
 
 clean:
-	rm -rf $(BUILD) $(WEB_BUILD)
+	rm -rf $(BUILD) $(WEB_BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
