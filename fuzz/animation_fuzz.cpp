@@ -13,7 +13,6 @@
 #include "fuzz/fuzz_support.h"
 #include "platform/anim/animator.h"
 #include "platform/app.h"
-#include "platform/store/memory_storage.h"
 #include "platform/world.h"
 
 namespace {
@@ -49,12 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     content().write("animations/Fuzz.json", bytes);
     sd::fuzz::SilentLog log;
     sd::fuzz::SilentPlatform platform;
-    sd::AppConfig config;
-    config.contentDir = content().dir();
-    config.storage = std::make_unique<sd::MemoryStorage>();
-    config.log = &log;
-    config.platform = &platform;
-    sd::App app(std::move(config));
+    sd::App app(sd::fuzz::gameOver(content().dir(), log, platform));
     sd::fuzz::check(app.world().loadSceneNow("Animated"), "the scene around the animation loads");
     sd::Animator* animator = app.world().findObjectOfType<sd::Animator>();
     sd::fuzz::check(animator != nullptr, "the scene has its animator");

@@ -7,7 +7,18 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/store/memory_storage.h"
+
 namespace sd::fuzz {
+
+AppConfig gameOver(const std::string& contentDir, Log& log, Platform& platform) {
+    AppConfig config;
+    config.contentDir = contentDir;
+    config.storage = std::make_unique<MemoryStorage>();
+    config.log = &log;
+    config.platform = &platform;
+    return config;
+}
 
 void check(bool holds, const char* what) {
     if (holds) return;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/app.h"
 #include "platform/log.h"
 #include "platform/services.h"
 
@@ -24,6 +25,9 @@ class SilentPlatform : public Platform {
 public:
     void openUrl(const std::string&) override {}
 };
+
+// The game over a content folder, with preferences in memory, reporting into `log`.
+AppConfig gameOver(const std::string& contentDir, Log& log, Platform& platform);
 
 // A content folder of its own for this fuzzing process, made once and removed when the process
 // ends; `write` puts a file in it.

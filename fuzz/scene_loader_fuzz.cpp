@@ -12,7 +12,6 @@
 #include "platform/app.h"
 #include "platform/draw/png.h"
 #include "platform/draw/rasterizer.h"
-#include "platform/store/memory_storage.h"
 #include "platform/world.h"
 
 namespace {
@@ -62,12 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     content().write("scenes/Fuzz.json", std::string_view(reinterpret_cast<const char*>(data), size));
     sd::fuzz::SilentLog log;
     sd::fuzz::SilentPlatform platform;
-    sd::AppConfig config;
-    config.contentDir = content().dir();
-    config.storage = std::make_unique<sd::MemoryStorage>();
-    config.log = &log;
-    config.platform = &platform;
-    sd::App app(std::move(config));
+    sd::App app(sd::fuzz::gameOver(content().dir(), log, platform));
     app.world().setScreen(smallScreen());
     int errorsBefore = log.errors;
     std::unique_ptr<sd::Scene> scene = app.loader().loadScene("Fuzz");
