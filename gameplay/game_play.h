@@ -92,7 +92,9 @@ public:
 
 private:
     void InitGamePlay(int index);
-    void setUpArea(SceneObject& area, int k, const std::vector<Vec2>* positions, bool top);
+    std::string levelDataProblem(int index) const;
+    void refuseLevel(int index, const std::string& problem);
+    void setUpArea(SceneObject& area, int k, const std::vector<Vec2>& positions, bool top);
     void computeTopPanelYPos();
     void wrongTap(Vec2 local);
     void StartTimer();

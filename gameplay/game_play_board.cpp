@@ -1,5 +1,7 @@
 // Setting up the board: the level's two pictures, the ten difference areas at the level's
-// positions wired to their finds, the check-box row, and the start of the countdown.
+// positions wired to their finds, the check-box row, and the start of the countdown - or, where the
+// level's data cannot place every area, the refusal to start it.
+#include <algorithm>
 #include <cstdio>
 
 #include "gameplay/game_play.h"
@@ -51,8 +53,9 @@ void GamePlay::InitGamePlay(int index) {
     std::string bottomPath = "Bottom/Level_bottom_" + std::to_string(index);
     topObject = object().findChild("Top") ? object().findChild("Top")->ref() : ObjectRef();
     bottomObject = object().findChild("Bottom") ? object().findChild("Bottom")->ref() : ObjectRef();
-    if (!topObject || !bottomObject) {
-        world().log().error("GamePlay: the play object needs the children \"Top\" and \"Bottom\"");
+    std::string problem = levelDataProblem(index);
+    if (!problem.empty()) {
+        refuseLevel(index, problem);
         return;
     }
     if (auto* image = topObject->get<Image>()) image->sprite = world().resources().sprite(topPath);
@@ -60,14 +63,7 @@ void GamePlay::InitGamePlay(int index) {
     topObjectPositionY = topObject->localPosition().y;
     bottomObjectPositionY = bottomObject->localPosition().y;
 
-    const std::vector<Vec2>* positions = nullptr;
-    if (index >= 1 && index <= static_cast<int>(markPositions.size())) {
-        positions = &markPositions[static_cast<std::size_t>(index - 1)].Positions;
-    } else {
-        world().log().error("GamePlay: markPositions has no entry for level " + std::to_string(index) + " (" +
-                            std::to_string(markPositions.size()) +
-                            " entries); the areas stay where they are");
-    }
+    const std::vector<Vec2>& positions = markPositions[static_cast<std::size_t>(index - 1)].Positions;
     for (int k = 0; k < topObject->childCount(); ++k) setUpArea(*topObject->child(k), k, positions, true);
     for (int k = 0; k < bottomObject->childCount(); ++k)
         setUpArea(*bottomObject->child(k), k, positions, false);
@@ -81,16 +77,33 @@ void GamePlay::InitGamePlay(int index) {
     StartTimer();
 }
 
-// Difference k of either picture: placed at the level's position k (when the level has its
-// positions), not found, no hint, and its click a find of k. Each handler keeps its own k.
-void GamePlay::setUpArea(SceneObject& area, int k, const std::vector<Vec2>* positions, bool top) {
-    if (positions && k < static_cast<int>(positions->size())) {
-        Vec2 p = (*positions)[static_cast<std::size_t>(k)];
-        area.setLocalPosition({p.x, p.y, 0});
-    } else if (positions) {
-        world().log().error("GamePlay: no position for area " + area.name() + " (" +
-                            std::to_string(positions->size()) + " positions); it stays where it is");
-    }
+// What keeps the level from being played, or nothing: without both pictures, or without a
+// position for every difference area, some difference could never be found.
+std::string GamePlay::levelDataProblem(int index) const {
+    if (!topObject || !bottomObject) return "the play object needs the children \"Top\" and \"Bottom\"";
+    if (index < 1 || index > static_cast<int>(markPositions.size()))
+        return "markPositions has no entry for it (" + std::to_string(markPositions.size()) + " entries)";
+    std::size_t positions = markPositions[static_cast<std::size_t>(index - 1)].Positions.size();
+    std::size_t areas = static_cast<std::size_t>(std::max(topObject->childCount(), bottomObject->childCount()));
+    if (positions < areas)
+        return "it has " + std::to_string(positions) + " positions for " + std::to_string(areas) +
+               " difference areas";
+    return {};
+}
+
+// A level that cannot be completed is not started: no clock runs, and the player is taken back to
+// the level select, where every other level still plays.
+void GamePlay::refuseLevel(int index, const std::string& problem) {
+    world().log().error("GamePlay: level " + std::to_string(index) + " cannot be started: " + problem +
+                        "; back to the main menu");
+    world().loadScene("MainMenu");
+}
+
+// Difference k of either picture: placed at the level's position k, not found, no hint, and its
+// click a find of k. Each handler keeps its own k.
+void GamePlay::setUpArea(SceneObject& area, int k, const std::vector<Vec2>& positions, bool top) {
+    Vec2 p = positions[static_cast<std::size_t>(k)];
+    area.setLocalPosition({p.x, p.y, 0});
     if (auto* animator = area.get<Animator>()) animator->setEnabled(false);
     if (auto* button = area.get<Button>()) button->addListener([this, k, top] { ShowMark(k, top); });
     if (SceneObject* hint = area.findChild("Hint")) hint->setActive(false);

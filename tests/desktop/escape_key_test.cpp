@@ -18,13 +18,20 @@ protected:
         EXPECT_NE(o, nullptr) << path;
         return o && o->activeInHierarchy();
     }
+    // Level 1, started from its tile in the menu.
+    void playLevelOne() {
+        ASSERT_TRUE(game.load("MainMenu"));
+        game.tapObject(*game.find("Level1"));
+        game.wait(1);
+        ASSERT_EQ(game.world().activeSceneName(), "GamePlay");
+    }
     std::string timer() { return game.find("Canvas/TopPanel/Timer")->get<Text>()->text; }
     TestGame game{SPOTDIFF_CONTENT_DIR, Screen{}, {{"level", 1}}};
 };
 
 TEST_F(EscapeKeyTest, PausesALevelUnderWayAndResumesIt) {
-    ASSERT_TRUE(game.load("GamePlay"));
-    game.wait(2);
+    playLevelOne();
+    game.wait(1);
     ASSERT_FALSE(active("PausePanel"));
     EXPECT_TRUE(pressEscape(game.world()));
     game.wait(1.5f);
@@ -41,8 +48,8 @@ TEST_F(EscapeKeyTest, PausesALevelUnderWayAndResumesIt) {
 }
 
 TEST_F(EscapeKeyTest, DoesNothingOnceTheLevelIsOver) {
-    ASSERT_TRUE(game.load("GamePlay"));
-    game.wait(125);
+    playLevelOne();
+    game.wait(124);
     ASSERT_TRUE(active("LevelFailedPanel"));
     EXPECT_FALSE(pressEscape(game.world()));
     game.wait(1.5f);

@@ -131,14 +131,42 @@ TEST(BoardSetUp, ACompleteLevelSetsUpWithoutAnError) {
     EXPECT_TRUE(fixture.linesStarting("error").empty()) << fixture.linesStarting("error").front();
 }
 
-TEST(BoardSetUp, ALevelMissingFromTheTableIsReportedAndTheAreasStay) {
-    PlayFixture fixture;
-    fixture.play(9);
-    EXPECT_EQ(fixture.linesStarting("error GamePlay"),
-              std::vector<std::string>{"error GamePlay: markPositions has no entry for level 9 (3 entries); "
-                                       "the areas stay where they are"});
-    EXPECT_EQ(fixture.area(0)->localPosition(), (Vec3{0, 0, 0}));
-    EXPECT_EQ(fixture.board().seconds, 120);
+// The fixture's table has levels 1 to 30, each with a position for every area.
+struct RefusedLevel {
+    const char* name;
+    int level;
+    int positions;  // how many positions level 1 is left with (for a level in the table)
+    const char* error;
+};
+
+class RefusedLevels : public ::testing::TestWithParam<RefusedLevel> {};
+
+TEST_P(RefusedLevels, AreNotStartedButSaySoAndGoBackToTheMenu) {
+    const RefusedLevel& refused = GetParam();
+    PlayFixture fixture({}, {}, refused.positions);
+    fixture.play(refused.level);
+    EXPECT_EQ(fixture.game().world().activeSceneName(), "MainMenu");
+    EXPECT_EQ(fixture.linesStarting("error"), std::vector<std::string>{refused.error});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BoardSetUp, RefusedLevels,
+    ::testing::Values(RefusedLevel{"MissingFromTheTable", 31, 5,
+                                   "error GamePlay: level 31 cannot be started: markPositions has no entry "
+                                   "for it (30 entries); back to the main menu"},
+                      RefusedLevel{"LevelZero", 0, 5,
+                                   "error GamePlay: level 0 cannot be started: markPositions has no entry "
+                                   "for it (30 entries); back to the main menu"},
+                      RefusedLevel{"FewerPositionsThanAreas", 1, 4,
+                                   "error GamePlay: level 1 cannot be started: it has 4 positions for 5 "
+                                   "difference areas; back to the main menu"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BoardSetUp, MorePositionsThanAreasIsAPlayableLevel) {
+    PlayFixture fixture({}, {}, 7);
+    fixture.play(1);
+    EXPECT_TRUE(fixture.linesStarting("error").empty());
+    EXPECT_TRUE(fixture.board().isInvoking(GamePlay::kCountDown));
 }
 
 }  // namespace

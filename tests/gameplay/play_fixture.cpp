@@ -78,11 +78,14 @@ const char* kCelebrationAnimation = R"({"clips": {"celebrate": {"duration": 1, "
 const char* kStarsAnimation = R"({"clips": {"stars": {"duration": 1, "tracks": []}},
   "triggers": {"Star1": "stars", "Star2": "stars", "Star3": "stars", "Star4": "stars"}})";
 
-json levelTable() {
+// Each level with its first `count` positions; beyond the fifth, spare ones along the bottom edge.
+json levelTable(int count) {
     json levels = json::array();
-    for (int n = 1; n <= 3; ++n) {
+    for (int n = 1; n <= 30; ++n) {
+        std::vector<Vec2> points = levelPositions(n);
+        points.resize(static_cast<std::size_t>(count), Vec2{450, -350});
         json positions = json::array();
-        for (Vec2 p : levelPositions(n)) positions.push_back({p.x, p.y});
+        for (Vec2 p : points) positions.push_back({p.x, p.y});
         levels.push_back({{"level", n}, {"theme", "test"}, {"positions", positions}});
     }
     return {{"levels", levels}};
@@ -172,11 +175,11 @@ std::vector<Vec2> levelPositions(int level) {
     return {{-300 + shift, 200}, {-100, 0 + shift}, {100, -200}, {300 - shift, 250}, {0, -300 + shift}};
 }
 
-PlayFixture::PlayFixture(Screen screen, std::map<std::string, int> prefs) {
+PlayFixture::PlayFixture(Screen screen, std::map<std::string, int> prefs, int positionsPerLevel) {
     addGameClips(content_);
     content_.file("build.json", R"({"scenes": ["Boot", "Play", "MainMenu"]})")
         .file("settings.json", R"({"advertisingGameId": "1234567"})")
-        .file("levels.json", levelTable().dump())
+        .file("levels.json", levelTable(positionsPerLevel).dump())
         .file("animations/mark.json", kMarkAnimation)
         .file("animations/celebrate.json", kCelebrationAnimation)
         .file("animations/stars.json", kStarsAnimation)

@@ -1,7 +1,8 @@
 // A small play scene for the play screen's tests: the real behaviours on a plain layout. The
 // canvas is 1080 x 1920 units on a 1080 x 1920 screen, so a canvas point (x, y) is the screen pixel
-// (540 + x, 960 - y) from the top left. Both pictures carry five areas; the level table has three
-// levels. A "Boot" scene holds the two run-long singletons, as the menu does before play.
+// (540 + x, 960 - y) from the top left. Both pictures carry five areas; the level table has thirty
+// levels, and the first three have pictures. A "Boot" scene holds the two run-long singletons, as
+// the menu does before play.
 #pragma once
 
 #include <map>
@@ -15,7 +16,7 @@
 
 namespace sd::test {
 
-// The positions of the fixture's level n (1 to 3).
+// The positions of the fixture's level n (1 to 30).
 std::vector<Vec2> levelPositions(int level);
 
 class PlayFixture {
@@ -25,7 +26,8 @@ public:
     static constexpr float kCanvasTopPanelY = 860;
     static constexpr float kBoxSpacing = 150;  // check box i sits at x = (i - 2) * spacing
 
-    explicit PlayFixture(Screen screen = {}, std::map<std::string, int> prefs = {});
+    // `positionsPerLevel` below five leaves the table short of positions.
+    explicit PlayFixture(Screen screen = {}, std::map<std::string, int> prefs = {}, int positionsPerLevel = 5);
 
     // Boots (controller and sound manager), picks the level as the menu does, loads the play
     // scene and runs its first frame.

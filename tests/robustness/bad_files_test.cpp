@@ -25,8 +25,7 @@ using nlohmann::json;
 
 enum class Outcome {
     PlaysLevelOne,    // the level opens from the menu and five finds complete it
-    OpensLevelOne,    // the level opens from the menu
-    StaysInTheMenu,   // the menu shows, but level 1 cannot be opened
+    StaysInTheMenu,   // the menu shows, but level 1 cannot be opened or started
     StaysOnTheSplash  // the splash shows, and the menu never comes
 };
 
@@ -92,9 +91,6 @@ TEST_P(BadContent, SaysWhatIsWrongAndGoesOnAsFarAsItCan) {
             findEveryDifference();
             EXPECT_EQ(game->prefs().getInt("level", 1), 2);
             break;
-        case Outcome::OpensLevelOne:
-            EXPECT_EQ(game->world().activeSceneName(), "GamePlay");
-            break;
         case Outcome::StaysInTheMenu:
             EXPECT_EQ(game->world().activeSceneName(), "MainMenu");
             break;
@@ -152,11 +148,9 @@ INSTANTIATE_TEST_SUITE_P(
                                   positions.erase(positions.begin() + 3, positions.end());
                               }));
                 },
-                {"GamePlay: no position for area Diff3 (3 positions); it stays where it is",
-                 "GamePlay: no position for area Diff4 (3 positions); it stays where it is",
-                 "GamePlay: no position for area Diff3 (3 positions); it stays where it is",
-                 "GamePlay: no position for area Diff4 (3 positions); it stays where it is"},
-                Outcome::OpensLevelOne},
+                {"GamePlay: level 1 cannot be started: it has 3 positions for 5 difference areas; back "
+                 "to the main menu"},
+                Outcome::StaysInTheMenu},
         BadFile{"LevelWithAPositionThatIsNoPoint",
                 [](PatchedContent& c) {
                     c.replace("levels.json",
