@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -261,6 +265,16 @@ WindowSize DesktopLoop::windowSize() const {
     return size;
 }
 
+// Decoded pictures are megabytes each and live only until the renderer has its copy. glibc raises
+// its mmap threshold to the size of the first such buffer freed, and from then on serves them from
+// a heap that rarely shrinks: each level's pictures would stay resident after their upload. A
+// fixed threshold keeps every large buffer mapped on its own, so freeing it gives the memory back.
+void returnLargeBuffersWhenFreed() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+
 struct SdlSession {
     ~SdlSession() { SDL_Quit(); }
 };
@@ -268,6 +282,7 @@ struct SdlSession {
 }  // namespace
 
 int runDesktop(const std::vector<std::string>& args, const DesktopGame& game) {
+    returnLargeBuffersWhenFreed();
     DesktopOptions options;
     if (int status = parseDesktopOptions(args, options); status >= 0) return status;
     if (!options.sim.empty() && !game.simulatePhone(options.sim)) {
