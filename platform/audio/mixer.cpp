@@ -73,7 +73,7 @@ void Mixer::limit(float* out, int frames) {
 void Mixer::mixVoice(const Voice& voice, float* out, int frames) const {
     float volume = std::clamp(voice.volume, 0.0f, 1.0f);
     if (!(volume > 0)) return;
-    const std::vector<float>& samples = voice.clip->samples;
+    const std::vector<std::int16_t>& samples = voice.clip->samples;
     double length = static_cast<double>(samples.size());
     double step = stepOf(voice);
     double start = samplePosition(voice);
@@ -83,8 +83,11 @@ void Mixer::mixVoice(const Voice& voice, float* out, int frames) const {
         if (position >= length) break;
         auto index = static_cast<size_t>(position);
         float fraction = static_cast<float>(position - static_cast<double>(index));
-        float next = index + 1 < samples.size() ? samples[index + 1] : voice.loop ? samples[0] : 0.0f;
-        float value = (samples[index] + (next - samples[index]) * fraction) * volume;
+        float here = sampleValue(samples[index]);
+        float next = index + 1 < samples.size() ? sampleValue(samples[index + 1])
+                     : voice.loop                ? sampleValue(samples[0])
+                                                 : 0.0f;
+        float value = (here + (next - here) * fraction) * volume;
         for (int channel = 0; channel < channels_; ++channel) out[frame * channels_ + channel] += value;
     }
 }

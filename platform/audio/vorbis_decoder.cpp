@@ -32,11 +32,11 @@ std::string checkPages(std::string_view bytes) {
     return flags & kEndOfStream ? "" : "truncated";
 }
 
-void appendMono(float** channels, int channelCount, int frames, std::vector<float>& samples) {
+void appendMono(float** channels, int channelCount, int frames, std::vector<std::int16_t>& samples) {
     for (int frame = 0; frame < frames; ++frame) {
         float sum = 0;
         for (int channel = 0; channel < channelCount; ++channel) sum += channels[channel][frame];
-        samples.push_back(sum / static_cast<float>(channelCount));
+        samples.push_back(toSample(sum / static_cast<float>(channelCount)));
     }
 }
 

@@ -47,9 +47,9 @@ void readSamples(std::string_view data, const WaveFormat& format, AudioClip& cli
         float sum = 0;
         for (int channel = 0; channel < format.channels; ++channel) {
             auto raw = static_cast<std::int16_t>(readLittleEndian(data, frame * frameSize + 2 * channel, 2));
-            sum += raw / 32768.0f;
+            sum += sampleValue(raw);
         }
-        clip.samples[frame] = sum / static_cast<float>(format.channels);
+        clip.samples[frame] = toSample(sum / static_cast<float>(format.channels));
     }
 }
 

@@ -204,7 +204,9 @@ class ScrollPanelDirectionTest : public ScrollPanelTest,
 TEST_P(ScrollPanelDirectionTest, OnlySwipesLessThanThirtyDegreesFromHorizontalCount) {
     const DirectionCase& c = GetParam();
     const Vec2 from{600, 900};
-    if (c.exactVertical) ASSERT_EQ((c.to - from).normalized().y, *c.exactVertical);
+    if (c.exactVertical) {
+        ASSERT_EQ((c.to - from).normalized().y, *c.exactVertical);
+    }
     openOn(3);
     swipe(from, c.to);
     for (const char* line : {"info left swipe", "info right swipe"})

@@ -25,9 +25,16 @@ std::shared_ptr<AudioClip> loadOrFail(const std::string& name, const std::string
     return clip;
 }
 
-float peak(const std::vector<float>& samples) {
+// The clip's samples as the mixer hears them.
+std::vector<float> heard(const AudioClip& clip) {
+    std::vector<float> values;
+    for (std::int16_t sample : clip.samples) values.push_back(sampleValue(sample));
+    return values;
+}
+
+float peak(const AudioClip& clip) {
     float largest = 0;
-    for (float sample : samples) largest = std::max(largest, std::fabs(sample));
+    for (float value : heard(clip)) largest = std::max(largest, std::fabs(value));
     return largest;
 }
 
@@ -36,7 +43,7 @@ TEST(LoadAudioClip, ReadsMonoWaveSamples) {
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->name, "mono.wav");
     EXPECT_EQ(clip->sampleRate, 44100);
-    EXPECT_THAT(clip->samples, ::testing::ElementsAre(0.0f, 0.5f, -1.0f, 32767 / 32768.0f));
+    EXPECT_THAT(clip->samples, ::testing::ElementsAre(0, 16384, -32768, 32767));
     EXPECT_FLOAT_EQ(clip->length(), 4 / 44100.0f);
 }
 
@@ -45,7 +52,7 @@ TEST(LoadAudioClip, MixesStereoWaveDownAndSkipsOtherChunks) {
         loadOrFail("stereo.wav", test::waveFile({16384, -8192, -32768, -32768}, 2, {.listChunkFirst = true}));
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->sampleRate, 22050);
-    EXPECT_THAT(clip->samples, ::testing::ElementsAre(0.125f, -1.0f));
+    EXPECT_THAT(clip->samples, ::testing::ElementsAre(4096, -32768));  // 0.125 and -1
 }
 
 TEST(LoadAudioClip, DecodesOggVorbisAtItsRateAndPitch) {
@@ -55,8 +62,8 @@ TEST(LoadAudioClip, DecodesOggVorbisAtItsRateAndPitch) {
     EXPECT_EQ(clip->sampleRate, kRate);
     EXPECT_EQ(clip->samples.size(), static_cast<size_t>(kRate / 2));
     EXPECT_NEAR(clip->length(), 0.5f, 1e-6f);
-    EXPECT_NEAR(test::upwardZeroCrossings(clip->samples), 441 / 2, 2);
-    EXPECT_NEAR(peak(clip->samples), 0.5f, 0.05f);
+    EXPECT_NEAR(test::upwardZeroCrossings(heard(*clip)), 441 / 2, 2);
+    EXPECT_NEAR(peak(*clip), 0.5f, 0.05f);
 }
 
 TEST(LoadAudioClip, MixesStereoOggDown) {
@@ -65,7 +72,7 @@ TEST(LoadAudioClip, MixesStereoOggDown) {
     auto clip = loadOrFail("left.ogg", test::oggFile({tone, std::vector<float>(tone.size(), 0.0f)}, kRate));
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->samples.size(), tone.size());
-    EXPECT_NEAR(peak(clip->samples), 0.4f, 0.05f);
+    EXPECT_NEAR(peak(*clip), 0.4f, 0.05f);
 }
 
 struct BrokenFile {

@@ -131,10 +131,10 @@ TemporaryFile::TemporaryFile(const std::string& name, const std::string& bytes)
 
 TemporaryFile::~TemporaryFile() { std::remove(path_.c_str()); }
 
-std::shared_ptr<AudioClip> makeClip(std::vector<float> samples, int sampleRate) {
+std::shared_ptr<AudioClip> makeClip(const std::vector<float>& samples, int sampleRate) {
     auto clip = std::make_shared<AudioClip>();
     clip->sampleRate = sampleRate;
-    clip->samples = std::move(samples);
+    for (float value : samples) clip->samples.push_back(toSample(value));
     return clip;
 }
 

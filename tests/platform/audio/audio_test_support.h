@@ -35,7 +35,7 @@ private:
     std::string path_;
 };
 
-std::shared_ptr<AudioClip> makeClip(std::vector<float> samples, int sampleRate);
+std::shared_ptr<AudioClip> makeClip(const std::vector<float>& samples, int sampleRate);
 
 // How many times the signal crosses zero going up: once per period of a sine.
 int upwardZeroCrossings(const std::vector<float>& signal);

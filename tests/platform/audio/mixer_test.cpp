@@ -11,6 +11,8 @@ namespace {
 
 using test::makeClip;
 
+constexpr float kOneStep = 1.0f / 32768;  // the finest difference a clip's 16-bit samples hold
+
 Voice playing(std::shared_ptr<AudioClip> clip, float volume = 1, bool loop = false) {
     Voice voice;
     voice.clip = std::move(clip);
@@ -37,7 +39,7 @@ TEST_P(MixerChannels, PlaysAVoiceAtItsVolumeOnEveryChannel) {
     mixer.add(&voice);
     std::vector<float> out(32 * GetParam(), -7.0f);
     mixer.render(out.data(), 32);
-    for (float sample : out) EXPECT_FLOAT_EQ(sample, 0.2f);
+    for (float sample : out) EXPECT_NEAR(sample, 0.2f, kOneStep);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, MixerChannels, ::testing::Values(1, 2));
@@ -80,7 +82,7 @@ TEST(Mixer, InterpolatesBetweenSamples) {
     mixer.add(&voice);
     std::vector<float> heard = renderFirstChannel(mixer, 5);
     std::vector<float> expected{0.0f, 0.2f, 0.4f, 0.6f, 0.8f};
-    for (size_t i = 0; i < expected.size(); ++i) EXPECT_FLOAT_EQ(heard[i], expected[i]) << i;
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(heard[i], expected[i], kOneStep) << i;
 }
 
 TEST(Mixer, LoopsWrapOnTheExactSample) {
@@ -92,7 +94,7 @@ TEST(Mixer, LoopsWrapOnTheExactSample) {
         std::vector<float> part = renderFirstChannel(mixer, block);
         heard.insert(heard.end(), part.begin(), part.end());
     }
-    for (size_t i = 0; i < heard.size(); ++i) EXPECT_NEAR(heard[i], 0.1f * (i % 7), 1e-6f) << i;
+    for (size_t i = 0; i < heard.size(); ++i) EXPECT_NEAR(heard[i], 0.1f * (i % 7), kOneStep) << i;
     EXPECT_TRUE(voice.playing);
     EXPECT_NEAR(voice.cursor * 48000, 36 % 7, 1e-9);
 }
@@ -215,9 +217,9 @@ TEST(Mixer, ANonsenseCursorStartsFromTheBeginning) {
     Voice voice = playing(makeClip({0.1f, 0.2f, 0.3f}, 48000));
     voice.cursor = std::nan("");
     mixer.add(&voice);
-    EXPECT_FLOAT_EQ(renderFirstChannel(mixer, 1)[0], 0.1f);
+    EXPECT_NEAR(renderFirstChannel(mixer, 1)[0], 0.1f, kOneStep);
     voice.cursor = -5;
-    EXPECT_FLOAT_EQ(renderFirstChannel(mixer, 1)[0], 0.1f);
+    EXPECT_NEAR(renderFirstChannel(mixer, 1)[0], 0.1f, kOneStep);
 }
 
 }  // namespace

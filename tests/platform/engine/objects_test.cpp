@@ -201,7 +201,7 @@ TEST(AudioPlayers, APausedDelayHoldsUntilResumed) {
     auto holder = game.world().createObject("audio with delay");
     auto clip = std::make_shared<AudioClip>();
     clip->name = "beep";
-    clip->samples.assign(22050, 0.1f);
+    clip->samples.assign(22050, toSample(0.1f));
     auto& player = holder->add<AudioSource>();
     player.clip = clip;
     player.playDelayed(0.5f);
