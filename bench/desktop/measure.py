@@ -8,7 +8,7 @@
     code, and the whole process beside the bare window's;
   - peak resident memory, beside the bare window's.
 
-  measure.py --game BUILD/spotdiff --bare BUILD/bench/desktop/bare_window [--runs 7]
+  measure.py --game BUILD/spotdiff --bare BUILD/bench/desktop/bare_window [--runs 15]
 
 Needs Xvfb and xdotool (to tap a level on the real window). Sound goes to SDL's dummy device, so
 mixing is measured without a sound card.
@@ -119,7 +119,7 @@ def main():
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--game", required=True)
     parser.add_argument("--bare", required=True)
-    parser.add_argument("--runs", type=int, default=7)
+    parser.add_argument("--runs", type=int, default=15)
     args = parser.parse_args()
 
     xvfb, display = start_display()
