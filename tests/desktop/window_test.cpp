@@ -173,6 +173,20 @@ protected:
         return found ? found->substr(0, found->find('\n')) : "";
     }
 
+    // A screenshot once the screen has stopped moving (but for `moving`, the bobbing title): the
+    // level buttons come in with an animation, which a busy machine plays at fewer frames.
+    std::optional<Canvas8> settledScreenshot(const std::string& window, const std::string& path, Rect moving) {
+        std::optional<Canvas8> last = screenshot(display->name(), window, path);
+        for (int tries = 0; last && tries < 30; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            std::optional<Canvas8> next = screenshot(display->name(), window, path);
+            if (!next || next->rgba.size() != last->rgba.size()) return next;
+            if (shareOff(*next, *last, 0, moving) == 0) return next;
+            last = std::move(next);
+        }
+        return last;
+    }
+
     std::unique_ptr<VirtualDisplay> display;
     std::unique_ptr<ChildProcess> game;
     std::filesystem::path dataDir, log;
@@ -219,11 +233,10 @@ TEST_P(WindowTest, AClickOnTheFirstLevelOpensItsPlayScreen) {
     EXPECT_EQ(layout.playScene, GetParam().playScene);
 
     ASSERT_TRUE(waitForLine(log, "info Scene MainMenu", 20)) << logText();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // the level buttons settle
     std::string id = windowId();
     ASSERT_FALSE(id.empty());
     std::string screens = std::string(SD_DESKTOP_SCREENS) + "/" + GetParam().name;
-    std::optional<Canvas8> menu = screenshot(display->name(), id, screens + "_menu.png");
+    std::optional<Canvas8> menu = settledScreenshot(id, screens + "_menu.png", layout.title);
     ASSERT_TRUE(menu);
     ASSERT_EQ(menu->rgba.size(), layout.levelSelect.rgba.size())
         << "the window is not " << width << "x" << height;
