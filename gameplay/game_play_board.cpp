@@ -84,8 +84,8 @@ std::string GamePlay::levelDataProblem(int index) const {
     if (index < 1 || index > static_cast<int>(markPositions.size()))
         return "markPositions has no entry for it (" + std::to_string(markPositions.size()) + " entries)";
     std::size_t positions = markPositions[static_cast<std::size_t>(index - 1)].Positions.size();
-    std::size_t areas = static_cast<std::size_t>(std::max(topObject->childCount(), bottomObject->childCount()));
-    if (positions < areas)
+    int areas = std::max(topObject->childCount(), bottomObject->childCount());
+    if (positions < static_cast<std::size_t>(areas))
         return "it has " + std::to_string(positions) + " positions for " + std::to_string(areas) +
                " difference areas";
     return {};

@@ -175,7 +175,8 @@ protected:
 
     // A screenshot once the screen has stopped moving (but for `moving`, the bobbing title): the
     // level buttons come in with an animation, which a busy machine plays at fewer frames.
-    std::optional<Canvas8> settledScreenshot(const std::string& window, const std::string& path, Rect moving) {
+    std::optional<Canvas8> settledScreenshot(const std::string& window, const std::string& path,
+                                             Rect moving) {
         std::optional<Canvas8> last = screenshot(display->name(), window, path);
         for (int tries = 0; last && tries < 30; ++tries) {
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
