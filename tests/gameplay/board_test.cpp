@@ -131,11 +131,11 @@ TEST(BoardSetUp, ACompleteLevelSetsUpWithoutAnError) {
     EXPECT_TRUE(fixture.linesStarting("error").empty()) << fixture.linesStarting("error").front();
 }
 
-// The fixture's table has levels 1 to 30, each with a position for every area.
+// The fixture's table has levels 1 to 30, by default each with a position for every area.
 struct RefusedLevel {
     const char* name;
     int level;
-    int positions;  // how many positions level 1 is left with (for a level in the table)
+    int positions;  // how many positions each level of the table has
     const char* error;
 };
 
