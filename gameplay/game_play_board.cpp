@@ -51,8 +51,10 @@ void GamePlay::start() {
 void GamePlay::InitGamePlay(int index) {
     std::string topPath = "Top/Level_top_" + std::to_string(index);
     std::string bottomPath = "Bottom/Level_bottom_" + std::to_string(index);
-    topObject = object().findChild("Top") ? object().findChild("Top")->ref() : ObjectRef();
-    bottomObject = object().findChild("Bottom") ? object().findChild("Bottom")->ref() : ObjectRef();
+    SceneObject* top = object().findChild("Top");
+    SceneObject* bottom = object().findChild("Bottom");
+    topObject = top ? top->ref() : ObjectRef();
+    bottomObject = bottom ? bottom->ref() : ObjectRef();
     std::string problem = levelDataProblem(index);
     if (!problem.empty()) {
         refuseLevel(index, problem);
