@@ -14,6 +14,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/world.h"
 #include "progress/game_controller.h"
+#include "progress/level_catalogue.h"
 
 namespace sd {
 
@@ -49,8 +50,8 @@ void GamePlay::start() {
 // Set-up adds to what an earlier set-up of this object made: the lists grow and every area gets
 // one more click handler. The counts found are kept.
 void GamePlay::InitGamePlay(int index) {
-    std::string topPath = "Top/Level_top_" + std::to_string(index);
-    std::string bottomPath = "Bottom/Level_bottom_" + std::to_string(index);
+    std::string topPath = levels::topPicture(index);
+    std::string bottomPath = levels::bottomPicture(index);
     SceneObject* top = object().findChild("Top");
     SceneObject* bottom = object().findChild("Bottom");
     topObject = top ? top->ref() : ObjectRef();

@@ -63,9 +63,9 @@ void GameController::SetCurrentLevelClicked(int level) { currentLevelClicked = l
 
 int GameController::GetLevelNo() const { return currentLevelClicked; }
 
-// The bound is the game's fixed 30 levels, not MaxLevels.
+// The bound is the catalogue's fixed number of levels, not MaxLevels.
 int GameController::getNextLevel() {
-    if (currentLevelClicked < 30) currentLevelClicked += 1;
+    if (currentLevelClicked < levels::kCount) currentLevelClicked += 1;
     return currentLevelClicked;
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/ads/advertising.h"
 #include "platform/behaviour.h"
+#include "progress/level_catalogue.h"
 
 namespace sd {
 
@@ -21,7 +22,7 @@ public:
     int currentLevelClicked = 0;
     int levelUnlocked = 0;
     static constexpr const char* LEVEL = "level";
-    const int MaxLevels = 30;
+    const int MaxLevels = levels::kCount;
     int adsCounter = 0;
 
     const OperationTable& operations() const override;

@@ -35,8 +35,10 @@ int main(int argc, char** argv)
         return 2;
     }
     std::string contentDir = argv[1];
-    std::filesystem::create_directories(contentDir + "/sprites/Top");
-    std::filesystem::create_directories(contentDir + "/sprites/Bottom");
+    for (const std::string& picture : {sd::assets::topPicturePath(contentDir, 1),
+                                       sd::assets::bottomPicturePath(contentDir, 1)}) {
+        std::filesystem::create_directories(std::filesystem::path(picture).parent_path());
+    }
 
     std::vector<Outcome> outcomes(sd::assets::kLevelCount);
     std::atomic<int> next{0};

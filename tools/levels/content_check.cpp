@@ -43,17 +43,17 @@ std::optional<Bitmap> readPicture(const std::string& path, int level, std::vecto
 
 std::string topPicturePath(const std::string& contentDir, int level)
 {
-    return contentDir + "/sprites/Top/Level_top_" + std::to_string(level) + ".png";
+    return contentDir + "/" + levels::spriteFile(levels::topPicture(level));
 }
 
 std::string bottomPicturePath(const std::string& contentDir, int level)
 {
-    return contentDir + "/sprites/Bottom/Level_bottom_" + std::to_string(level) + ".png";
+    return contentDir + "/" + levels::spriteFile(levels::bottomPicture(level));
 }
 
 std::string levelTablePath(const std::string& contentDir)
 {
-    return contentDir + "/levels.json";
+    return contentDir + "/" + levels::kTableFile;
 }
 
 std::vector<std::string> checkLevelContent(const std::string& contentDir)

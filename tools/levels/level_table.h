@@ -3,6 +3,7 @@
 #pragma once
 
 #include "levels/difference_check.h"
+#include "progress/level_catalogue.h"
 
 #include <optional>
 #include <string>
@@ -10,7 +11,7 @@
 
 namespace sd::assets {
 
-constexpr int kLevelCount = 30;
+constexpr int kLevelCount = levels::kCount;
 constexpr int kDifferencesPerLevel = 5;
 
 struct LevelDifference {

@@ -3,13 +3,15 @@
 # rest), GAME (where spotdiff.js and spotdiff.wasm are), WORK (a scratch folder), PAGE, FILE_PACKAGER,
 # CONVERT (ImageMagick's).
 
+include(${CMAKE_CURRENT_LIST_DIR}/../../../cmake/level_catalogue.cmake)
+sd_level_picture_files(staged_pictures ${WORK}/first-content)
+
 # The content the game starts with: everything but the level pictures and the desktop window icon.
 set(staged ${WORK}/first-content)
 file(REMOVE_RECURSE ${staged})
 file(COPY ${CONTENT}/ DESTINATION ${staged}
-     PATTERN "CMakeFiles" EXCLUDE PATTERN "*.cmake" EXCLUDE PATTERN "Makefile" EXCLUDE
-     PATTERN "Top" EXCLUDE PATTERN "Bottom" EXCLUDE)
-file(REMOVE ${staged}/icon.png)
+     PATTERN "CMakeFiles" EXCLUDE PATTERN "*.cmake" EXCLUDE PATTERN "Makefile" EXCLUDE)
+file(REMOVE ${staged}/icon.png ${staged_pictures})
 file(MAKE_DIRECTORY ${PAGE})
 execute_process(
     COMMAND ${FILE_PACKAGER} ${PAGE}/spotdiff.data --preload ${staged}@/content
@@ -21,7 +23,12 @@ if(NOT packed EQUAL 0)
 endif()
 
 # The level pictures, each fetched on its own when a level needs it.
-file(COPY ${CONTENT}/sprites/Top ${CONTENT}/sprites/Bottom DESTINATION ${PAGE}/content/sprites)
+sd_level_picture_files(pictures ${CONTENT})
+foreach(picture IN LISTS pictures)
+    file(RELATIVE_PATH relative ${CONTENT} ${picture})
+    get_filename_component(folder ${PAGE}/content/${relative} DIRECTORY)
+    file(COPY ${picture} DESTINATION ${folder})
+endforeach()
 file(COPY ${GAME}/spotdiff.js ${GAME}/spotdiff.wasm ${CONTENT}/icon.png DESTINATION ${PAGE})
 # The small icon for the browser's tab and the home screen; the big one only for installing.
 execute_process(COMMAND ${CONVERT} ${CONTENT}/icon.png -resize 192x192 ${PAGE}/icon-192.png

@@ -7,16 +7,11 @@
 #include "game_components.h"
 #include "platform/backends/web/web_runner.h"
 #include "progress/game_controller.h"
+#include "progress/level_catalogue.h"
 
 namespace {
 
-constexpr int kLevels = 30;
-
-std::vector<std::string> picturesOf(int level) {
-    if (level < 1 || level > kLevels) return {};
-    std::string n = std::to_string(level);
-    return {"sprites/Top/Level_top_" + n + ".png", "sprites/Bottom/Level_bottom_" + n + ".png"};
-}
+using sd::levels::pictureFiles;
 
 bool isPlayScene(const std::string& scene) { return scene.rfind("GamePlay", 0) == 0; }
 
@@ -24,15 +19,15 @@ bool isPlayScene(const std::string& scene) { return scene.rfind("GamePlay", 0) =
 std::vector<std::string> neededBy(const std::string& scene) {
     sd::GameController* controller = sd::GameController::Instance;
     if (!isPlayScene(scene) || !controller) return {};
-    return picturesOf(controller->GetLevelNo());
+    return pictureFiles(controller->GetLevelNo());
 }
 
 // On the menu, the highest unlocked level is the likely pick; in a level, the next one.
 std::vector<std::string> likelyAfter(const std::string& scene) {
     sd::GameController* controller = sd::GameController::Instance;
     if (!controller) return {};
-    if (scene == "MainMenu") return picturesOf(controller->GetLevelUnlocked());
-    if (isPlayScene(scene)) return picturesOf(controller->GetLevelNo() + 1);
+    if (scene == "MainMenu") return pictureFiles(controller->GetLevelUnlocked());
+    if (isPlayScene(scene)) return pictureFiles(controller->GetLevelNo() + 1);
     return {};
 }
 
