@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <numeric>
+
+#include "platform/backends/common/number_text.h"
+#include "platform/log.h"
 
 #ifndef SPOTDIFF_VERSION
 #define SPOTDIFF_VERSION "0.0.0"
@@ -40,18 +44,15 @@ const char* kUsage =
     "keys: Escape pauses the level or closes the pop-up, F11 switches full screen\n";
 
 bool parseSize(const std::string& text, WindowSize& size) {
-    int w = 0, h = 0;
-    char extra = 0;
-    if (std::sscanf(text.c_str(), "%dx%d%c", &w, &h, &extra) != 2 || w <= 0 || h <= 0 || w > 16384 ||
-        h > 16384)
-        return false;
-    size = {w, h};
-    return true;
+    auto sides = readScreenSize(text);
+    if (sides) size = {(*sides)[0], (*sides)[1]};
+    return sides.has_value();
 }
 
 bool parseCount(const std::string& text, int& count) {
-    char extra = 0;
-    return std::sscanf(text.c_str(), "%d%c", &count, &extra) == 1 && count > 0;
+    auto number = readWholeNumber(text, 1, std::numeric_limits<int>::max());
+    if (number) count = *number;
+    return number.has_value();
 }
 
 void printUsage(std::FILE* to) { std::fprintf(to, kUsage, deviceNames().c_str()); }
@@ -104,8 +105,8 @@ int parseDesktopOptions(const std::vector<std::string>& args, DesktopOptions& o)
             o.sim = v;
         } else if (a == "--benchmark-frames" && value() && parseCount(v, o.benchmarkFrames)) {
         } else {
-            std::fprintf(stderr, "spotdiff: bad option '%s%s%s'\n", a.c_str(), v.empty() ? "" : " ",
-                         v.c_str());
+            std::string option = a + (v.empty() ? "" : " " + v);
+            std::fprintf(stderr, "%s\n", printableLine("spotdiff: bad option '" + option + "'").c_str());
             printUsage(stderr);
             return 2;
         }

@@ -2,14 +2,15 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "platform/app.h"
+#include "platform/backends/headless/headless_options.h"
 #include "platform/backends/headless/object_path.h"
 #include "platform/backends/headless/object_report.h"
 #include "platform/backends/headless/script.h"
@@ -18,10 +19,6 @@
 #include "platform/log.h"
 #include "platform/store/file_storage.h"
 #include "platform/ui/rect_transform.h"
-
-#ifndef SPOTDIFF_VERSION
-#define SPOTDIFF_VERSION "0.0.0"
-#endif
 
 namespace sd {
 
@@ -47,73 +44,25 @@ std::string defaultDataDir() {
 
 namespace {
 
-const char* kUsage =
-    "usage: spotdiff --headless [options]\n"
-    "  --script FILE      the script to run ('-' for standard input)\n"
-    "  --content DIR      the content folder (default: the build's own)\n"
-    "  --size WxH         screen size in pixels (default 1080x1920)\n"
-    "  --fps N            frames a second (default 60)\n"
-    "  --data-dir DIR     where the preferences are kept\n"
-    "  --editor           run as in the development editor\n"
-    "  --safe-area X,Y,W,H  the safe area in pixels, origin lower left (default the whole screen)\n"
-    "  --help, --version\n";
-
-struct Options {
-    std::string script = "-";
-    std::string content = defaultContentDir();
-    std::string dataDir = defaultDataDir();
-    Screen screen;
-    bool safeAreaGiven = false;
-    int fps = 60;
-};
-
-bool parseSize(const std::string& text, int& w, int& h) {
-    return std::sscanf(text.c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0 && w <= 16384 && h <= 16384;
-}
-
-// Reads the options; returns an exit status to stop with, or -1 to go on.
-int parseOptions(const std::vector<std::string>& args, Options& o) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) return false;
-            out = args[++i];
-            return true;
-        };
-        std::string v;
-        if (a == "--help") {
-            std::cout << kUsage;
-            return 0;
-        } else if (a == "--version") {
-            std::cout << "spotdiff " SPOTDIFF_VERSION "\n";
-            return 0;
-        } else if (a == "--editor") {
-            o.screen.editor = true;
-        } else if (a == "--script" && value(v)) {
-            o.script = v;
-        } else if (a == "--content" && value(v)) {
-            o.content = v;
-        } else if (a == "--data-dir" && value(v)) {
-            o.dataDir = v;
-        } else if (a == "--size" && value(v) && parseSize(v, o.screen.width, o.screen.height)) {
-        } else if (a == "--fps" && value(v) && std::sscanf(v.c_str(), "%d", &o.fps) == 1 && o.fps > 0 && o.fps <= 1000) {
-        } else if (a == "--safe-area" && value(v) &&
-                   std::sscanf(v.c_str(), "%f,%f,%f,%f", &o.screen.safeArea.x, &o.screen.safeArea.y,
-                               &o.screen.safeArea.width, &o.screen.safeArea.height) == 4) {
-            o.safeAreaGiven = true;
-        } else {
-            std::cerr << "spotdiff: bad option '" << a << "'\n" << kUsage;
-            return 2;
-        }
-    }
-    if (!o.safeAreaGiven)
-        o.screen.safeArea = {0, 0, static_cast<float>(o.screen.width), static_cast<float>(o.screen.height)};
-    return -1;
+// The script's text, at most kLargestScript bytes of it, from a file or ('-') standard input; or
+// what keeps it from being read (a directory, an endless device, a file too large).
+std::string readScript(const std::string& path, std::string& text) {
+    std::FILE* file = path == "-" ? stdin : std::fopen(path.c_str(), "rb");
+    if (!file) return std::strerror(errno);
+    text.resize(kLargestScript + 1);
+    std::size_t got = std::fread(text.data(), 1, text.size(), file);
+    int readError = std::ferror(file) ? errno : 0;
+    if (file != stdin) std::fclose(file);
+    text.resize(got);
+    if (readError) return std::strerror(readError);
+    if (got > kLargestScript) return "more than " + std::to_string(kLargestScript) + " bytes";
+    return {};
 }
 
 class Runner : public Log, public WorldObserver, public Platform {
 public:
-    explicit Runner(const Options& options) : options_(options), dt_(1.0f / static_cast<float>(options.fps)) {}
+    explicit Runner(const HeadlessOptions& options)
+        : options_(options), dt_(1.0f / static_cast<float>(options.fps)) {}
 
     int run(const std::vector<ScriptCommand>& commands, const std::function<void(ComponentRegistry&)>& registerGame);
 
@@ -132,7 +81,7 @@ public:
 
 private:
     void out(const std::string& line) {
-        std::printf("[%.3f] %s\n", time_, line.c_str());
+        std::printf("[%.3f] %s\n", time_, printableLine(line).c_str());
         std::fflush(stdout);
     }
     // Returns false to stop the run (the line was reported).
@@ -147,11 +96,12 @@ private:
         return onCard ? onCard : findByPath(app_->world(), path);
     }
     bool fail(const ScriptCommand& c, const std::string& message) {
-        std::fprintf(stderr, "spotdiff: script line %d: %s\n", c.line, message.c_str());
+        std::string line = "spotdiff: script line " + std::to_string(c.line) + ": " + message;
+        std::fprintf(stderr, "%s\n", printableLine(line).c_str());
         return false;
     }
 
-    Options options_;
+    HeadlessOptions options_;
     float dt_;
     double time_ = 0;
     std::unique_ptr<App> app_;
@@ -307,26 +257,20 @@ bool Runner::execute(const ScriptCommand& c) {
 }  // namespace
 
 int runHeadless(const std::vector<std::string>& args, const std::function<void(ComponentRegistry&)>& registerGame) {
-    Options options;
-    if (int status = parseOptions(args, options); status >= 0) return status;
+    HeadlessOptions options;
+    options.content = defaultContentDir();
+    options.dataDir = defaultDataDir();
+    if (int status = parseHeadlessOptions(args, options); status >= 0) return status;
     std::string text;
-    if (options.script == "-") {
-        std::stringstream in;
-        in << std::cin.rdbuf();
-        text = in.str();
-    } else {
-        std::ifstream in(options.script, std::ios::binary);
-        if (!in) {
-            std::cerr << "spotdiff: cannot read the script " << options.script << "\n";
-            return 2;
-        }
-        std::stringstream s;
-        s << in.rdbuf();
-        text = s.str();
+    if (std::string problem = readScript(options.script, text); !problem.empty()) {
+        std::cerr << printableLine("spotdiff: cannot read the script " + options.script + ": " + problem)
+                  << "\n";
+        return 2;
     }
     auto parsed = parseScript(text);
     if (auto* bad = std::get_if<ScriptError>(&parsed)) {
-        std::cerr << "spotdiff: script line " << bad->line << ": " << bad->message << "\n";
+        std::cerr << printableLine("spotdiff: script line " + std::to_string(bad->line) + ": " + bad->message)
+                  << "\n";
         return 2;
     }
     Runner runner(options);

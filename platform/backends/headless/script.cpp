@@ -1,11 +1,11 @@
 #include "platform/backends/headless/script.h"
 
 #include <algorithm>
-#include <cfloat>
-#include <charconv>
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
+#include <limits>
+#include <optional>
+
+#include "platform/backends/common/number_text.h"
 
 namespace sd {
 
@@ -16,6 +16,7 @@ using Kind = ScriptCommand::Kind;
 enum class Arg {
     Seconds,
     PositiveSeconds,
+    FrameTime,
     Count,
     Integer,
     Pixels,
@@ -34,20 +35,22 @@ struct CommandForm {
     size_t optional = 0;     // how many of the last arguments may be left out
 };
 
+constexpr std::string_view kTwoPixels = "two numbers X Y in pixels, from -1000000 to 1000000";
+
 const std::vector<CommandForm>& commandForms() {
     static const std::vector<CommandForm> forms{
         {"start", Kind::Start, {}, "no arguments"},
-        {"wait", Kind::Wait, {Arg::Seconds}, "one number of seconds, 0 or more"},
-        {"frames", Kind::Frames, {Arg::Count}, "one whole number of frames, 0 or more"},
-        {"dt", Kind::Dt, {Arg::PositiveSeconds}, "one number of seconds above 0"},
+        {"wait", Kind::Wait, {Arg::Seconds}, "one number of seconds from 0 to 3600"},
+        {"frames", Kind::Frames, {Arg::Count}, "one whole number of frames from 0 to 1000000"},
+        {"dt", Kind::Dt, {Arg::FrameTime}, "one number of seconds from 0.001 to 1"},
         {"load", Kind::Load, {Arg::Word}, "one scene name"},
-        {"tap", Kind::Tap, {Arg::Pixels, Arg::Pixels}, "two numbers X Y in pixels"},
-        {"press", Kind::Press, {Arg::Pixels, Arg::Pixels}, "two numbers X Y in pixels"},
-        {"release", Kind::Release, {Arg::Pixels, Arg::Pixels}, "two numbers X Y in pixels"},
+        {"tap", Kind::Tap, {Arg::Pixels, Arg::Pixels}, kTwoPixels},
+        {"press", Kind::Press, {Arg::Pixels, Arg::Pixels}, kTwoPixels},
+        {"release", Kind::Release, {Arg::Pixels, Arg::Pixels}, kTwoPixels},
         {"drag",
          Kind::Drag,
          {Arg::Pixels, Arg::Pixels, Arg::Pixels, Arg::Pixels, Arg::PositiveSeconds},
-         "X1 Y1 X2 Y2 in pixels and a number of seconds above 0"},
+         "X1 Y1 X2 Y2 in pixels and a number of seconds above 0, at most 3600"},
         {"tap-object", Kind::TapObject, {Arg::Word}, "one object path"},
         {"call",
          Kind::Call,
@@ -66,57 +69,10 @@ const std::vector<CommandForm>& commandForms() {
     return forms;
 }
 
-// Longer number texts are not numbers a script means, and they would make strtod slow.
-constexpr size_t kLongestNumber = 64;
 constexpr size_t kLongestQuote = 40;
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isIdentifierStart(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
-bool isIdentifierPart(char c) { return isIdentifierStart(c) || isDigit(c); }
-
-size_t skipDigits(std::string_view text, size_t at) {
-    while (at < text.size() && isDigit(text[at])) ++at;
-    return at;
-}
-
-// Plain decimal notation only: an optional '-', digits with an optional fraction, an optional
-// exponent. This keeps out what strtod would also take: hex, "inf", "nan" and leading spaces.
-bool isDecimal(std::string_view text) {
-    size_t at = !text.empty() && text[0] == '-' ? 1 : 0;
-    size_t digitsStart = at;
-    at = skipDigits(text, at);
-    size_t wholeDigits = at - digitsStart;
-    size_t fractionDigits = 0;
-    if (at < text.size() && text[at] == '.') {
-        size_t fractionStart = ++at;
-        at = skipDigits(text, at);
-        fractionDigits = at - fractionStart;
-    }
-    if (wholeDigits + fractionDigits == 0) return false;
-    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
-        ++at;
-        if (at < text.size() && (text[at] == '-' || text[at] == '+')) ++at;
-        size_t exponentStart = at;
-        at = skipDigits(text, at);
-        if (at == exponentStart) return false;
-    }
-    return at == text.size();
-}
-
-// A finite number that fits the runner's floats.
-bool readReal(std::string_view text, double& value) {
-    if (text.size() > kLongestNumber || !isDecimal(text)) return false;
-    value = std::strtod(std::string(text).c_str(), nullptr);
-    return std::isfinite(value) && std::fabs(value) <= FLT_MAX;
-}
-
-bool readInteger(std::string_view text, double& value) {
-    int integer = 0;
-    const char* end = text.data() + text.size();
-    auto [stop, error] = std::from_chars(text.data(), end, integer);
-    value = integer;
-    return error == std::errc() && stop == end;
-}
+bool isIdentifierPart(char c) { return isIdentifierStart(c) || (c >= '0' && c <= '9'); }
 
 bool isIdentifier(std::string_view text) {
     if (text.empty() || !isIdentifierStart(text[0])) return false;
@@ -133,24 +89,28 @@ bool isTypeOperation(std::string_view text) {
 }
 
 bool isNumeric(Arg arg) {
-    return arg == Arg::Seconds || arg == Arg::PositiveSeconds || arg == Arg::Count || arg == Arg::Integer ||
-           arg == Arg::Pixels;
+    return arg == Arg::Seconds || arg == Arg::PositiveSeconds || arg == Arg::FrameTime || arg == Arg::Count ||
+           arg == Arg::Integer || arg == Arg::Pixels;
 }
 
-bool readNumber(Arg arg, std::string_view token, double& value) {
+std::optional<double> readNumber(Arg arg, std::string_view token) {
     switch (arg) {
         case Arg::Seconds:
-            return readReal(token, value) && value >= 0;
-        case Arg::PositiveSeconds:
-            return readReal(token, value) && static_cast<float>(value) > 0;
+            return readDecimal(token, 0, kLongestWait);
+        case Arg::PositiveSeconds: {
+            std::optional<double> seconds = readDecimal(token, 0, kLongestWait);
+            return seconds && *seconds > 0 ? seconds : std::nullopt;
+        }
+        case Arg::FrameTime:
+            return readDecimal(token, kShortestFrame, kLongestFrame);
         case Arg::Pixels:
-            return readReal(token, value);
+            return readDecimal(token, -kFarthestPixel, kFarthestPixel);
         case Arg::Count:
-            return readInteger(token, value) && value >= 0;
+            return readWholeNumber(token, 0, kMostFrames);
         case Arg::Integer:
-            return readInteger(token, value);
+            return readWholeNumber(token, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
         default:
-            return false;
+            return std::nullopt;
     }
 }
 
@@ -177,10 +137,9 @@ bool readArgument(Arg arg, std::string_view token, ScriptCommand& command) {
         command.text = std::string(token);
         return isText(arg, token);
     }
-    double value = 0;
-    bool ok = readNumber(arg, token, value);
-    command.numbers.push_back(value);
-    return ok;
+    std::optional<double> value = readNumber(arg, token);
+    command.numbers.push_back(value.value_or(0));
+    return value.has_value();
 }
 
 std::vector<std::string_view> splitWords(std::string_view line) {

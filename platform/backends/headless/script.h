@@ -11,7 +11,9 @@
 //   print PATH | inspect TYPE | screenshot FILE | quit
 //
 // Scripts come from people and from fuzzers alike, so parsing checks everything, never crashes and
-// does a bounded amount of work per byte.
+// does a bounded amount of work per byte; and every time and count a line takes is bounded, so that
+// each command runs a bounded number of frames (at most an hour of game time at 1000 frames a
+// second) and no arithmetic on its numbers overflows.
 #pragma once
 
 #include <string>
@@ -20,6 +22,12 @@
 #include <vector>
 
 namespace sd {
+
+inline constexpr double kLongestWait = 3600;                     // seconds, for wait and drag
+inline constexpr double kShortestFrame = 0.001, kLongestFrame = 1;  // seconds, for dt
+inline constexpr int kMostFrames = 1000000;                       // for frames
+inline constexpr double kFarthestPixel = 1e6;                     // either way, for touches
+inline constexpr std::size_t kLargestScript = 1 << 20;            // bytes
 
 struct ScriptCommand {
     enum class Kind {

@@ -18,24 +18,27 @@ struct LineCase {
 
 class PrintableLine : public ::testing::TestWithParam<LineCase> {};
 
-TEST_P(PrintableLine, EscapesWhatIsNotText) { EXPECT_EQ(printableLine(GetParam().text), GetParam().line); }
+TEST_P(PrintableLine, EscapesWhatIsNotText) {
+    EXPECT_EQ(printableLine(GetParam().text), GetParam().line);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PrintableLine,
-    ::testing::Values(
-        LineCase{"PlainText", "Cannot read a/b.json: file missing", "Cannot read a/b.json: file missing"},
-        LineCase{"TabsStay", "a\tb", "a\tb"},
-        LineCase{"Utf8Stays", "Caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8e\xae", "Caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8e\xae"},
-        LineCase{"InvalidByte", "name \xff!", "name \\xff!"},
-        LineCase{"StrayContinuation", "\x80x", "\\x80x"},
-        LineCase{"CutOffCharacter", "ab\xe2\x82", "ab\\xe2\\x82"},
-        LineCase{"OverlongSlash", "\xc0\xaf", "\\xc0\\xaf"},
-        LineCase{"OverlongThreeBytes", "\xe0\x80\xaf", "\\xe0\\x80\\xaf"},
-        LineCase{"Surrogate", "\xed\xa0\x80", "\\xed\\xa0\\x80"},
-        LineCase{"PastTheLastCodePoint", "\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},
-        LineCase{"NewlineInAName", "file\nerror forged", "file\\x0aerror forged"},
-        LineCase{"NulAndDelete", std::string("a\0b\x7f", 4), "a\\x00b\\x7f"},
-        LineCase{"Empty", "", ""}),
+    ::testing::Values(LineCase{"PlainText", "Cannot read a/b.json: file missing",
+                               "Cannot read a/b.json: file missing"},
+                      LineCase{"TabsStay", "a\tb", "a\tb"},
+                      LineCase{"Utf8Stays", "Caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8e\xae",
+                               "Caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8e\xae"},
+                      LineCase{"InvalidByte", "name \xff!", "name \\xff!"},
+                      LineCase{"StrayContinuation", "\x80x", "\\x80x"},
+                      LineCase{"CutOffCharacter", "ab\xe2\x82", "ab\\xe2\\x82"},
+                      LineCase{"OverlongSlash", "\xc0\xaf", "\\xc0\\xaf"},
+                      LineCase{"OverlongThreeBytes", "\xe0\x80\xaf", "\\xe0\\x80\\xaf"},
+                      LineCase{"Surrogate", "\xed\xa0\x80", "\\xed\\xa0\\x80"},
+                      LineCase{"PastTheLastCodePoint", "\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},
+                      LineCase{"NewlineInAName", "file\nerror forged", "file\\x0aerror forged"},
+                      LineCase{"NulAndDelete", std::string("a\0b\x7f", 4), "a\\x00b\\x7f"},
+                      LineCase{"Empty", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PrintableLine, ALineOfTheLongestLengthStaysWhole) {

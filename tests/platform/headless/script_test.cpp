@@ -49,13 +49,17 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"start", Kind::Start, {}, ""}, GoodLine{"wait 2.5", Kind::Wait, {2.5}, ""},
         GoodLine{"wait 0", Kind::Wait, {0}, ""}, GoodLine{"wait .25", Kind::Wait, {0.25}, ""},
         GoodLine{"wait 1e1", Kind::Wait, {10}, ""}, GoodLine{"frames 0", Kind::Frames, {0}, ""},
-        GoodLine{"frames 2147483647", Kind::Frames, {2147483647}, ""},
-        GoodLine{"dt 0.016666", Kind::Dt, {0.016666}, ""},
+        GoodLine{"frames 1000000", Kind::Frames, {1000000}, ""},
+        GoodLine{"wait 3600", Kind::Wait, {3600}, ""},
+        GoodLine{"dt 0.016666", Kind::Dt, {0.016666}, ""}, GoodLine{"dt 0.001", Kind::Dt, {0.001}, ""},
+        GoodLine{"dt 1", Kind::Dt, {1}, ""},
+        GoodLine{"tap -1000000 1e6", Kind::Tap, {-1000000, 1000000}, ""},
         GoodLine{"load MainMenu", Kind::Load, {}, "MainMenu"},
         GoodLine{"tap 540 960", Kind::Tap, {540, 960}, ""},
         GoodLine{"tap -10.5 3.", Kind::Tap, {-10.5, 3}, ""}, GoodLine{"press 1 2", Kind::Press, {1, 2}, ""},
         GoodLine{"release 3 4", Kind::Release, {3, 4}, ""},
         GoodLine{"drag 10 20 300 400 0.5", Kind::Drag, {10, 20, 300, 400, 0.5}, ""},
+        GoodLine{"drag 0 0 1 1 3600", Kind::Drag, {0, 0, 1, 1, 3600}, ""},
         GoodLine{"tap-object Canvas/Play/Button", Kind::TapObject, {}, "Canvas/Play/Button"},
         GoodLine{"call GameController.IncrementLevel", Kind::Call, {}, "GameController.IncrementLevel"},
         GoodLine{"call GameController.SetPageNo -3", Kind::Call, {-3}, "GameController.SetPageNo"},
@@ -91,9 +95,12 @@ TEST_P(BadScriptLine, ReportsTheLineAndItsProblem) {
     EXPECT_EQ(error.message, GetParam().message);
 }
 
-const std::string kSeconds = "wait needs one number of seconds, 0 or more, got ";
-const std::string kPixels = "tap needs two numbers X Y in pixels, got ";
-const std::string kFrames = "frames needs one whole number of frames, 0 or more, got ";
+const std::string kSeconds = "wait needs one number of seconds from 0 to 3600, got ";
+const std::string kPixels = "tap needs two numbers X Y in pixels, from -1000000 to 1000000, got ";
+const std::string kFrames = "frames needs one whole number of frames from 0 to 1000000, got ";
+const std::string kFrameTime = "dt needs one number of seconds from 0.001 to 1, got ";
+const std::string kDrag =
+    "drag needs X1 Y1 X2 Y2 in pixels and a number of seconds above 0, at most 3600, got ";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BadScriptLine,
@@ -116,10 +123,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"FractionalFrames", "frames 1.5", 1, kFrames + "'1.5'"},
         BadLine{"NegativeFrames", "frames -1", 1, kFrames + "'-1'"},
         BadLine{"FramesOutOfRange", "frames 2147483648", 1, kFrames + "'2147483648'"},
-        BadLine{"ZeroDt", "dt 0", 1, "dt needs one number of seconds above 0, got '0'"},
-        BadLine{"DtTooSmallForAFloat", "dt 1e-50", 1, "dt needs one number of seconds above 0, got '1e-50'"},
-        BadLine{"ZeroDragTime", "drag 1 2 3 4 0", 1,
-                "drag needs X1 Y1 X2 Y2 in pixels and a number of seconds above 0, got '1 2 3 4 0'"},
+        BadLine{"FramesPastTheMost", "frames 1000001", 1, kFrames + "'1000001'"},
+        BadLine{"WaitPastAnHour", "wait 3600.5", 1, kSeconds + "'3600.5'"},
+        BadLine{"WaitOfAges", "wait 1e30", 1, kSeconds + "'1e30'"},
+        BadLine{"ZeroDt", "dt 0", 1, kFrameTime + "'0'"},
+        BadLine{"DtTooSmallForAFloat", "dt 1e-50", 1, kFrameTime + "'1e-50'"},
+        BadLine{"DtThatWouldNeverEndAWait", "dt 1e-20", 1, kFrameTime + "'1e-20'"},
+        BadLine{"DtPastASecond", "dt 3e38", 1, kFrameTime + "'3e38'"},
+        BadLine{"ZeroDragTime", "drag 1 2 3 4 0", 1, kDrag + "'1 2 3 4 0'"},
+        BadLine{"DragOfAges", "drag 1 2 3 4 3e38", 1, kDrag + "'1 2 3 4 3e38'"},
+        BadLine{"TapFarOffTheScreen", "tap 3e38 1", 1, kPixels + "'3e38 1'"},
         BadLine{"LoadWithoutScene", "load", 1, "load needs one scene name, got nothing"},
         BadLine{"PathWithSpace", "print Canvas/Play Button", 1,
                 "print needs one object path, got 'Canvas/Play Button'"},
