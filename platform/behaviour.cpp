@@ -25,10 +25,14 @@ const OperationTable& Behaviour::operations() const {
     return none;
 }
 
-void Behaviour::invoke(std::string_view operation, float seconds) { world().invoke(*this, operation, seconds); }
-void Behaviour::cancelInvoke() { world().cancelInvoke(*this); }
-bool Behaviour::isInvoking() const { return world().isInvoking(*this); }
-bool Behaviour::isInvoking(std::string_view operation) const { return world().isInvoking(*this, operation); }
+void Behaviour::invoke(std::string_view operation, float seconds) {
+    world().scheduler().invoke(*this, operation, seconds);
+}
+void Behaviour::cancelInvoke() { world().scheduler().cancelInvoke(*this); }
+bool Behaviour::isInvoking() const { return world().scheduler().isInvoking(*this); }
+bool Behaviour::isInvoking(std::string_view operation) const {
+    return world().scheduler().isInvoking(*this, operation);
+}
 void Behaviour::startRoutine(Routine routine) { world().startRoutine(*this, std::move(routine)); }
 float Behaviour::deltaTime() const { return world().deltaTime(); }
 

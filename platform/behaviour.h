@@ -83,7 +83,6 @@ private:
     friend class World;
     bool awoken_ = false;
     bool started_ = false;
-    std::uint64_t cancelMark_ = 0;  // delayed calls scheduled before this were cancelled
 };
 
 }  // namespace sd

@@ -12,27 +12,6 @@
 
 namespace sd {
 
-struct World::DelayedCall {
-    Behaviour* target;
-    std::string operation;
-    double due;
-    std::uint64_t sequence;
-};
-
-struct World::RunningRoutine {
-    Behaviour* owner;
-    Routine routine;
-    WaitRequest wait;
-    double wakeTime = 0;
-    std::uint64_t frame = 0;  // the frame in which it last waited
-    bool cancelled = false;
-};
-
-struct World::PendingRemoval {
-    ObjectRef object;
-    double due;
-};
-
 // ---- scenes
 
 void Scene::addRoot(std::shared_ptr<SceneObject> object) {
@@ -121,8 +100,7 @@ void World::disableTree(SceneObject& object) {
     for (auto& c : object.components_) {
         auto* b = dynamic_cast<Behaviour*>(c.get());
         if (!b || !b->awoken_ || b->removed()) continue;
-        for (auto& r : routines_)
-            if (r->owner == b) r->cancelled = true;
+        scheduler_.stopRoutines(*b);
         if (b->enabled()) b->onDisable();
     }
     std::vector<std::shared_ptr<SceneObject>> children = object.children_;
@@ -165,19 +143,22 @@ std::shared_ptr<SceneObject> World::createObject(std::string name) {
     return object;
 }
 
+void World::endBehaviour(Component& component, bool wasActive) {
+    auto* b = dynamic_cast<Behaviour*>(&component);
+    if (!b) return;
+    if (b->awoken_ && !b->removed()) {
+        if (wasActive && b->enabled()) b->onDisable();
+        b->onDestroy();
+    }
+    scheduler_.forget(*b);
+}
+
 void World::markRemoved(SceneObject& object) {
     if (object.removed_) return;
     bool wasActive = object.activeInHierarchy() && isLive(object);
     std::function<void(SceneObject&, bool)> visit = [&](SceneObject& o, bool active) {
         for (auto& c : o.components_) {
-            auto* b = dynamic_cast<Behaviour*>(c.get());
-            if (b && b->awoken_ && !b->removed()) {
-                if (active && b->enabled()) b->onDisable();
-                b->onDestroy();
-                cancelInvoke(*b);
-                for (auto& r : routines_)
-                    if (r->owner == b) r->cancelled = true;
-            }
+            endBehaviour(*c, active);
             c->removed_ = true;
         }
         o.removed_ = true;
@@ -198,7 +179,7 @@ void World::markRemoved(SceneObject& object) {
 void World::remove(SceneObject* object, float delay) {
     if (!object || object->removed_) return;
     if (delay > 0) {
-        removals_.push_back({object->ref(), time_ + delay});
+        scheduler_.removeLater(object->ref(), delay);
         return;
     }
     markRemoved(*object);
@@ -206,13 +187,7 @@ void World::remove(SceneObject* object, float delay) {
 
 void World::removeComponent(Component* component) {
     if (!component || component->removed_) return;
-    if (auto* b = dynamic_cast<Behaviour*>(component); b && b->awoken_) {
-        if (b->enabled() && component->object().activeInHierarchy()) b->onDisable();
-        b->onDestroy();
-        cancelInvoke(*b);
-        for (auto& r : routines_)
-            if (r->owner == b) r->cancelled = true;
-    }
+    endBehaviour(*component, component->object().activeInHierarchy());
     component->removed_ = true;
     auto& list = component->object().components_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& c) { return c.get() == component; });
@@ -255,106 +230,31 @@ SceneObject* World::instantiate(const SceneObject& source) {
     return copy.get();
 }
 
-// ---- delayed calls and routines
-
-void World::invoke(Behaviour& target, std::string_view operation, float seconds) {
-    delayedCalls_.push_back({&target, std::string(operation), time_ + std::max(0.0f, seconds), sequence_++});
-}
-
-void World::cancelInvoke(Behaviour& target) {
-    target.cancelMark_ = sequence_++;
-    delayedCalls_.erase(std::remove_if(delayedCalls_.begin(), delayedCalls_.end(),
-                                       [&](const DelayedCall& d) { return d.target == &target; }),
-                        delayedCalls_.end());
-}
-
-bool World::isInvoking(const Behaviour& target) const {
-    return std::any_of(delayedCalls_.begin(), delayedCalls_.end(),
-                       [&](const DelayedCall& d) { return d.target == &target; });
-}
-
-bool World::isInvoking(const Behaviour& target, std::string_view operation) const {
-    return std::any_of(delayedCalls_.begin(), delayedCalls_.end(),
-                       [&](const DelayedCall& d) { return d.target == &target && d.operation == operation; });
-}
-
-void World::runDelayedCalls() {
-    std::vector<DelayedCall> due;
-    auto isDue = [&](const DelayedCall& d) { return d.due <= time_; };
-    std::copy_if(delayedCalls_.begin(), delayedCalls_.end(), std::back_inserter(due), isDue);
-    delayedCalls_.erase(std::remove_if(delayedCalls_.begin(), delayedCalls_.end(), isDue), delayedCalls_.end());
-    std::sort(due.begin(), due.end(), [](auto& a, auto& b) { return a.due != b.due ? a.due < b.due : a.sequence < b.sequence; });
-    for (auto& call : due) {
-        // A call cancelled by an earlier one in this same batch no longer runs.
-        if (call.target->removed() || call.sequence < call.target->cancelMark_) continue;
-        if (!call.target->call(call.operation))
-            log().error(std::string("No operation '") + call.operation + "' on " + call.target->typeName() +
-                        " for a delayed call");
-    }
-    std::vector<PendingRemoval> removals;
-    std::swap(removals, removals_);
-    for (auto& r : removals) {
-        if (r.due <= time_) {
-            remove(r.object.get());
-        } else {
-            removals_.push_back(r);
-        }
-    }
-}
+// ---- routines and what is due
 
 void World::startRoutine(Behaviour& owner, Routine routine) {
     if (owner.removed() || !owner.object().activeInHierarchy()) return;
-    auto entry = std::make_unique<RunningRoutine>(RunningRoutine{&owner, std::move(routine), {}});
-    WaitRequest wait = entry->routine.step();
-    if (entry->routine.done() || entry->cancelled) return;
-    schedule(*entry, wait);
-    routines_.push_back(std::move(entry));
+    scheduler_.startRoutine(owner, std::move(routine));
 }
 
-void World::schedule(RunningRoutine& entry, WaitRequest wait) {
-    entry.wait = wait;
-    entry.wakeTime = time_ + wait.seconds;
-    entry.frame = frameCount_;
-}
-
-void World::runRoutines(bool endOfFrame) {
-    std::vector<RunningRoutine*> ready;
-    for (auto& r : routines_) {
-        if (r->cancelled) continue;
-        bool later = r->frame < frameCount_;
-        bool isReady = endOfFrame ? r->wait.kind == WaitKind::EndOfFrame
-                                  : later && (r->wait.kind == WaitKind::NextFrame ||
-                                              (r->wait.kind == WaitKind::Seconds && time_ >= r->wakeTime));
-        if (isReady) ready.push_back(r.get());
-    }
-    for (RunningRoutine* r : ready) {
-        if (r->cancelled) continue;
-        WaitRequest wait = r->routine.step();
-        if (r->routine.done()) {
-            r->cancelled = true;
-        } else {
-            schedule(*r, wait);
-        }
-    }
-    routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](auto& r) { return r->cancelled; }),
-                    routines_.end());
+void World::runDelayedCalls() {
+    scheduler_.runDueCalls();
+    for (const ObjectRef& object : scheduler_.takeDueRemovals()) remove(object.get());
 }
 
 // ---- the frame
 
 void World::frame(float deltaTime, const std::function<void(const DrawList&)>& draw) {
-    deltaTime_ = deltaTime;
-    time_ += deltaTime;
-    ++frameCount_;
+    clock_.advance(deltaTime);
     advanceAudio();
     startBehaviours();
     handlePointer();
     updateBehaviours();
     lateUpdateBehaviours();
     runDelayedCalls();
-    runRoutines(false);
+    scheduler_.resumeRoutines();
     if (draw) draw(buildDrawList());
-    runRoutines(true);
+    scheduler_.resumeEndOfFrameRoutines();
     freeRemoved();
     if (!pendingScene_.empty()) {
         std::string name = std::exchange(pendingScene_, {});
@@ -370,7 +270,7 @@ bool runsThisFrame(const Behaviour* b) {
 
 void World::advanceAudio() {
     if (audioRendered_) return;
-    audioFrameDebt_ += static_cast<double>(deltaTime_) * mixer_.outputRate();
+    audioFrameDebt_ += static_cast<double>(clock_.deltaTime) * mixer_.outputRate();
     int frames = static_cast<int>(audioFrameDebt_);
     audioFrameDebt_ -= frames;
     if (frames > 0) mixer_.advance(frames);
@@ -404,9 +304,7 @@ void World::freeRemoved() {
     anythingRemoved_ = false;
     behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(), [](Behaviour* b) { return b->removed(); }),
                       behaviours_.end());
-    routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
-                                   [](auto& r) { return r->cancelled || r->owner->removed(); }),
-                    routines_.end());
+    scheduler_.dropStoppedRoutines();
     if (auto* pressed = pressedButton_.get(); pressed && pressed->isRemoved()) pressedButton_ = {};
     removedComponents_.clear();
     removedObjects_.clear();

@@ -1,5 +1,6 @@
-// The world: the loaded scenes, the frame loop, the game clock, delayed calls, routines and the
-// services the game reaches through its behaviours.
+// The world: the loaded scenes, the frame loop, the game clock and the services the game reaches
+// through its behaviours. What runs later (delayed calls, routines, timed removals) is kept by its
+// scheduler.
 //
 // One frame, in order:
 //   1. the clock advances by the frame's elapsed time and the pointer state of the frame is taken;
@@ -26,6 +27,7 @@
 #include "platform/behaviour.h"
 #include "platform/draw/draw_list.h"
 #include "platform/object.h"
+#include "platform/scheduler.h"
 #include "platform/services.h"
 
 namespace sd {
@@ -77,9 +79,9 @@ public:
     const PointerState& pointer() const { return pointer_; }
     // Runs one frame. `draw`, when given, receives the frame's draw list between steps 8 and 9.
     void frame(float deltaTime, const std::function<void(const DrawList&)>& draw = {});
-    float deltaTime() const { return deltaTime_; }
-    double time() const { return time_; }
-    std::uint64_t frameCount() const { return frameCount_; }
+    float deltaTime() const { return clock_.deltaTime; }
+    double time() const { return clock_.time; }
+    std::uint64_t frameCount() const { return clock_.frame; }
     const DrawList& buildDrawList();
 
     // ---- scenes
@@ -133,29 +135,23 @@ public:
     void objectDeactivated(SceneObject& object);
     void componentAdded(Component& component);
     void componentEnabledChanged(Component& component);
-    void invoke(Behaviour& target, std::string_view operation, float seconds);
-    void cancelInvoke(Behaviour& target);
-    bool isInvoking(const Behaviour& target) const;
-    bool isInvoking(const Behaviour& target, std::string_view operation) const;
+    Scheduler& scheduler() { return scheduler_; }
+    // Starts a routine of a behaviour whose object is active (see Behaviour::startRoutine).
     void startRoutine(Behaviour& owner, Routine routine);
 
 private:
-    struct DelayedCall;
-    struct RunningRoutine;
-    struct PendingRemoval;
-
     bool isLive(const SceneObject& object) const;
     void create(SceneObject& object);
     void enableTree(SceneObject& object);
     void disableTree(SceneObject& object);
     void markRemoved(SceneObject& object);
+    // A component that goes: a behaviour among them hears of it, and its calls and routines end.
+    void endBehaviour(Component& component, bool wasActive);
     void advanceAudio();
     void startBehaviours();
     void updateBehaviours();
     void lateUpdateBehaviours();
     void runDelayedCalls();
-    void runRoutines(bool endOfFrame);
-    void schedule(RunningRoutine& entry, WaitRequest wait);
     void freeRemoved();
     void switchScene(std::unique_ptr<Scene> next);
     void handlePointer();
@@ -167,17 +163,13 @@ private:
     SceneBuilder sceneBuilder_;
     Screen screen_;
     PointerState pointer_;
-    float deltaTime_ = 0;
-    double time_ = 0;
-    std::uint64_t frameCount_ = 0;
-    std::uint64_t sequence_ = 0;
+    GameClock clock_;
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
+    // After the scenes, so routines end before the behaviours they belong to are freed.
+    Scheduler scheduler_{clock_, *services_.log};
     std::string pendingScene_;
     std::vector<Behaviour*> behaviours_;
-    std::vector<DelayedCall> delayedCalls_;
-    std::vector<std::unique_ptr<RunningRoutine>> routines_;
-    std::vector<PendingRemoval> removals_;
     std::vector<std::shared_ptr<SceneObject>> removedObjects_;
     std::vector<std::unique_ptr<Component>> removedComponents_;
     ObjectRef pressedButton_;

@@ -1,0 +1,143 @@
+// The scheduler on a bare clock, with behaviours that sit in no scene: the order of the delayed
+// calls due in one frame, cancelling inside a batch, and routines kept by the behaviour they run on.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/log.h"
+#include "platform/scheduler.h"
+
+namespace sd::test {
+namespace {
+
+class Lines : public Log {
+public:
+    std::vector<std::string> lines;
+    void write(LogLevel, std::string_view text) override { lines.emplace_back(text); }
+};
+
+// Writes its calls to a journal and reaches the scheduler under test.
+class Caller : public ComponentOf<Caller, Behaviour> {
+public:
+    static constexpr const char* kTypeName = "Caller";
+    Caller(std::string label, Scheduler& scheduler, std::vector<std::string>& journal)
+        : label_(std::move(label)), scheduler_(scheduler), journal_(journal) {}
+
+    void Ping() { note("ping"); }
+    void Pong() { note("pong"); }
+    void PingAgain() { scheduler_.invoke(*this, "Ping", 0); }
+    void CancelMine() { scheduler_.cancelInvoke(*this); }
+    void StopMyRoutines() { scheduler_.stopRoutines(*this); }
+    void note(const std::string& what) { journal_.push_back(label_ + " " + what); }
+
+    const OperationTable& operations() const override {
+        static const OperationTable table = OperationTable()
+                                                .add("Ping", &Caller::Ping)
+                                                .add("Pong", &Caller::Pong)
+                                                .add("PingAgain", &Caller::PingAgain)
+                                                .add("CancelMine", &Caller::CancelMine);
+        return table;
+    }
+
+private:
+    std::string label_;
+    Scheduler& scheduler_;
+    std::vector<std::string>& journal_;
+};
+
+// Notes each step, waiting for the next frame between steps.
+Routine counting(Caller& caller, int steps) {
+    for (int i = 0; i < steps; ++i) {
+        caller.note("step " + std::to_string(i));
+        co_await nextFrame();
+    }
+    caller.note("done");
+}
+
+// Stops the routines of its own behaviour in its first step, then would go on.
+Routine stoppingItself(Caller& caller) {
+    caller.StopMyRoutines();
+    co_await nextFrame();
+    caller.note("went on");
+}
+
+class SchedulerTest : public ::testing::Test {
+protected:
+    GameClock clock;
+    Lines log;
+    Scheduler scheduler{clock, log};
+    std::vector<std::string> journal;
+    Caller a{"a", scheduler, journal};
+    Caller b{"b", scheduler, journal};
+
+    // One frame as the world runs it, drawing left out.
+    void frame(float seconds = 1.0f / 60) {
+        clock.advance(seconds);
+        scheduler.runDueCalls();
+        scheduler.resumeRoutines();
+        scheduler.resumeEndOfFrameRoutines();
+    }
+};
+
+TEST_F(SchedulerTest, CallsDueInOneFrameRunEarliestFirstThenInTheOrderTheyWereMade) {
+    scheduler.invoke(a, "Pong", 0.3f);
+    scheduler.invoke(b, "Ping", 0.1f);
+    scheduler.invoke(a, "Ping", 0.1f);
+    scheduler.invoke(b, "Pong", -2);  // a negative delay is due at once
+    frame(0.05f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"b pong"}));
+    frame(0.5f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"b pong", "b ping", "a ping", "a pong"}));
+    EXPECT_FALSE(scheduler.isInvoking(a));
+    EXPECT_FALSE(scheduler.isInvoking(b));
+}
+
+TEST_F(SchedulerTest, ACallMadeByACallWaitsForALaterFrameEvenWhenDueAtOnce) {
+    scheduler.invoke(a, "PingAgain", 0);
+    frame();
+    EXPECT_TRUE(journal.empty());
+    EXPECT_TRUE(scheduler.isInvoking(a, "Ping"));
+    EXPECT_FALSE(scheduler.isInvoking(a, "PingAgain"));
+    frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"a ping"}));
+}
+
+TEST_F(SchedulerTest, ACancelStopsTheBehavioursLaterCallsOfTheSameBatchAndNoOneElses) {
+    scheduler.invoke(a, "Ping", 0.1f);
+    scheduler.invoke(a, "CancelMine", 0.1f);
+    scheduler.invoke(b, "Ping", 0.1f);
+    scheduler.invoke(a, "Pong", 0.1f);
+    scheduler.invoke(a, "Pong", 5);
+    frame(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a ping", "b ping"}));
+    EXPECT_FALSE(scheduler.isInvoking(a));
+}
+
+TEST_F(SchedulerTest, AnOperationThatDoesNotExistIsLoggedAndTheOtherCallsStillRun) {
+    scheduler.invoke(a, "Nothing", 0);
+    scheduler.invoke(a, "Ping", 0);
+    frame();
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"No operation 'Nothing' on Caller for a delayed call"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"a ping"}));
+}
+
+TEST_F(SchedulerTest, StoppingOneBehavioursRoutinesLeavesTheOthersRunning) {
+    scheduler.startRoutine(a, counting(a, 3));
+    scheduler.startRoutine(b, counting(b, 3));
+    frame();
+    scheduler.stopRoutines(a);
+    frame();
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"a step 0", "b step 0", "a step 1", "b step 1", "b step 2"}));
+}
+
+TEST_F(SchedulerTest, ARoutineThatStopsItsOwnersRoutinesInItsFirstStepGoesNoFurther) {
+    scheduler.startRoutine(a, stoppingItself(a));
+    frame();
+    frame();
+    EXPECT_TRUE(journal.empty());
+}
+
+}  // namespace
+}  // namespace sd::test
