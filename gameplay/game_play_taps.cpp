@@ -5,6 +5,7 @@
 #include "platform/anim/animator.h"
 #include "platform/log.h"
 #include "platform/object.h"
+#include "platform/ui/pointer_dispatcher.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/world.h"
 
@@ -59,7 +60,7 @@ void GamePlay::update() {
     wrongTap(local);
 }
 
-bool GamePlay::IsPointerOverUIObject() const { return world().isPointerOverUI(); }
+bool GamePlay::IsPointerOverUIObject() const { return isPointerOverUI(world()); }
 
 // Once the fifth difference is found the board is done: a stray tap in the moments before the
 // level-complete screen must neither cost time nor end the level as failed.

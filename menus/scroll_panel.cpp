@@ -7,6 +7,7 @@
 #include "platform/store/preference_store.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/pointer_dispatcher.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/world.h"
 #include "progress/game_controller.h"
@@ -203,7 +204,7 @@ void ScrollPanel::StartSlideToPreviousPage() {
     if (!bSwipeLeft && !bSwipeRight && p > 1) bSwipeRight = true;
 }
 
-bool ScrollPanel::IsPointerOverUIObject() const { return world().isPointerOverUI(); }
+bool ScrollPanel::IsPointerOverUIObject() const { return isPointerOverUI(world()); }
 
 // ---- pages and dots
 

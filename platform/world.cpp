@@ -5,9 +5,7 @@
 #include "platform/log.h"
 #include "platform/object_copy.h"
 #include "platform/resources.h"
-#include "platform/ui/button.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/graphic.h"
+#include "platform/ui/pointer_dispatcher.h"
 #include "platform/ui/ui_painter.h"
 
 namespace sd {
@@ -30,7 +28,8 @@ std::shared_ptr<SceneObject> Scene::takeRoot(SceneObject* object) {
 
 World::World(WorldServices services)
     : services_(services), active_(std::make_unique<Scene>("")),
-      persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) {}
+      persistent_(std::make_unique<Scene>("DontDestroyOnLoad")),
+      pointerDispatcher_(std::make_unique<PointerDispatcher>(*this)) {}
 
 World::~World() {
     // The run is over: nothing of its ending is reported (players stopping, scenes going).
@@ -248,7 +247,7 @@ void World::frame(float deltaTime, const std::function<void(const DrawList&)>& d
     clock_.advance(deltaTime);
     advanceAudio();
     startBehaviours();
-    handlePointer();
+    pointerDispatcher_->dispatch(pointer_);
     updateBehaviours();
     lateUpdateBehaviours();
     runDelayedCalls();
@@ -305,71 +304,8 @@ void World::freeRemoved() {
     behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(), [](Behaviour* b) { return b->removed(); }),
                       behaviours_.end());
     scheduler_.dropStoppedRoutines();
-    if (auto* pressed = pressedButton_.get(); pressed && pressed->isRemoved()) pressedButton_ = {};
     removedComponents_.clear();
     removedObjects_.clear();
-}
-
-// ---- the UI
-
-std::vector<Canvas*> World::rootCanvases() const {
-    std::vector<Canvas*> canvases;
-    for (Scene* scene : {active_.get(), persistent_.get()})
-        for (auto& root : scene->roots())
-            if (auto* canvas = root->get<Canvas>(); canvas && root->activeSelf() && canvas->enabled())
-                canvases.push_back(canvas);
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    return canvases;
-}
-
-std::vector<Graphic*> World::raycast(Vec2 screenPoint) const {
-    std::vector<Graphic*> hits;
-    std::function<void(SceneObject&)> walk = [&](SceneObject& o) {
-        if (!o.activeSelf() || o.removed_) return;
-        for (auto& c : o.components_) {
-            Graphic* g = c->asGraphic();
-            if (g && g->raycastTarget && g->enabled() && o.rect() && o.rect()->screenRect().contains(screenPoint))
-                hits.push_back(g);
-        }
-        for (auto& child : o.children_) walk(*child);
-    };
-    for (Canvas* canvas : rootCanvases()) walk(canvas->object());
-    std::reverse(hits.begin(), hits.end());
-    return hits;
-}
-
-namespace {
-Button* buttonAt(const World& world, Vec2 point) {
-    std::vector<Graphic*> hits = world.raycast(point);
-    if (hits.empty()) return nullptr;
-    for (SceneObject* o = &hits.front()->object(); o; o = o->parent())
-        if (auto* button = o->get<Button>(); button && button->enabled()) return button;
-    return nullptr;
-}
-}  // namespace
-
-void World::handlePointer() {
-    if (pointer_.wentDown) {
-        if (auto* previous = pressedButton_.get())
-            if (auto* b = previous->get<Button>()) b->setPressed(false);
-        Button* button = buttonAt(*this, pointer_.position);
-        pressedButton_ = {};
-        if (button && button->interactable) {
-            button->setPressed(true);
-            pressedButton_ = button->object().ref();
-        }
-    }
-    if (pointer_.wentUp) {
-        SceneObject* pressedObject = pressedButton_.get();
-        Button* pressed = pressedObject ? pressedObject->get<Button>() : nullptr;
-        pressedButton_ = {};
-        if (!pressed) return;
-        pressed->setPressed(false);
-        if (buttonAt(*this, pointer_.position) == pressed && pressed->interactable &&
-            pressed->object().activeInHierarchy())
-            pressed->click();
-    }
 }
 
 const DrawList& World::buildDrawList() {

@@ -5,7 +5,7 @@
 // One frame, in order:
 //   1. the clock advances by the frame's elapsed time and the pointer state of the frame is taken;
 //   2. start() of every behaviour that has not started yet;
-//   3. the UI's pointer events: a press and a release on the same interactable button click it;
+//   3. the pointer dispatcher (ui/): a press and a release on the same interactable button click it;
 //   4. update() of every behaviour;
 //   5. engine components step (animations, particles, audio players);
 //   6. delayed calls that are due, and removals that are due;
@@ -36,8 +36,7 @@ class Log;
 class PreferenceStore;
 class Resources;
 class AdvertisingService;
-class Graphic;
-class Canvas;
+class PointerDispatcher;
 
 class Scene {
 public:
@@ -92,6 +91,7 @@ public:
     const std::string& activeSceneName() const;
     Scene* activeScene() const { return active_.get(); }
     Scene& persistentScene() { return *persistent_; }
+    const Scene& persistentScene() const { return *persistent_; }
     // Adopts freshly built roots into the active scene and runs their creation steps.
     void adopt(std::vector<std::shared_ptr<SceneObject>> roots);
 
@@ -111,12 +111,6 @@ public:
     // Visits every object of the loaded scenes, depth first, in scene order (inactive ones too);
     // stops when `visit` returns true and returns that object.
     SceneObject* forEachObject(const std::function<bool(SceneObject&)>& visit) const;
-
-    // ---- the UI
-    std::vector<Canvas*> rootCanvases() const;  // in draw order
-    // Every hit-test target under a screen point (pixels, origin lower left), topmost first.
-    std::vector<Graphic*> raycast(Vec2 screenPoint) const;
-    bool isPointerOverUI() const { return !raycast(pointer_.position).empty(); }
 
     // ---- services
     Mixer& mixer() { return mixer_; }
@@ -154,7 +148,6 @@ private:
     void runDelayedCalls();
     void freeRemoved();
     void switchScene(std::unique_ptr<Scene> next);
-    void handlePointer();
 
     WorldServices services_;
     Mixer mixer_;  // before the scenes: audio players leave it when they are freed
@@ -172,7 +165,7 @@ private:
     std::vector<Behaviour*> behaviours_;
     std::vector<std::shared_ptr<SceneObject>> removedObjects_;
     std::vector<std::unique_ptr<Component>> removedComponents_;
-    ObjectRef pressedButton_;
+    std::unique_ptr<PointerDispatcher> pointerDispatcher_;
     bool anythingRemoved_ = false;
     DrawList drawList_;
 };

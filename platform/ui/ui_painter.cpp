@@ -4,6 +4,7 @@
 #include "platform/resources.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/pointer_dispatcher.h"
 #include "platform/world.h"
 
 namespace sd {
@@ -33,7 +34,7 @@ void paintObject(const SceneObject& object, const ScreenMapping& mapping, PaintC
 
 void paintWorld(World& world, DrawList& list) {
     PaintContext context{list, world.resources(), {}, world.screen().height, 1};
-    for (Canvas* canvas : world.rootCanvases())
+    for (Canvas* canvas : rootCanvases(world))
         paintObject(canvas->object(), screenMappingOf(canvas->object()), context);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/image.h"
+#include "platform/ui/pointer_dispatcher.h"
 #include "platform/world.h"
 #include "tests/platform/engine/probe.h"
 #include "tests/support/test_game.h"
@@ -70,14 +71,14 @@ TEST_F(ObjectsTest, RectanglesMapToTheScreenThroughTheCanvasScale) {
 }
 
 TEST_F(ObjectsTest, TheHitTestListsTargetsTopmostFirst) {
-    std::vector<Graphic*> hits = game->world().raycast({270 + 60, 480});  // inside Back and Front
+    std::vector<Graphic*> hits = raycast(game->world(), {270 + 60, 480});  // inside Back and Front
     ASSERT_EQ(hits.size(), 2u);
     EXPECT_EQ(hits[0]->object().name(), "Front");
     EXPECT_EQ(hits[1]->object().name(), "Back");
-    EXPECT_TRUE(game->world().raycast({5, 5}).empty());  // only the inactive "Off" covers it
+    EXPECT_TRUE(raycast(game->world(), {5, 5}).empty());  // only the inactive "Off" covers it
     game->find("Front")->setAsLastSibling();
     game->find("Back")->setAsLastSibling();
-    EXPECT_EQ(game->world().raycast({270 + 60, 480})[0]->object().name(), "Back");
+    EXPECT_EQ(raycast(game->world(), {270 + 60, 480})[0]->object().name(), "Back");
 }
 
 TEST_F(ObjectsTest, AClickIsAPressAndAReleaseOnTheSameInteractableButton) {

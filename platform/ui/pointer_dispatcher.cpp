@@ -1,0 +1,79 @@
+#include "platform/ui/pointer_dispatcher.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "platform/object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
+#include "platform/world.h"
+
+namespace sd {
+
+std::vector<Canvas*> rootCanvases(const World& world) {
+    std::vector<Canvas*> canvases;
+    const Scene* scenes[] = {world.activeScene(), &world.persistentScene()};
+    for (const Scene* scene : scenes)
+        for (auto& root : scene->roots())
+            if (auto* canvas = root->get<Canvas>(); canvas && root->activeSelf() && canvas->enabled())
+                canvases.push_back(canvas);
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return canvases;
+}
+
+std::vector<Graphic*> raycast(const World& world, Vec2 screenPoint) {
+    std::vector<Graphic*> hits;
+    std::function<void(SceneObject&)> walk = [&](SceneObject& o) {
+        if (!o.activeSelf() || o.isRemoved()) return;
+        for (auto& c : o.components()) {
+            Graphic* g = c->asGraphic();
+            if (g && g->raycastTarget && g->enabled() && o.rect() &&
+                o.rect()->screenRect().contains(screenPoint))
+                hits.push_back(g);
+        }
+        for (auto& child : o.children()) walk(*child);
+    };
+    for (Canvas* canvas : rootCanvases(world)) walk(canvas->object());
+    std::reverse(hits.begin(), hits.end());
+    return hits;
+}
+
+bool isPointerOverUI(const World& world) { return !raycast(world, world.pointer().position).empty(); }
+
+namespace {
+// The enabled button on the topmost target under the point, or on one of its parents.
+Button* buttonAt(const World& world, Vec2 point) {
+    std::vector<Graphic*> hits = raycast(world, point);
+    if (hits.empty()) return nullptr;
+    for (SceneObject* o = &hits.front()->object(); o; o = o->parent())
+        if (auto* button = o->get<Button>(); button && button->enabled()) return button;
+    return nullptr;
+}
+}  // namespace
+
+void PointerDispatcher::dispatch(const PointerState& pointer) {
+    if (pointer.wentDown) {
+        if (auto* previous = pressed_.get())
+            if (auto* b = previous->get<Button>()) b->setPressed(false);
+        Button* button = buttonAt(world_, pointer.position);
+        pressed_ = {};
+        if (button && button->interactable) {
+            button->setPressed(true);
+            pressed_ = button->object().ref();
+        }
+    }
+    if (pointer.wentUp) {
+        SceneObject* pressedObject = pressed_.get();
+        Button* pressed = pressedObject ? pressedObject->get<Button>() : nullptr;
+        pressed_ = {};
+        if (!pressed) return;
+        pressed->setPressed(false);
+        if (buttonAt(world_, pointer.position) == pressed && pressed->interactable &&
+            pressed->object().activeInHierarchy())
+            pressed->click();
+    }
+}
+
+}  // namespace sd

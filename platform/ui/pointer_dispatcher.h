@@ -1,0 +1,36 @@
+// The pointer's way into the UI: the root canvases in draw order, the hit test through them, and
+// the buttons' press and click. A press on an interactable button presses it; the release clicks
+// it when it comes over the same button and the button is still interactable and active.
+#pragma once
+
+#include <vector>
+
+#include "platform/math.h"
+#include "platform/object_ref.h"
+#include "platform/services.h"
+
+namespace sd {
+
+class Canvas;
+class Graphic;
+class World;
+
+// The active root canvases of the loaded scenes, in draw order (the topmost last).
+std::vector<Canvas*> rootCanvases(const World& world);
+// Every hit-test target under a screen point (pixels, origin lower left), topmost first.
+std::vector<Graphic*> raycast(const World& world, Vec2 screenPoint);
+// Whether a hit-test target lies under this frame's pointer.
+bool isPointerOverUI(const World& world);
+
+class PointerDispatcher {
+public:
+    explicit PointerDispatcher(const World& world) : world_(world) {}
+    // Hands this frame's press and release to the buttons.
+    void dispatch(const PointerState& pointer);
+
+private:
+    const World& world_;
+    ObjectRef pressed_;  // the object of the button held down
+};
+
+}  // namespace sd
