@@ -133,6 +133,35 @@ const steps = [
         await sceneIs("s === 'MainMenu'");
         await context.setOffline(false);
     }],
+    ["offline, a level never fetched is not started: one line, the level select stays, the next tap " +
+     "tries again", async () => {
+        const problemsBefore = problems.length;
+        // Levels up to 5 open: level 5's pictures were never fetched (nor, offline, can they be).
+        await page.evaluate(() => localStorage.setItem(
+            "spotdiff.prefs", localStorage.getItem("spotdiff.prefs").replace(/level=\d+/, "level=5")));
+        await context.setOffline(true);
+        await page.reload();
+        await sceneIs("s === 'MainMenu'");
+        await page.waitForTimeout(500);
+        await tap("Level5");
+        const refusals = () => page.evaluate(
+            () => Module.spotdiff.lines().filter((line) => line.startsWith("error Cannot start")));
+        await page.waitForFunction(
+            () => Module.spotdiff.lines().some((line) => line.startsWith("error Cannot start")), null,
+            {timeout: kWait});
+        await sceneIs("s === 'MainMenu'");
+        const lines = await refusals();
+        if (lines.length !== 1 || !lines[0].includes("Level_top_5.png"))
+            throw new Error(`expected one line naming level 5's picture, got:\n${lines.join("\n")}`);
+        await context.setOffline(false);
+        await page.waitForTimeout(500);
+        await tap("Level5");
+        await sceneIs("s.startsWith('GamePlay')");
+        if ((await refusals()).length !== 1) throw new Error("the second tap was refused too");
+        // What the browser and the game said of the offline fetches is expected; nothing else is.
+        const offline = problems.splice(problemsBefore);
+        problems.push(...offline.filter((p) => !/Failed to load resource|error Cannot start/.test(p)));
+    }],
     ["no errors on the console or the page", async () => {
         if (problems.length) throw new Error(problems.join("\n"));
     }],

@@ -216,6 +216,11 @@ var LibrarySpotdiff = {
         return allocateUTF8(SD.fetches[UTF8ToString(path)] || "");
     },
 
+    // The next sdweb_fetch of the path goes to the network again.
+    sdweb_fetch_forget: function(path) {
+        delete SD.fetches[UTF8ToString(path)];
+    },
+
     // ---- the page
 
     sdweb_show_loading: function(show) {

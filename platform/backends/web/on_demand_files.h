@@ -1,30 +1,27 @@
 // Content that is not in the page's first download (the level pictures), fetched from the page's
 // content/ folder into the file system under the content root, where the resource loader reads it.
-// A file that cannot be fetched (offline, before it was ever cached) logs one line and counts as
-// settled: the game then finds it missing and draws an empty picture, as it does for any missing file.
+// A fetch that fails (offline, before the file was ever cached) is forgotten once its failure has been
+// taken, so the next request for the file tries the network again.
 #pragma once
 
-#include <set>
 #include <string>
 #include <vector>
 
 namespace sd {
 
-class Log;
-
 class OnDemandFiles {
 public:
-    OnDemandFiles(std::string contentRoot, Log& log) : root_(std::move(contentRoot)), log_(log) {}
+    explicit OnDemandFiles(std::string contentRoot) : root_(std::move(contentRoot)) {}
 
     // Starts fetching each path (relative to the content root) that is not there or on its way.
     void fetch(const std::vector<std::string>& paths);
     // True when every path has arrived or failed.
     bool settled(const std::vector<std::string>& paths);
+    // "content/PATH: why" for each path whose fetch failed; those fetches are forgotten.
+    std::vector<std::string> takeFailures(const std::vector<std::string>& paths);
 
 private:
     std::string root_;
-    Log& log_;
-    std::set<std::string> reported_;  // failures already logged
 };
 
 }  // namespace sd

@@ -22,6 +22,7 @@ char* sdweb_storage_error();
 void sdweb_fetch(const char* root, const char* path);
 int sdweb_fetch_state(const char* path);
 char* sdweb_fetch_error(const char* path);
+void sdweb_fetch_forget(const char* path);
 
 void sdweb_show_loading(int show);
 void sdweb_open_url(const char* address);

@@ -33,4 +33,4 @@ std::vector<std::string> likelyAfter(const std::string& scene) {
 
 }  // namespace
 
-int main() { return sd::runWeb({sd::registerGameComponents, neededBy, likelyAfter}); }
+int main() { return sd::runWeb({sd::registerGameComponents, neededBy, likelyAfter, "MainMenu"}); }

@@ -69,7 +69,7 @@ private:
 
 WebLoop* theLoop = nullptr;  // the page's one game, for the page's test hook
 
-WebLoop::WebLoop(const WebGame& game, Log& log) : game_(game), log_(log), files_(kContentRoot, log) {
+WebLoop::WebLoop(const WebGame& game, Log& log) : game_(game), log_(log), files_(kContentRoot) {
     AppConfig config;
     config.contentDir = kContentRoot;
     config.storage = std::make_unique<LocalStorage>();
@@ -161,6 +161,7 @@ void WebLoop::applyScreen() {
 // empty waiting scene and the page shows its loading indicator.
 std::unique_ptr<Scene> WebLoop::buildScene(const std::string& name) {
     std::vector<std::string> needed = game_.neededBy ? game_.neededBy(name) : std::vector<std::string>{};
+    files_.takeFailures(needed);  // a prefetch that failed is tried again now the scene needs it
     files_.fetch(needed);
     if (files_.settled(needed)) return app_->loader().loadScene(name);
     waitingScene_ = name;
@@ -172,7 +173,16 @@ std::unique_ptr<Scene> WebLoop::buildScene(const std::string& name) {
 void WebLoop::loadWaitingScene() {
     if (waitingScene_.empty() || !files_.settled(waitingFiles_)) return;
     sdweb_show_loading(0);
-    app_->world().loadScene(std::exchange(waitingScene_, {}));
+    std::string scene = std::exchange(waitingScene_, {});
+    std::vector<std::string> failures = files_.takeFailures(waitingFiles_);
+    if (failures.empty()) {
+        app_->world().loadScene(scene);
+        return;
+    }
+    std::string why;
+    for (const std::string& failure : failures) why += (why.empty() ? "" : "; ") + failure;
+    log_.error("Cannot start " + scene + " without its files (" + why + "); back to " + game_.fallbackScene);
+    app_->world().loadScene(game_.fallbackScene);
 }
 
 void WebLoop::openUrl(const std::string& address) {

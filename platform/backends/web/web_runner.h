@@ -11,7 +11,9 @@
 //   - the player's preferences in localStorage;
 //   - web addresses in a new tab, plain http(s) ones only;
 //   - the files a scene needs that the first download left out (the level pictures) fetched before
-//     the scene is built, and those it will likely need next fetched while it is played.
+//     the scene is built, and those it will likely need next fetched while it is played; a scene
+//     whose files cannot be had is not built: one line says why and the player is taken back to
+//     the fallback scene, where asking again fetches again.
 #pragma once
 
 #include <functional>
@@ -28,6 +30,8 @@ struct WebGame {
     std::function<std::vector<std::string>(const std::string& scene)> neededBy;
     // Content files the player will likely want soon after a scene is up.
     std::function<std::vector<std::string>(const std::string& scene)> likelyAfter;
+    // The scene the player is taken back to when a scene's files cannot be had.
+    std::string fallbackScene;
 };
 
 // Starts the game on the page's canvas (#canvas); returns at once with the frames scheduled (0), or 1
