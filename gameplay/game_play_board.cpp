@@ -15,6 +15,7 @@
 #include "platform/world.h"
 #include "progress/game_controller.h"
 #include "progress/level_catalogue.h"
+#include "screen/screen_shape.h"
 
 namespace sd {
 
@@ -115,9 +116,7 @@ void GamePlay::setUpArea(SceneObject& area, int k, const std::vector<Vec2>& posi
 
 // The two special play scenes (tall and squat screens) have a lower top bar than the standard one.
 float GamePlay::checkBoxRowOffset(float screenRatio) {
-    bool tall = screenRatio >= 1.94f;
-    bool squat = screenRatio >= 1.2f && screenRatio <= 1.5f;
-    return tall || squat ? -90.0f : -130.0f;
+    return screen_shape::isTall(screenRatio) || screen_shape::isSquat(screenRatio) ? -90.0f : -130.0f;
 }
 
 void GamePlay::computeTopPanelYPos() {
@@ -127,9 +126,7 @@ void GamePlay::computeTopPanelYPos() {
     }
     float height = canvas->rect()->rect().height;
     world().log().info(formatFloat(height));
-    const Screen& screen = world().screen();
-    float ratio = static_cast<float>(screen.height) / static_cast<float>(screen.width);
-    topPanelYPos = height * 0.5f + checkBoxRowOffset(ratio);
+    topPanelYPos = height * 0.5f + checkBoxRowOffset(screen_shape::ratio(world().screen()));
 }
 
 }  // namespace sd

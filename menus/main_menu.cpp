@@ -13,6 +13,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/world.h"
 #include "progress/game_controller.h"
+#include "screen/screen_shape.h"
 
 namespace sd {
 
@@ -32,7 +33,7 @@ const OperationTable& MainMenu::operations() const {
 
 void MainMenu::start() {
     if (RectTransform* rect = object().rect()) world().log().info(formatFloat(rect->rect().height));
-    if (isSquat(screenRatio())) {
+    if (screen_shape::isSquat(screen_shape::ratio(world().screen()))) {
         if (auto* scaler = object().get<CanvasScaler>()) scaler->matchWidthOrHeight = 1;
     }
     CheckLevelLock();
@@ -68,7 +69,7 @@ void MainMenu::ChangeScene(int levelClicked) {
     if (controller->GetLevelUnlocked() >= levelClicked) {
         controller->SetCurrentLevelClicked(levelClicked);
         if (sound) sound->PlayClickSound();
-        world().loadScene(playSceneFor(screenRatio()));
+        world().loadScene(playSceneFor(screen_shape::ratio(world().screen())));
     } else if (sound) {
         sound->PlayWrongSound();
     }
@@ -91,17 +92,13 @@ void MainMenu::OpenSettings() {
 
 void MainMenu::OpenMoreApps() { world().platform().openUrl(world().resources().setting("moreAppsUrl")); }
 
+// The portrait bands first, as the play scenes were first made for upright screens; a screen wider
+// than tall plays the pictures side by side.
 std::string MainMenu::playSceneFor(float screenRatio) {
-    if (screenRatio >= 1.94f) return "GamePlay_iPhoneX";
-    if (isSquat(screenRatio)) return "GamePlay_Ipad";
+    if (screen_shape::isTall(screenRatio)) return "GamePlay_iPhoneX";
+    if (screen_shape::isSquat(screenRatio)) return "GamePlay_Ipad";
+    if (screen_shape::isLandscape(screenRatio)) return "GamePlay_Landscape";
     return "GamePlay";
-}
-
-bool MainMenu::isSquat(float screenRatio) { return screenRatio >= 1.2f && screenRatio <= 1.5f; }
-
-float MainMenu::screenRatio() const {
-    const Screen& screen = world().screen();
-    return static_cast<float>(screen.height) / static_cast<float>(screen.width);
 }
 
 }  // namespace sd

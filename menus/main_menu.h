@@ -29,12 +29,9 @@ public:
 
     // The play scene whose layout suits a screen of that height-to-width ratio.
     static std::string playSceneFor(float screenRatio);
-    // Squat screens (tablets) show the menu fitted to the reference height.
-    static bool isSquat(float screenRatio);
 
 private:
     void CheckLevelLock();
-    float screenRatio() const;
 };
 
 }  // namespace sd

@@ -16,6 +16,8 @@ struct SceneLoader::Build {
     std::vector<PendingReference> references;
     std::vector<std::string> errors;
     std::unique_ptr<FieldReadContext> context;
+    bool scene = false;      // a scene, not a template: built for the screen of this moment
+    bool landscape = false;  // that screen is wider than tall
 };
 
 SceneLoader::SceneLoader(World& world, Resources& resources, const ComponentRegistry& registry)
@@ -58,6 +60,8 @@ std::unique_ptr<Scene> SceneLoader::loadScene(const std::string& name) {
     const nlohmann::json* json = resources_.json(build.file);
     if (!json) return nullptr;
     prepare(build);
+    build.scene = true;
+    build.landscape = world_.screen().width > world_.screen().height;
     const auto* objects = json->is_object() && json->contains("objects") ? &(*json)["objects"] : nullptr;
     if (!objects || !objects->is_array()) {
         report(build.file, {"needs a list \"objects\""});
@@ -121,7 +125,7 @@ std::shared_ptr<SceneObject> SceneLoader::buildObject(const nlohmann::json& json
 void SceneLoader::applyObject(SceneObject& object, const nlohmann::json& json, const std::string& where,
                               Build& build) {
     static const char* const kKeys[] = {"name", "active", "position", "scale", "components", "children",
-                                        "prefab", "override"};
+                                        "prefab", "override", "landscape"};
     for (auto& [key, value] : json.items())
         if (std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys))
             build.errors.push_back(where + ": unknown key '" + key + "'");
@@ -148,6 +152,12 @@ void SceneLoader::applyObject(SceneObject& object, const nlohmann::json& json, c
         for (std::size_t i = 0; i < children.size(); ++i)
             if (auto child = buildObject(children[i], here + ".children[" + std::to_string(i) + "]", build))
                 child->attachTo(&object);
+    applyOverrides(object, json, here, build);
+    applyLandscape(object, json, here, build);
+}
+
+void SceneLoader::applyOverrides(SceneObject& object, const nlohmann::json& json, const std::string& here,
+                                 Build& build) {
     auto overrides = json.find("override");
     if (overrides == json.end()) return;
     if (!overrides->is_object()) {
@@ -159,6 +169,17 @@ void SceneLoader::applyObject(SceneObject& object, const nlohmann::json& json, c
         if (!target || !patch.is_object()) build.errors.push_back(here + ".override: nothing at '" + path + "'");
         else applyObject(*target, patch, here + ".override[" + path + "]", build);
     }
+}
+
+// A scene object's layout for screens wider than tall, laid over the upright one when the scene is
+// loaded. Templates are built once and shared by scenes loaded on any screen, so they have none.
+void SceneLoader::applyLandscape(SceneObject& object, const nlohmann::json& json, const std::string& here,
+                                 Build& build) {
+    auto landscape = json.find("landscape");
+    if (landscape == json.end()) return;
+    if (!build.scene) build.errors.push_back(here + ".landscape: only a scene can have a landscape layout");
+    else if (!landscape->is_object()) build.errors.push_back(here + ".landscape: expected an OBJECT");
+    else if (build.landscape) applyObject(object, *landscape, here + ".landscape", build);
 }
 
 // The object's own name, active flag, position and scale, read like a component's fields.

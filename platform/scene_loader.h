@@ -7,7 +7,8 @@
 // anchored position), "scale" (a number or [x, y, z]), "components": [{"type": TYPE, FIELD: VALUE...}],
 // "children": [OBJECT...]}, or an instance of a template: {"prefab": NAME, ...} where the other keys
 // override the copy (components are matched by type, children are added) and "override": {PATH:
-// {...}} changes objects inside it.
+// {...}} changes objects inside it. In a scene, "landscape": OBJECT (the same keys again) changes the
+// object when the scene is loaded on a screen wider than tall.
 //
 // Object references in fields are paths from the file's top objects ("Canvas/TopPanel/Timer") or
 // {"prefab": NAME}. Anything malformed - an unknown type or field, a bad value, a path that finds
@@ -46,6 +47,8 @@ private:
     void prepare(Build& build);
     std::shared_ptr<SceneObject> buildObject(const nlohmann::json& json, const std::string& where, Build& build);
     void applyObject(SceneObject& object, const nlohmann::json& json, const std::string& where, Build& build);
+    void applyOverrides(SceneObject& object, const nlohmann::json& json, const std::string& here, Build& build);
+    void applyLandscape(SceneObject& object, const nlohmann::json& json, const std::string& here, Build& build);
     void applyPlacement(SceneObject& object, const nlohmann::json& json, const std::string& where, Build& build);
     void applyComponent(SceneObject& object, const nlohmann::json& json, std::map<std::string, int>& seen,
                         const std::string& where, Build& build);

@@ -47,23 +47,25 @@ protected:
     }
     const std::string& scene() const { return std::get<0>(GetParam()); }
     ScreenSize size() const { return std::get<1>(GetParam()); }
-    SceneObject& area(const char* picture, int k) { return *game->find(std::string("Canvas/GamePlay/") + picture)->child(k); }
+    SceneObject& area(const char* picture, int k) { return *game->find(std::string("GamePlay/") + picture)->child(k); }
 
     std::unique_ptr<TestGame> game;
     GamePlay* play = nullptr;
 };
 
 TEST_P(PlayLayout, BothPicturesAreWhollyOnScreenAndBelowTheTopBar) {
-    float bar = barBottom(*game->find("Canvas/TopPanel"));
-    Rect top = game->find("Canvas/GamePlay/Top")->rect()->screenRect();
-    Rect bottom = game->find("Canvas/GamePlay/Bottom")->rect()->screenRect();
+    float bar = barBottom(*game->find("TopPanel"));
+    Rect top = game->find("GamePlay/Top")->rect()->screenRect();
+    Rect bottom = game->find("GamePlay/Bottom")->rect()->screenRect();
     for (const Rect& r : {top, bottom}) {
         EXPECT_GE(r.x, -kPixel);
         EXPECT_GE(r.y, -kPixel);
         EXPECT_LE(r.x + r.width, static_cast<float>(size().width) + kPixel);
         EXPECT_LE(r.y + r.height, bar + kPixel) << "a picture reaches under the top bar";
     }
-    EXPECT_LE(bottom.y + bottom.height, top.y + kPixel) << "the pictures overlap";
+    bool stacked = bottom.y + bottom.height <= top.y + kPixel;
+    bool sideBySide = top.x + top.width <= bottom.x + kPixel;
+    EXPECT_TRUE(stacked || sideBySide) << "the pictures overlap";
 }
 
 TEST_P(PlayLayout, DifferenceAreasAreBigEnoughToTap) {
@@ -76,9 +78,10 @@ TEST_P(PlayLayout, DifferenceAreasAreBigEnoughToTap) {
 
 // Trails fly to (the box's local x, topPanelYPos) in the canvas's own coordinates.
 TEST_P(PlayLayout, CheckBoxesSitOnTheRowTheTrailsFlyTo) {
-    SceneObject* canvas = game->find("Canvas");
-    SceneObject* row = game->find("Canvas/TopPanel/CorrectDetection");
-    float offset = scene() == "GamePlay" ? -130.0f : -90.0f;
+    SceneObject* canvas = play->canvas.get();
+    SceneObject* row = game->find("TopPanel/CorrectDetection");
+    bool lowerRow = scene() == "GamePlay_iPhoneX" || scene() == "GamePlay_Ipad";
+    float offset = lowerRow ? -90.0f : -130.0f;
     float rowY = canvas->rect()->size().y / 2 + offset;
     for (int i = 0; i < row->childCount(); ++i) {
         SceneObject* box = row->child(i);
@@ -102,11 +105,11 @@ TEST_P(PlayOnItsScreen, AFoundDifferenceMarksBothPicturesAndTicksTheFirstBox) {
         EXPECT_TRUE(found.findChild("Mark")->activeSelf()) << picture;
         EXPECT_FALSE(found.get<Image>()->raycastTarget) << "a found area stays out of the hint's way";
     }
-    SceneObject* canvas = game->find("Canvas");
+    SceneObject* canvas = play->canvas.get();
     SceneObject* trail = canvas->child(canvas->childCount() - 1);
     ASSERT_TRUE(trail && trail->findChild("Tick"));
     Rect tick = trail->findChild("Tick")->rect()->screenRect();
-    Rect box = game->find("Canvas/TopPanel/CorrectDetection")->child(0)->rect()->screenRect();
+    Rect box = game->find("TopPanel/CorrectDetection")->child(0)->rect()->screenRect();
     EXPECT_NEAR(centre(tick).x, centre(box).x, kPixel);
     EXPECT_NEAR(centre(tick).y, centre(box).y, kPixel);
     EXPECT_NEAR(tick.width, box.width, kPixel) << "the tick fills its box";
@@ -118,11 +121,11 @@ TEST_P(PlayOnItsScreen, AFoundDifferenceMarksBothPicturesAndTicksTheFirstBox) {
 
 // Level 1 leaves the top picture's upper left corner free of differences.
 TEST_P(PlayOnItsScreen, ATapOnThePictureOutsideTheAreasIsAWrongTap) {
-    Rect top = game->find("Canvas/GamePlay/Top")->rect()->screenRect();
+    Rect top = game->find("GamePlay/Top")->rect()->screenRect();
     float x = top.x + 12, yFromTop = static_cast<float>(size().height) - (top.y + top.height) + 12;
     game->tap(x, yFromTop);
     EXPECT_EQ(play->seconds, 105);
-    EXPECT_NE(game->find("Canvas/WrongSign"), nullptr) << "the wrong-tap sign shows where the finger was";
+    EXPECT_NE(game->find("SafeArea/WrongSign"), nullptr) << "the wrong-tap sign shows where the finger was";
 }
 
 std::vector<PlayOnScreen> everyPlaySceneOnEveryScreen() {
@@ -158,7 +161,7 @@ TEST(PlayLevels, EveryLevelShowsItsPicturesWithItsAreasInside) {
         const std::vector<Vec2>& positions = play->markPositions[static_cast<std::size_t>(level - 1)].Positions;
         ASSERT_GE(positions.size(), 5u);
         for (const char* picture : {"Top", "Bottom"}) {
-            SceneObject* pictureObject = game->find(std::string("Canvas/GamePlay/") + picture);
+            SceneObject* pictureObject = game->find(std::string("GamePlay/") + picture);
             Image* image = pictureObject->get<Image>();
             ASSERT_TRUE(image->sprite);
             EXPECT_EQ(image->sprite->path, std::string(picture) + "/Level_" + (picture[0] == 'T' ? "top_" : "bottom_") +

@@ -162,14 +162,15 @@ void ContentScene::checkMenu() {
         const ObjectRef& dot = dots[page - 1];
         EXPECT_TRUE(dot && dot->name() == "Dot" + std::to_string(page) && dot->get<Image>());
     }
-    expectFullScreenPanel(panels[0]->parent());
+    EXPECT_EQ(panels[0]->parent()->rect()->sizeDelta, (Vec2{0, 0})) << "the pages' parent covers the screen";
     EXPECT_EQ(panels[0]->parent()->rect()->anchorMin, (Vec2{0, 0}));
     EXPECT_EQ(panels[0]->parent()->rect()->anchorMax, (Vec2{1, 1}));
     EXPECT_EQ(panels[0]->localPosition().x, 0) << "a fresh player opens on page 1";
     EXPECT_EQ(spritePath(scroll->selectedDot), "UI/dot_on");
     EXPECT_EQ(spritePath(scroll->unSelectedDot), "UI/dot_off");
-    expectBound(*game, "LeftArrow", "Canvas//Pages", "ScrollPanel", "LeftArrow");
-    expectBound(*game, "RightArrow", "Canvas//Pages", "ScrollPanel", "RightArrow");
+    // The page to the right comes with the right-pointing arrow, the page to the left with the other.
+    expectBound(*game, "NextPage", "Canvas//Pages", "ScrollPanel", "LeftArrow");
+    expectBound(*game, "PreviousPage", "Canvas//Pages", "ScrollPanel", "RightArrow");
     expectBound(*game, "SettingsButton", "Canvas", "MainMenu", "OpenSettings");
     expectBound(*game, "MoreApps", "Canvas", "MainMenu", "OpenMoreApps");
     EXPECT_NE(game->behaviour<CoroutineUtility>(), nullptr);
@@ -211,12 +212,12 @@ void ContentScene::checkSettings() {
 void ContentScene::checkPlay() {
     auto* play = game->behaviour<GamePlay>();
     ASSERT_NE(play, nullptr);
-    EXPECT_EQ(&play->object(), game->find("Canvas/GamePlay"));
+    EXPECT_EQ(&play->object(), game->find("GamePlay"));
     SceneObject* canvas = need(*game, "Canvas");
     ASSERT_TRUE(canvas && canvas->get<Canvas>() && canvas->get<CanvasScaler>());
-    EXPECT_EQ(play->canvas.get(), canvas);
-    EXPECT_EQ(play->topPanel.get(), game->find("Canvas/TopPanel"));
-    SceneObject* timer = need(*game, "Canvas/TopPanel/Timer");
+    EXPECT_EQ(play->canvas.get(), game->find("Canvas/SafeArea")) << "taps and trails keep clear of notches";
+    EXPECT_EQ(play->topPanel.get(), game->find("Canvas/SafeArea/TopPanel"));
+    SceneObject* timer = need(*game, "TopPanel/Timer");
     EXPECT_EQ(play->timerText.get(), timer);
     ASSERT_TRUE(timer && timer->get<Text>());
     EXPECT_EQ(timer->get<Text>()->text, "02:00");
@@ -228,19 +229,19 @@ void ContentScene::checkPlay() {
     EXPECT_TRUE(tick && spritePath(tick->get<Image>()->sprite) == "UI/check");
     EXPECT_NE(play->wrongAnim->getInChildren<Image>(), nullptr);
     for (const char* picture : {"Top", "Bottom"}) {
-        SceneObject* pictureObject = need(*game, std::string("Canvas/GamePlay/") + picture);
+        SceneObject* pictureObject = need(*game, std::string("GamePlay/") + picture);
         ASSERT_TRUE(pictureObject && pictureObject->get<Image>());
         EXPECT_FALSE(pictureObject->get<Image>()->raycastTarget) << picture << " is no hit-test target";
         EXPECT_EQ(pictureObject->rect()->size(), (Vec2{1000, 780}));
         ASSERT_EQ(pictureObject->childCount(), 5) << picture << " holds the five difference areas";
         for (int k = 0; k < 5; ++k) checkDifferenceArea(pictureObject->child(k));
     }
-    SceneObject* row = need(*game, "Canvas/TopPanel/CorrectDetection");
+    SceneObject* row = need(*game, "TopPanel/CorrectDetection");
     ASSERT_TRUE(row);
     ASSERT_EQ(row->childCount(), 5);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(spritePath(row->child(i)->get<Image>()->sprite), "UI/checkbox");
-    expectBound(*game, "Canvas/TopPanel/Hint", "Canvas/GamePlay", "GamePlay", "Hint");
-    expectBound(*game, "Canvas/TopPanel/Pause", "Canvas/GamePlay", "GamePlay", "ShowPauseMenu");
+    expectBound(*game, "TopPanel/Hint", "GamePlay", "GamePlay", "Hint");
+    expectBound(*game, "TopPanel/Pause", "GamePlay", "GamePlay", "ShowPauseMenu");
     EXPECT_NE(game->behaviour<CoroutineUtility>(), nullptr);
     SceneObject* safeArea = need(*game, "Canvas/SafeArea");
     ASSERT_TRUE(safeArea && safeArea->get<SafeAreaNew>());
@@ -291,16 +292,16 @@ void ContentScene::checkPopUps() {
     expectTriggers(game->find("LevelCompletedPanel/BG/LevelCompletedAnim"), {"LevelCompletedAnim"});
     SceneObject* confetti = need(*game, "LevelCompletedPanel/ConfettiBlastRainbow");
     EXPECT_TRUE(confetti && confetti->get<ParticleSystem>() && !confetti->activeSelf());
-    expectBound(*game, "LevelCompletedPanel/BG/Next", "Canvas/GamePlay", "GamePlay", "NextLevel");
-    expectBound(*game, "LevelCompletedPanel/BG/Replay", "Canvas/GamePlay", "GamePlay", "Replay");
-    expectBound(*game, "LevelCompletedPanel/BG/Menu", "Canvas/GamePlay", "GamePlay", "MainMenu");
+    expectBound(*game, "LevelCompletedPanel/BG/Next", "GamePlay", "GamePlay", "NextLevel");
+    expectBound(*game, "LevelCompletedPanel/BG/Replay", "GamePlay", "GamePlay", "Replay");
+    expectBound(*game, "LevelCompletedPanel/BG/Menu", "GamePlay", "GamePlay", "MainMenu");
     expectTriggers(game->find("LevelFailedPanel/BG/StarAnim"), {"Star1", "Star2", "Star3", "Star4"});
     SceneObject* failedPicture = need(*game, "LevelFailedPanel/BG/Failed");
     EXPECT_TRUE(failedPicture && spritePath(failedPicture->get<Image>()->sprite) == "UI/failed");
     SceneObject* found = need(*game, "LevelFailedPanel/BG/Found");
     EXPECT_TRUE(found && found->get<Text>());
-    expectBound(*game, "LevelFailedPanel/BG/Replay", "Canvas/GamePlay", "GamePlay", "Replay");
-    expectBound(*game, "LevelFailedPanel/BG/Menu", "Canvas/GamePlay", "GamePlay", "MainMenu");
+    expectBound(*game, "LevelFailedPanel/BG/Replay", "GamePlay", "GamePlay", "Replay");
+    expectBound(*game, "LevelFailedPanel/BG/Menu", "GamePlay", "GamePlay", "MainMenu");
     expectBound(*game, "LevelFailedPanel/BG/Show", "LevelFailedPanel", "MissedDifferences", "ShowMissed");
     EXPECT_NE(pause->get<PauseScreen>(), nullptr);
     EXPECT_FALSE(pause->get<Image>()->raycastTarget) << "the closed pause pop-up takes no touches";
@@ -327,7 +328,7 @@ TEST_P(ContentScene, ButtonsAndTextsAreBigEnoughForAPhone) {
         return false;
     });
     if (isPlayScene(scene())) {
-        EXPECT_GE(game->find("Canvas/TopPanel/Timer")->get<Text>()->fontSize, 70);
+        EXPECT_GE(game->find("TopPanel/Timer")->get<Text>()->fontSize, 70);
     }
 }
 

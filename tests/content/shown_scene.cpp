@@ -22,8 +22,8 @@ std::vector<std::string> buildScenes() {
 }
 
 const std::vector<ScreenSize>& checkedSizes() {
-    static const std::vector<ScreenSize> sizes = {{1080, 2340}, {1080, 1920}, {1536, 2048},
-                                                  {1600, 1920}, {1125, 2436}, {1200, 1920}};
+    static const std::vector<ScreenSize> sizes = {{1080, 2340}, {1080, 1920}, {1536, 2048}, {1600, 1920},
+                                                  {1125, 2436}, {1200, 1920}, {1920, 1080}, {2520, 1080}};
     return sizes;
 }
 

@@ -21,7 +21,8 @@ inline void PrintTo(ScreenSize size, std::ostream* out) { *out << toString(size)
 
 // The scenes of the build, in build order.
 std::vector<std::string> buildScenes();
-// The screen shapes the scenes are checked on: tall, standard and squat phones and tablets.
+// The screen shapes the scenes are checked on: tall, standard and squat phones and tablets, and
+// landscape monitors.
 const std::vector<ScreenSize>& checkedSizes();
 bool isPlayScene(const std::string& scene);
 // The play scene the menu picks for a screen of that size.

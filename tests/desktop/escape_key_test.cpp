@@ -25,7 +25,7 @@ protected:
         game.wait(1);
         ASSERT_EQ(game.world().activeSceneName(), "GamePlay");
     }
-    std::string timer() { return game.find("Canvas/TopPanel/Timer")->get<Text>()->text; }
+    std::string timer() { return game.find("TopPanel/Timer")->get<Text>()->text; }
     TestGame game{SPOTDIFF_CONTENT_DIR, Screen{}, {{"level", 1}}};
 };
 

@@ -25,7 +25,8 @@ protected:
                         {{"MainMenu", sceneWithServices(menuCanvas())},
                          {"GamePlay", kEmpty},
                          {"GamePlay_iPhoneX", kEmpty},
-                         {"GamePlay_Ipad", kEmpty}},
+                         {"GamePlay_Ipad", kEmpty},
+                         {"GamePlay_Landscape", kEmpty}},
                         screen, std::move(prefs));
         ASSERT_TRUE(load(*game, "MainMenu"));
     }
@@ -150,7 +151,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, MainMenuShapeTest,
                                            ShapeCase{1000, 1940, "GamePlay_iPhoneX", false},  // exactly 1.94
                                            ShapeCase{1080, 2040, "GamePlay", false},          // 1.89
                                            ShapeCase{1000, 1199, "GamePlay", false},    // just below 1.2
-                                           ShapeCase{1920, 1080, "GamePlay", false}));  // landscape
+                                           ShapeCase{1440, 1440, "GamePlay", false},    // square
+                                           ShapeCase{1920, 1080, "GamePlay_Landscape", false}));
 
 TEST(MainMenuRatioTest, TheBandsIncludeTheirEnds) {
     EXPECT_EQ(MainMenu::playSceneFor(1.2f), "GamePlay_Ipad");
@@ -159,6 +161,8 @@ TEST(MainMenuRatioTest, TheBandsIncludeTheirEnds) {
     EXPECT_EQ(MainMenu::playSceneFor(1.9399999f), "GamePlay");
     EXPECT_EQ(MainMenu::playSceneFor(1.5000001f), "GamePlay");
     EXPECT_EQ(MainMenu::playSceneFor(1.1999999f), "GamePlay");
+    EXPECT_EQ(MainMenu::playSceneFor(1.0f), "GamePlay");
+    EXPECT_EQ(MainMenu::playSceneFor(0.9999999f), "GamePlay_Landscape");
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ protected:
         for (int k = 0; k < 5; ++k) {
             const char* picture = k % 2 ? "Bottom" : "Top";
             SceneObject* area =
-                game->find("Canvas/GamePlay/" + std::string(picture) + "/Diff" + std::to_string(k));
+                game->find("GamePlay/" + std::string(picture) + "/Diff" + std::to_string(k));
             ASSERT_NE(area, nullptr) << k;
             game->tapObject(*area);
         }
@@ -112,17 +112,17 @@ INSTANTIATE_TEST_SUITE_P(
             [](PatchedContent& c) { c.truncate("sprites/Top/Level_top_1.png", 2000); },
             {"Sprite 'Top/Level_top_1' cannot be loaded: $/sprites/Top/Level_top_1.png: truncated PNG (the "
              "file ends before its last chunk)"},
-            Outcome::PlaysLevelOne, "Canvas/GamePlay/Top"},
+            Outcome::PlaysLevelOne, "GamePlay/Top"},
         BadFile{
             "MissingPicture",
             [](PatchedContent& c) { c.remove("sprites/Bottom/Level_bottom_1.png"); },
             {"Sprite 'Bottom/Level_bottom_1' cannot be loaded: $/sprites/Bottom/Level_bottom_1.png: missing "
              "file (cannot open it)"},
-            Outcome::PlaysLevelOne, "Canvas/GamePlay/Bottom"},
+            Outcome::PlaysLevelOne, "GamePlay/Bottom"},
         BadFile{"PictureThatIsNoPng",
                 [](PatchedContent& c) { c.replace("sprites/Top/Level_top_1.png", "GIF89a not a png"); },
                 {"Sprite 'Top/Level_top_1' cannot be loaded: $/sprites/Top/Level_top_1.png: not a PNG file"},
-                Outcome::PlaysLevelOne, "Canvas/GamePlay/Top"},
+                Outcome::PlaysLevelOne, "GamePlay/Top"},
         BadFile{"MissingScene",
                 [](PatchedContent& c) { c.remove("scenes/MainMenu.json"); },
                 {"Cannot read $/scenes/MainMenu.json: file missing",
