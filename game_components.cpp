@@ -6,6 +6,7 @@
 #include "gameplay/missed_differences.h"
 #include "menus/main_menu.h"
 #include "menus/pause_screen.h"
+#include "menus/pop_up.h"
 #include "menus/scroll_panel.h"
 #include "menus/settings.h"
 #include "menus/splash.h"
@@ -26,6 +27,7 @@ void registerGameComponents(ComponentRegistry& registry) {
     registry.add<ScrollPanel>();
     registry.add<Settings>();
     registry.add<PauseScreen>();
+    registry.add<PopUp>();
     registry.add<SafeAreaNew>();
 }
 

@@ -28,6 +28,8 @@ public:
     static constexpr int TOTAL_MARKS = 5;
     static constexpr int kStartSeconds = 120;
     static constexpr int kWrongTapPenalty = 15;
+    // From this many seconds left the clock hurries: its sound, its warning look.
+    static constexpr int kFastTimerSeconds = 30;
 
     std::vector<MarkPositions> markPositions;
     ObjectRef topObject;
@@ -96,13 +98,22 @@ private:
     void refuseLevel(int index, const std::string& problem);
     void setUpArea(SceneObject& area, int k, const std::vector<Vec2>& positions, bool top);
     void computeTopPanelYPos();
+    bool isGuessAt(Vec2 screenPoint) const;
     void wrongTap(Vec2 local);
+    int differenceToHint() const;
     void StartTimer();
     void scheduleTick();
     void CountDown();
+    void showTime();
+    Routine HurryClock(ObjectRef display);
     void StartLevelCompleteAnim();
     void StartLevelFailedAnim();
     Routine FadeInFailedImage(ObjectRef failed, float duration);
+    void countLevelEnd();
+
+    bool hurrying_ = false;         // the low-time beat is running
+    bool levelEnded_ = false;       // an end pop-up has opened on this board
+    bool levelEndCounted_ = false;  // and the advertisement pacing has counted it
 };
 
 }  // namespace sd

@@ -1,8 +1,12 @@
 // The 120-second clock: one tick a second through the delayed call "CountDown", the display, and
 // the level-failed pop-up when the time is used up.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 #include "audio/sound_manager.h"
-#include "effects/coroutine_utility.h"
 #include "gameplay/game_play.h"
+#include "menus/pop_up.h"
 #include "platform/anim/particle_system.h"
 #include "platform/object.h"
 #include "platform/ui/image.h"
@@ -14,7 +18,13 @@ namespace sd {
 namespace {
 constexpr float kTick = 1;
 constexpr float kLevelFailedAnimDelay = 1;
-constexpr int kFastTimerAt = 30;
+// The low-time look: the display turns this colour and swells by this much, in a beat this long at
+// the start of every second.
+const Color kHurryColour = Color::hex(0xFF6B5B);
+constexpr float kBeatSwell = 0.18f;
+constexpr float kBeatSeconds = 0.35f;
+
+bool gone(const ObjectRef& obj) { return !obj || obj->isRemoved(); }
 }  // namespace
 
 // The clock runs exactly while a tick is pending; it never has two, or it would run at twice
@@ -30,14 +40,41 @@ void GamePlay::StartTimer() {
 
 void GamePlay::CountDown() {
     seconds = seconds - 1;
+    showTime();
     if (seconds <= 0) {
         if (SoundManager::Instance) SoundManager::Instance->TimeUpSound();
         TimeCompletedPopUp();
         return;
     }
-    if (Text* display = timerText ? timerText->get<Text>() : nullptr) display->text = formatTime(seconds);
-    if (seconds == kFastTimerAt && SoundManager::Instance) SoundManager::Instance->TimerFastSound();
+    if (seconds == kFastTimerSeconds && SoundManager::Instance) SoundManager::Instance->TimerFastSound();
     scheduleTick();
+}
+
+// The display always tells what is left, 00:00 once the time is up, whether a tick or a penalty
+// used it up; from the fast-timer threshold on it also looks hurried.
+void GamePlay::showTime() {
+    Text* display = timerText ? timerText->get<Text>() : nullptr;
+    if (!display) return;
+    int left = std::max(seconds, 0);
+    display->text = formatTime(left);
+    if (left > kFastTimerSeconds) return;
+    display->color = kHurryColour;
+    if (left > 0 && !hurrying_) startRoutine(HurryClock(timerText));
+}
+
+// One beat a second for as long as the clock runs; a pause or the level's end stills it, and the
+// next tick after a pause starts it again.
+Routine GamePlay::HurryClock(ObjectRef display) {
+    hurrying_ = true;
+    for (float t = 0;; t += deltaTime()) {
+        float beat = std::fmod(t, kTick) / kBeatSeconds;
+        float swell = beat < 1 ? std::sin(beat * std::numbers::pi_v<float>) : 0;
+        display->setLocalScale(Vec3::all(1 + kBeatSwell * swell));
+        co_await nextFrame();
+        if (gone(display) || seconds <= 0 || !isInvoking(kCountDown)) break;
+    }
+    if (!gone(display)) display->setLocalScale(Vec3::all(1));
+    hurrying_ = false;
 }
 
 // Cancels every pending delayed call of the play object, not only the tick.
@@ -49,17 +86,14 @@ void GamePlay::ResumeTimer() { scheduleTick(); }
 
 void GamePlay::TimeCompletedPopUp() {
     cancelInvoke();
+    levelEnded_ = true;
     if (SoundManager::Instance) SoundManager::Instance->PlayGameOverSound();
     for (auto* ps : world().findComponents<ParticleSystem>()) world().removeComponent(ps);
     if (!LevelFailedPanel) return;
-    LevelFailedPanel->setActive(true);
-    LevelFailedPanel->setAsLastSibling();
-    SceneObject* bg = LevelFailedPanel->findChild("BG");
-    if (bg) bg->setLocalScale(Vec3::all(0.1f));
+    popup::open(*LevelFailedPanel);
     if (SceneObject* stars = LevelFailedPanel->find("BG/StarAnim")) stars->setActive(false);
     if (SceneObject* failed = LevelFailedPanel->find("BG/Failed"))
         if (auto* image = failed->get<Image>()) image->color.a = 0;
-    if (auto* effects = world().findObjectOfType<CoroutineUtility>()) effects->PopUpOpenEffect(bg);
     invoke(kStartLevelFailedAnim, kLevelFailedAnimDelay);
 }
 

@@ -17,30 +17,39 @@ void light(SceneObject* hint) {
 }
 }  // namespace
 
-// The button shows only while a video is ready to pay for the hint; asked every frame.
+// The button is offered only while a video is ready and would pay for something: the level is
+// still being played and some difference can still be lit. Asked every frame.
 void GamePlay::ShowHideHintButton() {
     SceneObject* button = canvas ? canvas->find("TopPanel/Hint") : nullptr;
     if (!button) return;
-    button->setActive(GameController::Instance && GameController::Instance->CheckForReWardedAd());
+    bool worthAVideo = !levelCompleted() && seconds > 0 && differenceToHint() >= 0;
+    button->setActive(worthAVideo && GameController::Instance && GameController::Instance->CheckForReWardedAd());
 }
 
 void GamePlay::Hint() {
     if (GameController::Instance) GameController::Instance->ShowRewardedAd();
 }
 
-// The lowest difference whose area still takes taps (found areas stop taking them) and shows no
-// hint yet; one per video.
+// One hint per video, on the difference differenceToHint() picks.
 void GamePlay::showHint() {
+    int k = differenceToHint();
+    if (k < 0) return;
+    std::size_t i = static_cast<std::size_t>(k);
+    if (SoundManager::Instance) SoundManager::Instance->PlayClickSound();
+    light(topMarks[i]->findChild("Hint"));
+    light(i < bottomMarks.size() && bottomMarks[i] ? bottomMarks[i]->findChild("Hint") : nullptr);
+}
+
+// The lowest difference whose area still takes taps (found areas stop taking them) and shows no
+// hint yet, or -1 when there is none.
+int GamePlay::differenceToHint() const {
     for (std::size_t i = 0; i < topMarks.size(); ++i) {
         SceneObject* area = topMarks[i].get();
         auto* image = area ? area->get<Image>() : nullptr;
         SceneObject* hint = area ? area->findChild("Hint") : nullptr;
-        if (!image || !image->raycastTarget || !hint || hint->activeSelf()) continue;
-        if (SoundManager::Instance) SoundManager::Instance->PlayClickSound();
-        light(hint);
-        light(i < bottomMarks.size() && bottomMarks[i] ? bottomMarks[i]->findChild("Hint") : nullptr);
-        return;
+        if (image && image->raycastTarget && hint && !hint->activeSelf()) return static_cast<int>(i);
     }
+    return -1;
 }
 
 }  // namespace sd

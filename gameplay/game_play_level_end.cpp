@@ -1,9 +1,9 @@
 // How a level ends - the level-complete screen two seconds after the fifth find, the level-failed
 // screen's stars and count a second after it opens - the pop-ups' navigation, and the pause.
 #include "audio/sound_manager.h"
-#include "effects/coroutine_utility.h"
 #include "gameplay/game_play.h"
 #include "menus/pause_screen.h"
+#include "menus/pop_up.h"
 #include "platform/anim/animator.h"
 #include "platform/object.h"
 #include "platform/ui/image.h"
@@ -21,23 +21,13 @@ constexpr const char* kStarTriggers[] = {"Star1", "Star2", "Star3", "Star4"};
 void clickSound() {
     if (SoundManager::Instance) SoundManager::Instance->PlayClickSound();
 }
-
-// A pop-up's panel, opened from a tenth of its size with the bounce.
-void openPanel(World& world, SceneObject* bg) {
-    if (!bg) return;
-    bg->setLocalScale(Vec3::all(0.1f));
-    if (auto* effects = world.findObjectOfType<CoroutineUtility>()) effects->PopUpOpenEffect(bg);
-}
 }  // namespace
 
 void GamePlay::ShowLevelCompletedScreen() {
     if (GameController::Instance) GameController::Instance->IncrementLevel();
+    levelEnded_ = true;
     if (!LevelCompletedPanel) return;
-    LevelCompletedPanel->setAsLastSibling();
-    LevelCompletedPanel->setActive(true);
-    SceneObject* bg = LevelCompletedPanel->findChild("BG");
-    if (bg) bg->setActive(true);
-    openPanel(world(), bg);
+    popup::open(*LevelCompletedPanel);
     invoke(kStartLevelCompleteAnim, kLevelCompleteAnimDelay);
 }
 
@@ -52,7 +42,7 @@ void GamePlay::StartLevelCompleteAnim() {
     if (SceneObject* confetti =
             LevelCompletedPanel ? LevelCompletedPanel->findChild("ConfettiBlastRainbow") : nullptr)
         confetti->setActive(true);
-    if (GameController::Instance) GameController::Instance->ShowNormalAd();
+    countLevelEnd();
 }
 
 void GamePlay::StartLevelFailedAnim() {
@@ -67,6 +57,14 @@ void GamePlay::StartLevelFailedAnim() {
         if (SceneObject* count = LevelFailedPanel->find("BG/Found"))
             if (auto* text = count->get<Text>()) text->text = "Found " + std::to_string(found) + "/5";
     }
+    countLevelEnd();
+}
+
+// Every level end feeds the advertisement pacing exactly once: with its celebration or its stars,
+// or, when the player leaves its pop-up before they come, on the way out.
+void GamePlay::countLevelEnd() {
+    if (!levelEnded_ || levelEndCounted_) return;
+    levelEndCounted_ = true;
     if (GameController::Instance) GameController::Instance->ShowNormalAd();
 }
 
@@ -82,11 +80,13 @@ Routine GamePlay::FadeInFailedImage(ObjectRef failed, float duration) {
 
 void GamePlay::Replay() {
     clickSound();
+    countLevelEnd();
     world().loadScene(world().activeSceneName());
 }
 
 void GamePlay::NextLevel() {
     clickSound();
+    countLevelEnd();
     if (GameController::Instance)
         GameController::Instance->SetCurrentLevelClicked(GameController::Instance->getNextLevel());
     world().loadScene(world().activeSceneName());
@@ -94,6 +94,7 @@ void GamePlay::NextLevel() {
 
 void GamePlay::MainMenu() {
     clickSound();
+    countLevelEnd();
     world().loadScene("MainMenu");
 }
 
@@ -102,18 +103,20 @@ void GamePlay::MainMenu() {
 // restart reloads the scene instead.
 void GamePlay::RestartLevel() {
     clickSound();
+    countLevelEnd();
     InitGamePlay(1);
+    levelEnded_ = false;
+    levelEndCounted_ = false;
     if (LevelCompletedPanel) LevelCompletedPanel->setActive(false);
     if (LevelFailedPanel) LevelFailedPanel->setActive(false);
 }
 
 // Once the fifth difference is found the pause stays shut: opening it would cancel the
-// level-complete screen on its way.
+// level-complete screen on its way. Nor does it open over an end pop-up.
 void GamePlay::ShowPauseMenu() {
-    if (levelCompleted() || !pausePrefab) return;
+    if (levelCompleted() || levelEnded_ || !pausePrefab) return;
     clickSound();
-    pausePrefab->setActive(true);
-    openPanel(world(), pausePrefab->findChild("BG"));
+    popup::open(*pausePrefab);
     if (auto* pause = pausePrefab->get<PauseScreen>()) pause->StartEnableTouch();
 }
 

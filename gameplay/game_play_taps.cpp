@@ -1,5 +1,6 @@
 // What the player does on the board: a tap on a difference finds it (through the area's button),
-// a tap on no UI element at all is a wrong tap that costs time.
+// a tap on either picture that lands on no UI element is a wrong tap that costs time, and a tap
+// anywhere else is no guess at all.
 #include "audio/sound_manager.h"
 #include "gameplay/game_play.h"
 #include "platform/anim/animator.h"
@@ -19,9 +20,11 @@ constexpr float kWrongSignLife = 2;
 constexpr float kLevelCompletedScreenDelay = 2;
 constexpr float kPulseDelay = 0.6f;
 constexpr float kPulseStep = 0.15f;
-constexpr int kFastTimerBelow = 30;
-
 bool gone(const ObjectRef& obj) { return !obj || obj->isRemoved(); }
+
+bool covers(const ObjectRef& obj, Vec2 screenPoint) {
+    return obj && obj->activeInHierarchy() && obj->rect() && obj->rect()->screenRect().contains(screenPoint);
+}
 
 // A found difference is one whose top area's animation runs.
 bool isFound(const ObjectRef& area) {
@@ -56,8 +59,20 @@ void GamePlay::update() {
     ShowHideHintButton();
     if (!world().pointer().wentDown || !canvas || !canvas->rect()) return;
     Vec2 local = canvas->rect()->screenPointToLocalPoint(world().pointer().position);
-    if (IsPointerOverUIObject()) return;
+    if (IsPointerOverUIObject() || !isGuessAt(world().pointer().position)) return;
     wrongTap(local);
+}
+
+// Only a picture is guessed at: the band above them, the frame between them and the edges around
+// them are not. A difference area is never a wrong guess either, even one no longer taking taps:
+// when press and release come in one frame, the release has found the difference, and turned its
+// area off, before this step looks at the press.
+bool GamePlay::isGuessAt(Vec2 screenPoint) const {
+    if (!covers(topObject, screenPoint) && !covers(bottomObject, screenPoint)) return false;
+    for (const std::vector<ObjectRef>* areas : {&topMarks, &bottomMarks})
+        for (const ObjectRef& area : *areas)
+            if (covers(area, screenPoint)) return false;
+    return true;
 }
 
 bool GamePlay::IsPointerOverUIObject() const { return isPointerOverUI(world()); }
@@ -67,6 +82,7 @@ bool GamePlay::IsPointerOverUIObject() const { return isPointerOverUI(world()); 
 void GamePlay::wrongTap(Vec2 local) {
     if (levelCompleted()) return;
     seconds = seconds - kWrongTapPenalty;
+    showTime();
     SoundManager* sound = SoundManager::Instance;
     if (sound) sound->PlayWrongSound();
     if (seconds <= 0) {
@@ -76,7 +92,7 @@ void GamePlay::wrongTap(Vec2 local) {
     }
     if (SceneObject* sign = placeCopy(world(), wrongAnim, canvas, {local.x, local.y, kWrongSignZ}))
         world().remove(sign, kWrongSignLife);
-    if (seconds < kFastTimerBelow && sound) sound->TimerFastSound();
+    if (seconds < kFastTimerSeconds && sound) sound->TimerFastSound();
 }
 
 void GamePlay::ShowMark(int index, bool topObject) {

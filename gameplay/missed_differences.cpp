@@ -4,6 +4,7 @@
 #include "gameplay/game_play.h"
 #include "platform/anim/animator.h"
 #include "platform/object.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/world.h"
 
@@ -14,8 +15,10 @@ const OperationTable& MissedDifferences::operations() const {
     return table;
 }
 
+// A quick tap on "Show" (press and release in one frame) opened the view in this very frame: its
+// press is not yet the tap that brings the pop-up back.
 void MissedDifferences::update() {
-    if (showing_ && world().pointer().wentDown) BringBack();
+    if (showing_ && world().pointer().wentDown && world().frameCount() != shownInFrame_) BringBack();
 }
 
 // The panel steps aside and the backdrop turns clear so both pictures show. The backdrop still
@@ -39,8 +42,11 @@ void MissedDifferences::ShowMissed() {
             ring(top);
             if (k < board->bottomMarks.size()) ring(board->bottomMarks[k].get());
         }
+        dimTopBar(*board);
     }
+    if (SceneObject* line = object().findChild(kTapToContinue)) line->setActive(true);
     showing_ = true;
+    shownInFrame_ = world().frameCount();
 }
 
 void MissedDifferences::ring(SceneObject* area) {
@@ -50,10 +56,25 @@ void MissedDifferences::ring(SceneObject* area) {
     rings_.push_back(missed->ref());
 }
 
+// Non-interactable buttons are drawn dimmed; the backdrop keeps them from being pressed at all.
+void MissedDifferences::dimTopBar(const GamePlay& board) {
+    for (const char* path : {"TopPanel/Pause", "TopPanel/Hint"}) {
+        SceneObject* control = board.canvas ? board.canvas->find(path) : nullptr;
+        auto* button = control ? control->get<Button>() : nullptr;
+        if (!button || !button->interactable) continue;
+        button->interactable = false;
+        dimmed_.push_back(control->ref());
+    }
+}
+
 void MissedDifferences::BringBack() {
     for (const ObjectRef& missed : rings_)
         if (missed) missed->setActive(false);
     rings_.clear();
+    for (const ObjectRef& control : dimmed_)
+        if (auto* button = control ? control->get<Button>() : nullptr) button->interactable = true;
+    dimmed_.clear();
+    if (SceneObject* line = object().findChild(kTapToContinue)) line->setActive(false);
     if (SceneObject* bg = object().findChild("BG")) {
         bg->setActive(true);
         bg->setLocalScale(Vec3::all(1));

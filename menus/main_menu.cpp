@@ -1,7 +1,6 @@
 #include "menus/main_menu.h"
 
 #include "audio/sound_manager.h"
-#include "effects/coroutine_utility.h"
 #include "menus/pop_up.h"
 #include "menus/settings.h"
 #include "platform/log.h"
@@ -77,16 +76,12 @@ void MainMenu::ChangeScene(int levelClicked) {
 
 void MainMenu::OpenSettings() {
     SceneObject* panel = settingPanel.get();
-    SceneObject* bg = panel ? panel->findChild(popup::kPanel) : nullptr;
-    auto* effects = world().findObjectOfType<CoroutineUtility>();
-    if (!bg || !effects) {
-        world().log().error("MainMenu: settingPanel needs a child \"BG\" and the scene a CoroutineUtility");
+    if (!panel) {
+        world().log().error("MainMenu: no settingPanel to open");
         return;
     }
     if (SoundManager::Instance) SoundManager::Instance->PlayClickSound();
-    panel->setActive(true);
-    bg->setLocalScale(Vec3::all(popup::kOpenedScale));
-    effects->PopUpOpenEffect(bg);
+    if (!popup::open(*panel)) return;
     if (auto* settings = panel->get<Settings>()) settings->StartEnableTouch();
 }
 

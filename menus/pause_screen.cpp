@@ -12,7 +12,6 @@ namespace sd {
 const OperationTable& PauseScreen::operations() const {
     static const OperationTable table = OperationTable()
                                             .add("StartEnableTouch", &PauseScreen::StartEnableTouch)
-                                            .add(kEnableTouch, &PauseScreen::EnableTouch)
                                             .add("MainMenu", &PauseScreen::MainMenu)
                                             .add("RestartLevel", &PauseScreen::RestartLevel)
                                             .add("NextLevel", &PauseScreen::NextLevel)
@@ -21,13 +20,14 @@ const OperationTable& PauseScreen::operations() const {
     return table;
 }
 
-// The countdown advances only through the play screen's delayed calls, so stopping them holds it.
+// The pop-up has just opened, its backdrop already taking touches. The countdown advances only
+// through the play screen's delayed calls, so stopping them holds it; a close still on its way
+// (the player paused again straight after Resume) is withdrawn, so the pop-up stays and the
+// countdown stays stopped.
 void PauseScreen::StartEnableTouch() {
     if (auto* play = world().findObjectOfType<GamePlay>()) play->StopTimer();
-    invoke(kEnableTouch, popup::kTouchDelay);
+    cancelInvoke();
 }
-
-void PauseScreen::EnableTouch() { popup::setTakesTouches(object(), true); }
 
 void PauseScreen::MainMenu() {
     if (SoundManager::Instance) SoundManager::Instance->PlayClickSound();
@@ -50,8 +50,7 @@ void PauseScreen::ClosePopUp() {
     invoke(kDisableObject, popup::kCloseSeconds);
 }
 
-// A second close press, or a touch delay not yet over, is withdrawn here: the pop-up hides and the
-// countdown resumes once.
+// A second close press is withdrawn here: the pop-up hides and the countdown resumes once.
 void PauseScreen::DisableObject() {
     cancelInvoke();
     if (auto* play = world().findObjectOfType<GamePlay>()) play->ResumeTimer();

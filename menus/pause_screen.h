@@ -9,13 +9,11 @@ namespace sd {
 class PauseScreen : public ComponentOf<PauseScreen, Behaviour> {
 public:
     static constexpr const char* kTypeName = "PauseScreen";
-    static constexpr const char* kEnableTouch = "EnableTouch";
     static constexpr const char* kDisableObject = "DisableObject";
 
     const OperationTable& operations() const override;
 
     void StartEnableTouch();
-    void EnableTouch();
     void MainMenu();
     void RestartLevel();
     void NextLevel();

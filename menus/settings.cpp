@@ -26,7 +26,6 @@ const OperationTable& Settings::operations() const {
                                             .add("Menu", &Settings::Menu)
                                             .add("CloseSettings", &Settings::CloseSettings)
                                             .add("StartEnableTouch", &Settings::StartEnableTouch)
-                                            .add(kEnableTouch, &Settings::EnableTouch)
                                             .add(kDisableObject, &Settings::DisableObject);
     return table;
 }
@@ -83,15 +82,16 @@ void Settings::Menu() {
     CloseSettings();
 }
 
+// The backdrop goes on taking touches while the panel shrinks: the pop-up still stands over the
+// menu until it is hidden.
 void Settings::CloseSettings() {
-    popup::setTakesTouches(object(), false);
     popup::shrink(object());
     invoke(kDisableObject, popup::kCloseSeconds);
 }
 
-void Settings::StartEnableTouch() { invoke(kEnableTouch, popup::kTouchDelay); }
-
-void Settings::EnableTouch() { popup::setTakesTouches(object(), true); }
+// The pop-up has just opened (its backdrop already takes touches): a close still on its way
+// would hide it again, so it is withdrawn.
+void Settings::StartEnableTouch() { cancelInvoke(); }
 
 void Settings::DisableObject() { object().setActive(false); }
 

@@ -12,7 +12,6 @@ namespace sd {
 class Settings : public ComponentOf<Settings, Behaviour> {
 public:
     static constexpr const char* kTypeName = "Settings";
-    static constexpr const char* kEnableTouch = "EnableTouch";
     static constexpr const char* kDisableObject = "DisableObject";
 
     // Index 0 while the setting is on, 1 while it is off.
@@ -32,7 +31,6 @@ public:
     void Menu();
     void CloseSettings();
     void StartEnableTouch();
-    void EnableTouch();
     void DisableObject();
 
 private:

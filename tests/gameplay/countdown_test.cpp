@@ -95,14 +95,14 @@ TEST_F(Countdown, StopTimerAlsoCancelsAPendingLevelEndScreen) {
     EXPECT_FALSE(board().isInvoking(GamePlay::kStartLevelFailedAnim));
 }
 
-TEST_F(Countdown, TheLastValueShownIsOneSecondAndZeroOpensTheFailedPopUp) {
+TEST_F(Countdown, TheTickThatReachesZeroShowsItAndOpensTheFailedPopUp) {
     fixture.game().wait(118.99f);
     EXPECT_EQ(shown(), "00:01");
     EXPECT_FALSE(fixture.find("Canvas/LevelFailedPanel")->activeSelf());
     fixture.game().clearLines();
     nextTick();
     EXPECT_EQ(board().seconds, 0);
-    EXPECT_EQ(shown(), "00:01");
+    EXPECT_EQ(shown(), "00:00");
     EXPECT_TRUE(fixture.find("Canvas/LevelFailedPanel")->activeSelf());
     EXPECT_FALSE(board().isInvoking(GamePlay::kCountDown));
     // The time-up sound half a second later, the game-over sound and the stars a second later.

@@ -33,6 +33,8 @@ json button(const std::string& target, const std::string& component, const std::
             {"onClick", {{{"target", target}, {"component", component}, {"operation", operation}}}}};
 }
 
+json popUp() { return {{"type", "PopUp"}}; }
+
 json particles() { return {{"type", "ParticleSystem"}, {"playOnAwake", false}}; }
 
 json area(int k) {
@@ -93,7 +95,7 @@ json levelTable(int count) {
 
 json completedPanel() {
     return ui(
-        "LevelCompletedPanel", {0, 0}, {1080, 1920}, {image()},
+        "LevelCompletedPanel", {0, 0}, {1080, 1920}, {image(), popUp()},
         {ui("BG", {0, 0}, {800, 900}, {image()},
             {ui("LevelCompletedAnim", {0, 200}, {400, 200},
                 {{{"type", "Animator"}, {"controller", "celebrate"}}}),
@@ -108,7 +110,7 @@ json completedPanel() {
 json failedPanel() {
     json panel = ui(
         "LevelFailedPanel", {0, 0}, {1080, 1920},
-        {{{"type", "Image"}, {"color", {0, 0, 0, 0.6}}}, {{"type", "MissedDifferences"}}},
+        {{{"type", "Image"}, {"color", {0, 0, 0, 0.6}}}, {{"type", "MissedDifferences"}}, popUp()},
         {ui("BG", {0, 0}, {800, 900}, {image()},
             {ui("StarAnim", {0, 300}, {400, 100}, {{{"type", "Animator"}, {"controller", "stars"}}}),
              ui("Failed", {0, 100}, {400, 200}, {image(false)}),
@@ -121,7 +123,7 @@ json failedPanel() {
 }
 
 json pausePanel() {
-    json panel = ui("PausePanel", {0, 0}, {1080, 1920}, {image(false), {{"type", "PauseScreen"}}},
+    json panel = ui("PausePanel", {0, 0}, {1080, 1920}, {image(false), {{"type", "PauseScreen"}}, popUp()},
                     {ui("BG", {0, 0}, {800, 900}, {image()},
                         {ui("Close", {0, 0}, {300, 100},
                             {image(), button("Canvas/PausePanel", "PauseScreen", "ClosePopUp")})})});

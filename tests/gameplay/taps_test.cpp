@@ -135,6 +135,7 @@ struct WrongTapCase {
     int before;
     int after;
     bool fastSound;
+    const char* shown;  // at once, not at the next tick
 };
 
 class WrongTaps : public Taps, public ::testing::WithParamInterface<WrongTapCase> {};
@@ -149,7 +150,7 @@ TEST_P(WrongTaps, CostFifteenSecondsWithTheWrongSoundAndASign) {
     SceneObject* sign = canvas()->findChild("Wrong");
     ASSERT_NE(sign, nullptr);
     EXPECT_EQ(sign->localPosition(), (Vec3{-450, PlayFixture::kTopY - 350, -2}));
-    EXPECT_EQ(fixture.find("Canvas/TopPanel/Timer")->get<Text>()->text, "02:00");  // the next tick shows it
+    EXPECT_EQ(fixture.find("Canvas/TopPanel/Timer")->get<Text>()->text, c.shown);
     fixture.game().wait(1.95f);
     EXPECT_NE(canvas()->findChild("Wrong"), nullptr);
     fixture.game().wait(0.05f);
@@ -157,8 +158,9 @@ TEST_P(WrongTaps, CostFifteenSecondsWithTheWrongSoundAndASign) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Taps, WrongTaps,
-                         ::testing::Values(WrongTapCase{20, 5, true}, WrongTapCase{45, 30, false},
-                                           WrongTapCase{44, 29, true}, WrongTapCase{120, 105, false}));
+                         ::testing::Values(WrongTapCase{20, 5, true, "00:05"}, WrongTapCase{45, 30, false, "00:30"},
+                                           WrongTapCase{44, 29, true, "00:29"},
+                                           WrongTapCase{120, 105, false, "01:45"}));
 
 // One game at a time: the two singletons are class-wide.
 TEST(WrongTap, OneThatUsesUpTheTimeFailsTheLevelAtOnceWithoutASign) {
@@ -171,6 +173,7 @@ TEST(WrongTap, OneThatUsesUpTheTimeFailsTheLevelAtOnceWithoutASign) {
         EXPECT_EQ(fresh.board().seconds, left - 15);
         EXPECT_EQ(fresh.game().count("audio start wrongSound \"one shot audio\""), 1);
         EXPECT_EQ(fresh.find("Canvas")->findChild("Wrong"), nullptr);
+        EXPECT_EQ(fresh.find("Canvas/TopPanel/Timer")->get<Text>()->text, "00:00");
         EXPECT_TRUE(fresh.find("Canvas/LevelFailedPanel")->activeSelf());
         EXPECT_FALSE(fresh.board().isInvoking(GamePlay::kCountDown));
         fresh.game().wait(0.5f);

@@ -56,13 +56,37 @@ TEST_F(PauseScreenTest, TheCountdownStandsStillWhileOpenAndTicksOneAndAHalfSecon
     EXPECT_EQ(board()->seconds, 44);
 }
 
-TEST_F(PauseScreenTest, TheRootTakesTouchesOneSecondAfterOpening) {
+TEST_F(PauseScreenTest, TheRootTakesTouchesFromTheOpeningUntilItIsHidden) {
     play();
     pauseAt(118);
-    game->wait(0.95f);
-    EXPECT_FALSE(popUp().get<Image>()->raycastTarget);
-    game->wait(0.1f);
     EXPECT_TRUE(popUp().get<Image>()->raycastTarget);
+    pause().ClosePopUp();
+    game->wait(0.45f);
+    EXPECT_TRUE(popUp().get<Image>()->raycastTarget);
+}
+
+// Paused again 0.2 s after Resume, and before its close, the pop-up stays up with the countdown
+// still; its next close resumes the countdown once.
+TEST_F(PauseScreenTest, PausingAgainWhileItClosesKeepsItOpenAndTheCountdownStill) {
+    play();
+    for (float closing : {0.2f, 0.0f, 0.48f}) {
+        pauseAt(110);
+        pause().ClosePopUp();
+        game->wait(closing);
+        board()->ShowPauseMenu();
+        game->wait(3);
+        EXPECT_TRUE(popUp().activeSelf()) << closing;
+        EXPECT_EQ(board()->seconds, 110) << closing;
+        EXPECT_NEAR(popUp().findChild("BG")->localScale().x, 1, 1e-6) << closing;
+        pause().ClosePopUp();
+        game->wait(1.45f);
+        EXPECT_EQ(board()->seconds, 110) << closing;
+        game->wait(0.1f);
+        EXPECT_EQ(board()->seconds, 109) << closing;
+        game->wait(1);
+        EXPECT_EQ(board()->seconds, 108) << closing;
+        board()->seconds = 112;
+    }
 }
 
 TEST_F(PauseScreenTest, TwoClosePressesHideThePopUpOnceAndResumeTheCountdownOnce) {

@@ -90,16 +90,15 @@ TEST_F(SettingsTest, SwitchingMusicOffStopsItAtOnce) {
     expectToggle("Music", "music_on", "music_on_held");
 }
 
-TEST_F(SettingsTest, OpeningGrowsThePanelFromATenthAndTakesTouchesOneSecondLater) {
+TEST_F(SettingsTest, OpeningGrowsThePanelFromATenthAndTakesTouchesAtOnce) {
     open();
     game->behaviour<MainMenu>()->OpenSettings();
     EXPECT_TRUE(game->saw(kClick));
     EXPECT_TRUE(root().activeSelf());
+    EXPECT_TRUE(takesTouches());
     expectGrowingFromATenth();
     EXPECT_TRUE(game->saw("info Scale .... Started"));
-    game->wait(0.9f);
-    EXPECT_FALSE(takesTouches());
-    game->wait(0.15f);
+    game->wait(1.05f);
     EXPECT_TRUE(takesTouches());
     expectScale(1);
 }
@@ -109,9 +108,9 @@ TEST_F(SettingsTest, TheCloseButtonClicksAndHidesThePopUpHalfASecondLater) {
     openSettings();
     game->tapObject(*game->find("Canvas/Settings/BG/Close"));
     EXPECT_TRUE(game->saw(kClick));
-    EXPECT_FALSE(takesTouches());
     game->wait(0.45f);
     EXPECT_TRUE(root().activeSelf());
+    EXPECT_TRUE(takesTouches());  // the shrinking pop-up still stands over the menu
     game->wait(0.1f);
     EXPECT_FALSE(root().activeSelf());
     expectScale(0.1f);
@@ -140,16 +139,20 @@ TEST_F(SettingsTest, AReopenedPopUpStartsAgainAtATenth) {
     expectToggle("Sound", "sound_on", "sound_on_held");
 }
 
-TEST_F(SettingsTest, ClosingDoesNotWithdrawAPendingTouchEnabling) {
+// However soon after a close the pop-up is opened again, it stays open, at its full size.
+TEST_F(SettingsTest, OpeningAgainWhileItClosesWithdrawsTheClose) {
     open();
-    game->behaviour<MainMenu>()->OpenSettings();
-    game->wait(0.3f);
-    settings().CloseSettings();
-    game->wait(0.55f);
-    ASSERT_FALSE(root().activeSelf());
-    EXPECT_TRUE(settings().isInvoking(Settings::kEnableTouch));
-    game->wait(0.3f);
-    EXPECT_TRUE(takesTouches());
+    for (float closing : {0.0f, 0.2f, 0.45f}) {
+        openSettings();
+        settings().Menu();
+        game->wait(closing);
+        game->behaviour<MainMenu>()->OpenSettings();
+        game->wait(1);
+        EXPECT_TRUE(root().activeSelf()) << closing;
+        EXPECT_TRUE(takesTouches()) << closing;
+        expectScale(1);
+        EXPECT_FALSE(settings().isInvoking()) << closing;
+    }
 }
 
 }  // namespace
