@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "menus/pop_up.h"
 #include "platform/log.h"
 #include "platform/object.h"
 #include "platform/store/preference_store.h"
@@ -120,10 +121,12 @@ void ScrollPanel::update() {
     }
 }
 
+// A swipe that starts or ends while a pop-up is up was made on the pop-up: the pages behind it stay.
 void ScrollPanel::SwipeHandle() {
     const PointerState& pointer = world().pointer();
     if (pointer.wentDown) {
         world().log().info("Get Mouse Button Down called");
+        pressUnderPopUp_ = PopUp::anyUp(world());
         firstPressPos = pointer.position;
         PreferenceStore& prefs = world().prefs();
         if (!IsPointerOverUIObject() && prefs.getInt(kHomeButton, 0) != 0) {
@@ -133,7 +136,7 @@ void ScrollPanel::SwipeHandle() {
             return;
         }
     }
-    if (!pointer.wentUp) return;
+    if (!pointer.wentUp || pressUnderPopUp_ || PopUp::anyUp(world())) return;
     secondPressPos = pointer.position;
     currentSwipe = secondPressPos - firstPressPos;
     float length = currentSwipe.length();

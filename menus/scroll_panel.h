@@ -58,6 +58,8 @@ private:
     void setDots(int n);
     void moveRow(float dx);
     SceneObject* panel(int n) const;
+
+    bool pressUnderPopUp_ = false;  // the last press came while a pop-up was up
 };
 
 }  // namespace sd
