@@ -117,10 +117,9 @@ void Runner::runFrame(PointerState pointer) {
     app_->frame(dt_);
 }
 
-void Runner::tapAt(Vec2 p) {
-    runFrame({true, true, false, p});
-    runFrame({false, false, true, p});
-}
+// A tap is a press and a release in one frame, as a quick finger or a clicking tool gives it on a
+// slow device: the hardest case for whatever tells a find from a miss.
+void Runner::tapAt(Vec2 p) { runFrame({false, true, true, p}); }
 
 int Runner::run(const std::vector<ScriptCommand>& commands, const std::function<void(ComponentRegistry&)>& registerGame) {
     std::error_code ec;

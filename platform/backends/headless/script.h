@@ -3,7 +3,8 @@
 //   start                         load the first scene and run one frame
 //   wait S | frames N | dt S      run frames for S seconds, N frames; set the frame time
 //   load SCENE
-//   tap X Y | press X Y | release X Y | drag X1 Y1 X2 Y2 S    touches, in screen pixels
+//   tap X Y | press X Y | release X Y | drag X1 Y1 X2 Y2 S    touches, in screen pixels; a tap
+//                                 presses and releases in one frame
 //   tap-object PATH               tap the middle of an object's rectangle
 //   call TYPE.OPERATION [INT]     a behaviour's public operation, as a button would call it
 //   ads ready on|off | ads next finished|skipped|failed

@@ -50,8 +50,8 @@ TEST(Runner, PrintsObjectsAsOneLineOfJson) {
 TEST(Runner, TapsReachButtonsAndTheGamesLinesCarryTheTime) {
     RunResult run = runScript("start\nwait 1\ntap-object Go\n");
     EXPECT_EQ(run.status, 0) << run.out;
-    // Two frames after one second: the press, then the release that clicks.
-    EXPECT_TRUE(has(run, "[1.050] error Button 'Go' is bound to Nothing.Here, which does not exist")) << run.out;
+    // One frame after one second, which both presses and releases: the release clicks.
+    EXPECT_TRUE(has(run, "[1.033] error Button 'Go' is bound to Nothing.Here, which does not exist")) << run.out;
 }
 
 TEST(Runner, StoresAndDumpsPreferencesBeforeTheStart) {
