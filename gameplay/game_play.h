@@ -105,13 +105,13 @@ private:
     void scheduleTick();
     void CountDown();
     void showTime();
-    Routine HurryClock(ObjectRef display);
+    Routine BeatClock(ObjectRef display, int beat);
     void StartLevelCompleteAnim();
     void StartLevelFailedAnim();
     Routine FadeInFailedImage(ObjectRef failed, float duration);
     void countLevelEnd();
 
-    bool hurrying_ = false;         // the low-time beat is running
+    int clockBeats_ = 0;            // the low-time beats of the display so far
     bool levelEnded_ = false;       // an end pop-up has opened on this board
     bool levelEndCounted_ = false;  // and the advertisement pacing has counted it
 };

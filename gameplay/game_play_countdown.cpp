@@ -18,8 +18,7 @@ namespace sd {
 namespace {
 constexpr float kTick = 1;
 constexpr float kLevelFailedAnimDelay = 1;
-// The low-time look: the display turns this colour and swells by this much, in a beat this long at
-// the start of every second.
+// The low-time look: the display turns this colour and swells by this much in a beat this long.
 const Color kHurryColour = Color::hex(0xFF6B5B);
 constexpr float kBeatSwell = 0.18f;
 constexpr float kBeatSeconds = 0.35f;
@@ -51,7 +50,8 @@ void GamePlay::CountDown() {
 }
 
 // The display always tells what is left, 00:00 once the time is up, whether a tick or a penalty
-// used it up; from the fast-timer threshold on it also looks hurried.
+// used it up; from the fast-timer threshold on it turns the warning colour and beats at every
+// change, so once a second while the clock runs.
 void GamePlay::showTime() {
     Text* display = timerText ? timerText->get<Text>() : nullptr;
     if (!display) return;
@@ -59,22 +59,18 @@ void GamePlay::showTime() {
     display->text = formatTime(left);
     if (left > kFastTimerSeconds) return;
     display->color = kHurryColour;
-    if (left > 0 && !hurrying_) startRoutine(HurryClock(timerText));
+    if (left > 0) startRoutine(BeatClock(timerText, ++clockBeats_));
 }
 
-// One beat a second for as long as the clock runs; a pause or the level's end stills it, and the
-// next tick after a pause starts it again.
-Routine GamePlay::HurryClock(ObjectRef display) {
-    hurrying_ = true;
-    for (float t = 0;; t += deltaTime()) {
-        float beat = std::fmod(t, kTick) / kBeatSeconds;
-        float swell = beat < 1 ? std::sin(beat * std::numbers::pi_v<float>) : 0;
+// One swell of the display and back; a newer beat takes over from it.
+Routine GamePlay::BeatClock(ObjectRef display, int beat) {
+    for (float t = 0; t < kBeatSeconds; t += deltaTime()) {
+        if (gone(display) || beat != clockBeats_) co_return;
+        float swell = std::sin(t / kBeatSeconds * std::numbers::pi_v<float>);
         display->setLocalScale(Vec3::all(1 + kBeatSwell * swell));
         co_await nextFrame();
-        if (gone(display) || seconds <= 0 || !isInvoking(kCountDown)) break;
     }
-    if (!gone(display)) display->setLocalScale(Vec3::all(1));
-    hurrying_ = false;
+    if (!gone(display) && beat == clockBeats_) display->setLocalScale(Vec3::all(1));
 }
 
 // Cancels every pending delayed call of the play object, not only the tick.

@@ -22,8 +22,9 @@ void light(SceneObject* hint) {
 void GamePlay::ShowHideHintButton() {
     SceneObject* button = canvas ? canvas->find("TopPanel/Hint") : nullptr;
     if (!button) return;
-    bool worthAVideo = !levelCompleted() && seconds > 0 && differenceToHint() >= 0;
-    button->setActive(worthAVideo && GameController::Instance && GameController::Instance->CheckForReWardedAd());
+    bool worthAVideo = !levelCompleted() && !levelEnded_ && differenceToHint() >= 0;
+    GameController* controller = GameController::Instance;
+    button->setActive(worthAVideo && controller && controller->CheckForReWardedAd());
 }
 
 void GamePlay::Hint() {

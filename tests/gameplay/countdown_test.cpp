@@ -148,5 +148,51 @@ TEST_F(Countdown, TheFailedPopUpRemovesEveryActiveParticleEffectButKeepsTheObjec
     EXPECT_NE(confetti->get<ParticleSystem>(), nullptr);
 }
 
+// From 30 seconds left, reached by a tick or by a wrong tap, the display turns the warning colour
+// and beats at every change: once a second while the clock runs, and not while it stands still.
+TEST(HurriedClock, FromThirtySecondsLeftTheDisplayBeatsWhileTheClockRuns) {
+    for (bool byWrongTap : {false, true}) {
+        PlayFixture fixture;
+        fixture.play(1);
+        GamePlay& board = fixture.board();
+        SceneObject* display = fixture.find("Canvas/TopPanel/Timer");
+        Color calm = display->get<Text>()->color;
+        auto tick = [&] {
+            int before = board.seconds;
+            while (board.seconds == before) fixture.game().frames(1);
+        };
+        board.seconds = 32;
+        tick();
+        EXPECT_EQ(board.seconds, 31);
+        EXPECT_EQ(display->get<Text>()->color, calm);
+        fixture.game().frames(10);
+        EXPECT_EQ(display->localScale(), Vec3::all(1));
+        if (byWrongTap) {
+            board.seconds = 44;
+            fixture.tapNothing();
+        } else {
+            tick();
+        }
+        EXPECT_NE(display->get<Text>()->color, calm) << byWrongTap;
+        fixture.game().frames(10);
+        EXPECT_GT(display->localScale().x, 1.1f) << byWrongTap;
+        tick();
+        fixture.game().wait(0.5f);
+        EXPECT_EQ(display->localScale(), Vec3::all(1)) << byWrongTap;  // between two beats
+        tick();
+        fixture.game().frames(10);
+        EXPECT_GT(display->localScale().x, 1.1f) << byWrongTap;
+        board.StopTimer();
+        fixture.game().wait(0.4f);
+        EXPECT_EQ(display->localScale(), Vec3::all(1)) << byWrongTap;
+        fixture.game().wait(2);
+        EXPECT_EQ(display->localScale(), Vec3::all(1)) << byWrongTap;
+        board.ResumeTimer();
+        tick();
+        fixture.game().frames(10);
+        EXPECT_GT(display->localScale().x, 1.1f) << byWrongTap;
+    }
+}
+
 }  // namespace
 }  // namespace sd::test

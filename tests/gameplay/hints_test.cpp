@@ -2,6 +2,8 @@
 // the lowest difference not yet found and not yet hinted, on both pictures.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/anim/particle_system.h"
 #include "platform/object.h"
 #include "progress/game_controller.h"
@@ -46,6 +48,50 @@ TEST_F(Hints, TheButtonShowsExactlyWhileAVideoIsReady) {
     fixture.game().frames(1);
     EXPECT_FALSE(button->activeSelf());
 }
+
+struct OfferCase {
+    const char* name;
+    std::function<void(PlayFixture&)> play;  // what happens on the board first
+    bool offered;
+};
+void PrintTo(const OfferCase& c, std::ostream* out) { *out << c.name; }
+
+void watchVideo() { GameController::Instance->HandleShowResult(ShowResult::Finished); }
+void find(PlayFixture& fixture, std::initializer_list<int> differences) {
+    for (int k : differences) fixture.tapDifference(k);
+}
+
+class HintOffer : public Hints, public ::testing::WithParamInterface<OfferCase> {};
+
+// With a video ready, the button is offered only while a video would light a difference.
+TEST_P(HintOffer, OnlyWhileAVideoCanLightADifference) {
+    fixture.game().app().ads().overrideReady(true);
+    GetParam().play(fixture);
+    fixture.game().frames(1);
+    EXPECT_EQ(fixture.find("Canvas/TopPanel/Hint")->activeSelf(), GetParam().offered);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hints, HintOffer,
+    ::testing::Values(
+        OfferCase{"OnAFreshBoard", [](PlayFixture&) {}, true},
+        OfferCase{"WithOneDifferenceLeftUnhinted", [](PlayFixture& f) { find(f, {0, 1, 2, 3}); }, true},
+        OfferCase{"WithOneDifferenceLeftAndHinted",
+                  [](PlayFixture& f) {
+                      find(f, {0, 1, 2, 3});
+                      watchVideo();
+                  },
+                  false},
+        OfferCase{"WithEveryUnfoundDifferenceHinted",
+                  [](PlayFixture& f) {
+                      find(f, {0, 2, 4});
+                      watchVideo();
+                      watchVideo();
+                  },
+                  false},
+        OfferCase{"AfterTheFifthFind", [](PlayFixture& f) { find(f, {0, 1, 2, 3, 4}); }, false},
+        OfferCase{"WhenTheTimeIsUp", [](PlayFixture& f) { f.board().TimeCompletedPopUp(); }, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Hints, AFinishedVideoLightsTheLowestUnfoundDifferenceWithTheClick) {
     fixture.tapDifference(0);

@@ -115,6 +115,35 @@ TEST(LevelEnd, EveryThirdEndOfTheRunCompleteOrFailedAsksForAnInterstitial) {
     EXPECT_EQ(adsAfter, (std::vector<int>{0, 0, 1, 1, 1, 2, 2}));
 }
 
+// A player who leaves an end pop-up as soon as its buttons show, by any of them, has that level end
+// counted once; so has one who waits for the celebration or the stars.
+TEST(LevelEnd, EveryEndIsCountedOnceHoweverSoonThePlayerLeavesItsPopUp) {
+    struct Step {
+        bool complete;
+        float stay;  // seconds from the pop-up's opening to the press
+        void (GamePlay::*leave)();
+    };
+    PlayFixture fixture;
+    fixture.play(1);
+    int counted = GameController::Instance->adsCounter;
+    for (Step step : {Step{true, 0.5f, &GamePlay::NextLevel}, Step{false, 0.5f, &GamePlay::Replay},
+                      Step{true, 0.0f, &GamePlay::Replay}, Step{false, 2.0f, &GamePlay::Replay},
+                      Step{true, 2.0f, &GamePlay::NextLevel}, Step{false, 0.2f, &GamePlay::MainMenu}}) {
+        if (step.complete) {
+            findAll(fixture);
+            untilCalled(fixture, GamePlay::kShowLevelCompletedScreen);
+        } else {
+            fixture.board().TimeCompletedPopUp();
+        }
+        fixture.game().wait(step.stay);
+        (fixture.board().*step.leave)();
+        fixture.game().frames(2);
+        EXPECT_EQ(GameController::Instance->adsCounter, ++counted) << step.complete << " " << step.stay;
+    }
+    EXPECT_EQ(fixture.game().count("ads interstitial"), 2);  // at the third and the sixth end
+    EXPECT_EQ(fixture.game().world().activeSceneName(), "MainMenu");
+}
+
 TEST(Navigation, ReplayReloadsTheSameLevelAfterACompletedOne) {
     PlayFixture fixture({}, {{"level", 2}});
     fixture.play(2);

@@ -4,7 +4,9 @@
 
 #include "gameplay/missed_differences.h"
 #include "platform/object.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "progress/game_controller.h"
 #include "tests/gameplay/play_fixture.h"
 
@@ -42,6 +44,24 @@ TEST_F(MissedView, RingsTheMissedDifferencesOnBothPicturesWithThePanelAside) {
     EXPECT_EQ(panel()->get<Image>()->color.a, 0);
     EXPECT_EQ(fixture.game().takeLines(), std::vector<std::string>{"audio start btnSound \"SoundManager\""});
     EXPECT_NE(dim.a, 0);
+}
+
+// The press of a tap that presses and releases in one frame opened the view: it does not close it.
+TEST_F(MissedView, AQuickTapOnShowShowsTheLineAndDimsTheTopBarUntilTheNextTap) {
+    Rect show = fixture.find("Canvas/LevelFailedPanel/BG/Show")->rect()->screenRect();
+    fixture.game().pointerFrame({false, true, true, {show.x + show.width / 2, show.y + show.height / 2}});
+    fixture.game().frames(1);
+    SceneObject* line = panel()->findChild(MissedDifferences::kTapToContinue);
+    Button* pause = fixture.find("Canvas/TopPanel/Pause")->get<Button>();
+    EXPECT_EQ(ringed(true), (std::vector<int>{0, 2, 4}));
+    EXPECT_TRUE(line->activeSelf());
+    EXPECT_FALSE(pause->interactable);
+    fixture.game().tapObject(*fixture.find("Canvas/TopPanel/Pause"));
+    EXPECT_TRUE(ringed(true).empty());
+    EXPECT_FALSE(line->activeSelf());
+    EXPECT_TRUE(pause->interactable);
+    EXPECT_FALSE(fixture.find("Canvas/PausePanel")->activeSelf());
+    EXPECT_TRUE(panel()->findChild("BG")->activeSelf());
 }
 
 TEST_F(MissedView, TheNextTapAnywhereBringsThePopUpBackAsItWas) {

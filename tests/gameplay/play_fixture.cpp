@@ -117,7 +117,10 @@ json failedPanel() {
              ui("Found", {0, -50}, {400, 80}, {{{"type", "Text"}, {"raycastTarget", false}}}),
              ui("Show", {0, -200}, {300, 100},
                 {image(), button("Canvas/LevelFailedPanel", "MissedDifferences", "ShowMissed")}),
-             ui("Replay", {0, -350}, {300, 100}, {image(), button("Canvas/Play", "GamePlay", "Replay")})})});
+             ui("Replay", {0, -350}, {300, 100}, {image(), button("Canvas/Play", "GamePlay", "Replay")})}),
+         {{"name", "TapToContinue"},
+          {"active", false},
+          {"components", {rect(500, 80), {{"type", "Text"}, {"raycastTarget", false}}}}}});
     panel["active"] = false;
     return panel;
 }

@@ -5,6 +5,8 @@
 #include "platform/anim/animator.h"
 #include "platform/object.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/world.h"
 #include "tests/gameplay/play_fixture.h"
@@ -158,7 +160,8 @@ TEST_P(WrongTaps, CostFifteenSecondsWithTheWrongSoundAndASign) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Taps, WrongTaps,
-                         ::testing::Values(WrongTapCase{20, 5, true, "00:05"}, WrongTapCase{45, 30, false, "00:30"},
+                         ::testing::Values(WrongTapCase{20, 5, true, "00:05"},
+                                           WrongTapCase{45, 30, false, "00:30"},
                                            WrongTapCase{44, 29, true, "00:29"},
                                            WrongTapCase{120, 105, false, "01:45"}));
 
@@ -192,6 +195,84 @@ TEST_F(Taps, AfterTheFifthFindAWrongTapIsNotCharged) {
     EXPECT_FALSE(fixture.find("Canvas/LevelFailedPanel")->activeSelf());
     fixture.game().wait(2);
     EXPECT_TRUE(fixture.find("Canvas/LevelCompletedPanel")->activeSelf());
+}
+
+struct QuickTapCase {
+    const char* name;
+    bool top;
+    bool oneFrame;  // press and release in the same frame
+};
+void PrintTo(const QuickTapCase& c, std::ostream* out) { *out << c.name; }
+
+class TapsOnADifference : public Taps, public ::testing::WithParamInterface<QuickTapCase> {};
+
+// However short the tap, a press on a difference is a find and never also a miss.
+TEST_P(TapsOnADifference, FindItAndCostNothing) {
+    QuickTapCase c = GetParam();
+    SceneObject* area = fixture.area(3, c.top);
+    // The game's marks grow in from nothing, so in the frame of the find nothing covers the area.
+    for (bool top : {true, false}) fixture.area(3, top)->find("Mark")->get<Image>()->raycastTarget = false;
+    Rect r = area->rect()->screenRect();
+    Vec2 middle{r.x + r.width / 2, r.y + r.height / 2};
+    if (c.oneFrame) {
+        fixture.game().pointerFrame({false, true, true, middle});
+    } else {
+        fixture.game().tapObject(*area);
+    }
+    fixture.game().frames(1);
+    EXPECT_EQ(board().markCounter, 1);
+    EXPECT_EQ(board().seconds, 120);
+    EXPECT_EQ(fixture.game().count("audio start wrongSound \"one shot audio\""), 0);
+    EXPECT_EQ(canvas()->findChild("Wrong"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Taps, TapsOnADifference,
+                         ::testing::Values(QuickTapCase{"TopInOneFrame", true, true},
+                                           QuickTapCase{"BottomInOneFrame", false, true},
+                                           QuickTapCase{"TopOverTwoFrames", true, false},
+                                           QuickTapCase{"BottomOverTwoFrames", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct OffThePicturesCase {
+    const char* name;
+    Vec2 at;  // a canvas point
+};
+void PrintTo(const OffThePicturesCase& c, std::ostream* out) { *out << c.name; }
+
+class TapsOffThePictures : public Taps, public ::testing::WithParamInterface<OffThePicturesCase> {};
+
+TEST_P(TapsOffThePictures, AreNoGuessAndCostNothing) {
+    for (bool oneFrame : {false, true}) {
+        Vec2 at = GetParam().at;
+        Vec2 pixel{540 + at.x, 960 + at.y};  // pointer positions count from the bottom
+        if (oneFrame) {
+            fixture.game().pointerFrame({false, true, true, pixel});
+        } else {
+            fixture.tapCanvas(at);
+        }
+        fixture.game().frames(1);
+        EXPECT_EQ(board().seconds, 120) << oneFrame;
+        EXPECT_EQ(canvas()->findChild("Wrong"), nullptr) << oneFrame;
+        EXPECT_TRUE(fixture.linesStarting("audio start").empty()) << oneFrame;
+    }
+}
+
+// The fixture's pictures span x -500 to 500 and y 50 to 850 (top), -850 to -50 (bottom).
+INSTANTIATE_TEST_SUITE_P(
+    Taps, TapsOffThePictures,
+    ::testing::Values(OffThePicturesCase{"AboveTheTopPicture", {0, 900}},
+                      OffThePicturesCase{"BetweenThePictures", {0, 0}},
+                      OffThePicturesCase{"BelowTheBottomPicture", {-200, -900}},
+                      OffThePicturesCase{"BesideThePictures", {520, 400}},
+                      OffThePicturesCase{"JustOffTheTopPicturesEdge", {-200, 49}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Taps, ATapJustInsideAPicturesEdgeThatFindsNothingIsAWrongTap) {
+    for (Vec2 at : {Vec2{-200, 51}, Vec2{-499, -300}}) {
+        int before = board().seconds;
+        fixture.tapCanvas(at);
+        EXPECT_EQ(board().seconds, before - 15) << at.x << ", " << at.y;
+    }
 }
 
 TEST_F(Taps, ATapOnTheTopBarIsNoWrongTap) {

@@ -122,7 +122,8 @@ json settingsPopUp() {
     json full = {{"type", "RectTransform"}, {"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"size", {0, 0}}};
     return {{"name", "Settings"},
             {"active", false},
-            {"components", {full, {{"type", "Image"}, {"raycastTarget", false}}, settings, {{"type", "PopUp"}}}},
+            {"components",
+             {full, {{"type", "Image"}, {"raycastTarget", false}}, settings, {{"type", "PopUp"}}}},
             {"children", {bg}}};
 }
 }  // namespace

@@ -73,6 +73,9 @@ std::string carouselScene() {
     children.push_back({{"name", "Pages"}, {"components", {fullRectangle()}}, {"children", pages}});
     children.push_back(arrow("Left", -450, "LeftArrow"));
     children.push_back(arrow("Right", 450, "RightArrow"));
+    children.push_back({{"name", "PopUp"},
+                        {"active", false},
+                        {"components", {fullRectangle(), {{"type", "Image"}}, {{"type", "PopUp"}}}}});
     json scaler = {
         {"type", "CanvasScaler"}, {"referenceResolution", {1080, 1920}}, {"matchWidthOrHeight", 0}};
     json canvas = {{"name", "Canvas"},
@@ -277,6 +280,26 @@ TEST_F(ScrollPanelTest, ADragThatStartsOnALevelButtonStillSlidesTheRow) {
     swipe(onButton, {onButton.x - 300, onButton.y});
     EXPECT_TRUE(carousel().bSwipeLeft);
     EXPECT_EQ(carousel().firstPressPos, onButton);
+}
+
+// A pop-up over the carousel takes every swipe, also one that it is gone for by the release.
+TEST_F(ScrollPanelTest, ASwipeAcrossAPopUpSlidesNothing) {
+    open();
+    SceneObject* popUp = game->find("Canvas/PopUp");
+    popUp->setActive(true);
+    swipeLeft();
+    EXPECT_FALSE(sliding());
+    game->pointerFrame({true, true, false, {800, 900}});
+    popUp->setActive(false);
+    game->pointerFrame({false, false, true, {400, 900}});
+    EXPECT_FALSE(sliding());
+    game->pointerFrame({true, true, false, {800, 900}});
+    popUp->setActive(true);
+    game->pointerFrame({false, false, true, {400, 900}});
+    EXPECT_FALSE(sliding());
+    popUp->setActive(false);
+    swipeLeft();
+    EXPECT_TRUE(carousel().bSwipeLeft);
 }
 
 // ---- coming back from the mini games
