@@ -2,10 +2,13 @@
 // game loads its scenes: the loader builds it whole or names what is wrong; a built scene then runs
 // a few frames, a press and a release included, and is drawn on a small screen. Nothing may crash,
 // read out of bounds or overflow, whatever the file says. The content folder around the scene
-// holds a template, an animation and a sprite for the scene to use.
+// holds a template, an animation and a sprite for the scene to use, and templates that reach the
+// loader's limits: Fan0 to Fan20, each holding two copies of the next (Fan0 alone would be two
+// million objects), and Deep, 60 levels of objects.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "fuzz/fuzz_support.h"
@@ -30,12 +33,25 @@ const char* kAnimation = R"({"default": "blink", "clips": {"blink": {"duration":
                {"path": "Label", "property": "scale", "keys": [[0, [1, 1, 1]], [0.5, [2, 2, 1]]]}]}},
     "triggers": {"press": "blink"}})";
 
+void writeLimitTemplates(const sd::fuzz::ScratchContent& made) {
+    constexpr int kLastFan = 20;
+    for (int k = 0; k <= kLastFan; ++k) {
+        std::string next = R"({"prefab": "Fan)" + std::to_string(k + 1) + R"("})";
+        made.write("prefabs/Fan" + std::to_string(k) + ".json",
+                   R"({"name": "Fan", "children": [)" + (k < kLastFan ? next + "," + next : "") + "]}");
+    }
+    std::string deep = R"({"name": "Deep"})";
+    for (int level = 1; level < 60; ++level) deep = R"({"name": "Deep", "children": [)" + deep + "]}";
+    made.write("prefabs/Deep.json", deep);
+}
+
 const sd::fuzz::ScratchContent& content() {
     static const sd::fuzz::ScratchContent folder = [] {
         sd::fuzz::ScratchContent made;
         made.write("settings.json", R"({"advertisingGameId": "1234567"})");
         made.write("prefabs/Box.json", kTemplate);
         made.write("animations/Blink.json", kAnimation);
+        writeLimitTemplates(made);
         sd::writePng(made.dir() + "/sprites/Dot.png", sd::filledCanvas(2, 2, 0xff8040ffu));
         return made;
     }();

@@ -1,5 +1,6 @@
 // The headless runner's script parser on any bytes: it gives commands or the first bad line, each
-// command with the numbers and words its form takes, the lines in order and inside the script.
+// command with the numbers and words its form takes, its times and counts within their bounds, the
+// lines in order and inside the script.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -58,6 +59,25 @@ bool takesText(Kind kind) {
     }
 }
 
+// Whether the command's times and counts lie within the bounds every script keeps to, so that no
+// command runs for ever or overflows what it counts.
+bool withinBounds(const sd::ScriptCommand& command) {
+    auto within = [](double value, double least, double most) { return value >= least && value <= most; };
+    const std::vector<double>& n = command.numbers;
+    switch (command.kind) {
+        case Kind::Wait:
+            return within(n[0], 0, sd::kLongestWait);
+        case Kind::Frames:
+            return within(n[0], 0, sd::kMostFrames);
+        case Kind::Dt:
+            return within(n[0], sd::kShortestFrame, sd::kLongestFrame);
+        case Kind::Drag:
+            return n[4] > 0 && within(n[4], 0, sd::kLongestWait);
+        default:
+            return true;
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -77,6 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         auto [least, most] = numbersOf(command.kind);
         check(command.numbers.size() >= least && command.numbers.size() <= most, "each form's numbers");
         check(takesText(command.kind) != command.text.empty(), "a word where the form takes one, else none");
+        check(withinBounds(command), "times and counts within their bounds");
     }
     return 0;
 }

@@ -16,6 +16,18 @@ namespace sd {
 Resources::Resources(std::string contentRoot, Log& log) : root_(std::move(contentRoot)), log_(log) {}
 Resources::~Resources() = default;
 
+namespace {
+struct NestedTooDeep {};
+
+// Throws NestedTooDeep as soon as the parser goes below kDeepestJson levels.
+nlohmann::json parseShallow(const std::string& text) {
+    return nlohmann::json::parse(text, [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+        if (depth > Resources::kDeepestJson) throw NestedTooDeep{};
+        return true;
+    });
+}
+}  // namespace
+
 const nlohmann::json* Resources::json(const std::string& relativePath) {
     if (auto it = documents_.find(relativePath); it != documents_.end()) return it->second.get();
     std::unique_ptr<nlohmann::json>& document = documents_[relativePath];
@@ -28,9 +40,12 @@ const nlohmann::json* Resources::json(const std::string& relativePath) {
     std::stringstream text;
     text << in.rdbuf();
     try {
-        document = std::make_unique<nlohmann::json>(nlohmann::json::parse(text.str()));
+        document = std::make_unique<nlohmann::json>(parseShallow(text.str()));
     } catch (const nlohmann::json::exception& e) {
         log_.error("Cannot read " + path + ": not valid JSON (" + e.what() + ")");
+    } catch (const NestedTooDeep&) {
+        log_.error("Cannot read " + path + ": nested deeper than " + std::to_string(kDeepestJson) +
+                   " levels");
     }
     return document.get();
 }

@@ -48,7 +48,10 @@ public:
     TextureStore& textures() { return textures_; }
     const std::string& root() const { return root_; }
     // A JSON file below the content root, read and parsed once; null (after one error line) when
-    // it is missing or malformed. Content does not change while the game runs.
+    // it is missing or malformed. Content does not change while the game runs. The game's files
+    // nest a few levels; one nested past kDeepestJson levels is refused as it is read, before any
+    // reader walks (or prints) its values one level at a time.
+    static constexpr int kDeepestJson = 256;
     const nlohmann::json* json(const std::string& relativePath);
     Log& log() const { return log_; }
     // A text setting of the game (settings.json at the content root: the advertising game

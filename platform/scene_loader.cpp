@@ -13,12 +13,25 @@ namespace sd {
 
 struct SceneLoader::Build {
     std::string file;
+    int level = 0;    // of the object being set up: its children go one level below
+    int objects = 0;  // built so far, templates' copies counted
+    int height = 0;   // the deepest level reached
+    bool refused = false;
     std::vector<PendingReference> references;
     std::vector<std::string> errors;
     std::unique_ptr<FieldReadContext> context;
     bool scene = false;      // a scene, not a template: built for the screen of this moment
     bool landscape = false;  // that screen is wider than tall
 };
+
+namespace {
+// An object's name in an error line's location; a long one is cut, or a location many levels deep
+// would hold it at every level.
+std::string quotedName(const std::string& name) {
+    constexpr std::size_t kLongest = 40;
+    return name.size() <= kLongest ? "'" + name + "'" : "'" + name.substr(0, kLongest) + "'...";
+}
+}  // namespace
 
 SceneLoader::SceneLoader(World& world, Resources& resources, const ComponentRegistry& registry)
     : world_(world), resources_(resources), registry_(registry) {}
@@ -35,10 +48,35 @@ void SceneLoader::prepare(Build& build) {
         build.references, build.errors});
 }
 
+bool SceneLoader::withinLimits(int level, int objects, int height, const std::string& where, Build& build) {
+    std::string problem;
+    if (level + height - 1 > kDeepestObject)
+        problem = "objects nested deeper than " + std::to_string(kDeepestObject) + " levels";
+    else if (build.objects + objects > kMostObjects)
+        problem = "more than " + std::to_string(kMostObjects) + " objects, templates' copies counted";
+    if (problem.empty()) {
+        build.objects += objects;
+        build.height = std::max(build.height, level + height - 1);
+        return true;
+    }
+    build.errors.push_back(where + ": " + problem);
+    build.refused = overLimit_ = true;
+    return false;
+}
+
+// The first few problems of a file, each on a line, and how many more there are: a file that
+// repeats one mistake ten thousand times says so in a few lines.
 bool SceneLoader::report(const std::string& file, const std::vector<std::string>& errors) {
-    for (auto& e : errors) resources_.log().error(resources_.root() + "/" + file + ": " + e);
+    constexpr std::size_t kMostLines = 10;
+    std::string path = resources_.root() + "/" + file + ": ";
+    for (std::size_t i = 0; i < std::min(errors.size(), kMostLines); ++i)
+        resources_.log().error(path + errors[i]);
+    if (errors.size() > kMostLines)
+        resources_.log().error(path + std::to_string(errors.size() - kMostLines) + " more problems");
     return errors.empty();
 }
+
+bool SceneLoader::finish(const Build& build) { return report(build.file, build.errors) && !build.refused; }
 
 std::vector<std::string> SceneLoader::buildScenes() {
     const nlohmann::json* json = resources_.json("build.json");
@@ -55,6 +93,7 @@ std::vector<std::string> SceneLoader::buildScenes() {
 }
 
 std::unique_ptr<Scene> SceneLoader::loadScene(const std::string& name) {
+    overLimit_ = false;
     Build build;
     build.file = "scenes/" + name + ".json";
     const nlohmann::json* json = resources_.json(build.file);
@@ -69,56 +108,78 @@ std::unique_ptr<Scene> SceneLoader::loadScene(const std::string& name) {
     }
     std::vector<std::shared_ptr<SceneObject>> roots;
     for (std::size_t i = 0; i < objects->size(); ++i)
-        if (auto object = buildObject((*objects)[i], "objects[" + std::to_string(i) + "]", build)) roots.push_back(object);
+        if (auto object = buildObject((*objects)[i], "objects[" + std::to_string(i) + "]", build))
+            roots.push_back(object);
     resolve(build, roots);
-    if (!report(build.file, build.errors)) return nullptr;
+    if (!finish(build)) return nullptr;
     auto scene = std::make_unique<Scene>(name);
     for (auto& root : roots) scene->addRoot(root);
     return scene;
 }
 
 SceneObject* SceneLoader::prefab(const std::string& name) {
-    if (auto it = prefabs_.find(name); it != prefabs_.end()) return it->second.get();
+    if (auto it = prefabs_.find(name); it != prefabs_.end()) return it->second.root.get();
+    if (loadingPrefabs_.empty()) overLimit_ = false;
+    std::string file = "prefabs/" + name + ".json";
     if (std::find(loadingPrefabs_.begin(), loadingPrefabs_.end(), name) != loadingPrefabs_.end()) {
-        report("prefabs/" + name + ".json", {"the template contains itself"});
+        report(file, {"the template contains itself"});
         return nullptr;
     }
+    if (loadingPrefabs_.size() >= static_cast<std::size_t>(kDeepestObject)) {
+        report(file, {"templates used inside templates deeper than " + std::to_string(kDeepestObject) +
+                      " levels"});
+        overLimit_ = true;
+        return nullptr;
+    }
+    Template made;
     Build build;
-    build.file = "prefabs/" + name + ".json";
-    const nlohmann::json* json = resources_.json(build.file);
-    if (!json) return nullptr;
-    prepare(build);
-    loadingPrefabs_.push_back(name);
-    std::shared_ptr<SceneObject> root = buildObject(*json, "template", build);
-    loadingPrefabs_.pop_back();
-    if (root) resolve(build, {root});
-    if (!report(build.file, build.errors) || !root) return nullptr;
-    prefabs_[name] = root;
-    return root.get();
+    build.file = file;
+    if (const nlohmann::json* json = resources_.json(build.file)) {
+        prepare(build);
+        loadingPrefabs_.push_back(name);
+        std::shared_ptr<SceneObject> root = buildObject(*json, "template", build);
+        loadingPrefabs_.pop_back();
+        if (root) resolve(build, {root});
+        if (finish(build) && root) made = {root, build.objects, build.height};
+    }
+    return (prefabs_[name] = made).root.get();
+}
+
+const SceneLoader::Template* SceneLoader::usableTemplate(const std::string& name) {
+    return prefab(name) ? &prefabs_[name] : nullptr;
 }
 
 std::shared_ptr<SceneObject> SceneLoader::buildObject(const nlohmann::json& json, const std::string& where,
                                                       Build& build) {
+    if (build.refused) return nullptr;
     if (!json.is_object()) {
         build.errors.push_back(where + ": an object must be a JSON object");
         return nullptr;
     }
+    int level = build.level + 1;
     std::shared_ptr<SceneObject> object;
     if (json.contains("prefab")) {
-        SceneObject* source = json["prefab"].is_string() ? prefab(json["prefab"].get<std::string>()) : nullptr;
+        const nlohmann::json& name = json["prefab"];
+        const Template* source = name.is_string() ? usableTemplate(name.get<std::string>()) : nullptr;
         if (!source) {
-            build.errors.push_back(where + ".prefab: no usable template " + json["prefab"].dump());
+            // A template refused for a limit has said so; its users fail without a line of their own.
+            if (overLimit_) build.refused = true;
+            else build.errors.push_back(where + ".prefab: no usable template " + name.dump());
             return nullptr;
         }
-        object = copyTree(*source, world_);
+        if (!withinLimits(level, source->objects, source->height, where, build)) return nullptr;
+        object = copyTree(*source->root, world_);
     } else {
         if (!json.contains("name") || !json["name"].is_string()) {
             build.errors.push_back(where + ": needs a \"name\"");
             return nullptr;
         }
+        if (!withinLimits(level, 1, 1, where, build)) return nullptr;
         object = SceneObject::create(world_, json["name"].get<std::string>());
     }
+    int outer = std::exchange(build.level, level);
     applyObject(*object, json, where, build);
+    build.level = outer;
     return object;
 }
 
@@ -129,8 +190,8 @@ void SceneLoader::applyObject(SceneObject& object, const nlohmann::json& json, c
     for (auto& [key, value] : json.items())
         if (std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys))
             build.errors.push_back(where + ": unknown key '" + key + "'");
-    std::string here = where + " '" + (json.contains("name") && json["name"].is_string()
-                                          ? json["name"].get<std::string>() : object.name()) + "'";
+    std::string here = where + " " + quotedName(json.contains("name") && json["name"].is_string()
+                                                    ? json["name"].get<std::string>() : object.name());
     applyPlacement(object, json, here, build);
     static const nlohmann::json kNone = nlohmann::json::array();
     auto member = [&](const char* key) -> const nlohmann::json& {
@@ -167,7 +228,7 @@ void SceneLoader::applyOverrides(SceneObject& object, const nlohmann::json& json
     for (auto& [path, patch] : overrides->items()) {
         SceneObject* target = object.find(path);
         if (!target || !patch.is_object()) build.errors.push_back(here + ".override: nothing at '" + path + "'");
-        else applyObject(*target, patch, here + ".override[" + path + "]", build);
+        else overrideObject(object, *target, patch, here + ".override[" + path + "]", build);
     }
 }
 
@@ -180,6 +241,15 @@ void SceneLoader::applyLandscape(SceneObject& object, const nlohmann::json& json
     if (!build.scene) build.errors.push_back(here + ".landscape: only a scene can have a landscape layout");
     else if (!landscape->is_object()) build.errors.push_back(here + ".landscape: expected an OBJECT");
     else if (build.landscape) applyObject(object, *landscape, here + ".landscape", build);
+}
+
+// A patch to an object inside `object` (a template's copy): what it adds sits below the target.
+void SceneLoader::overrideObject(SceneObject& object, SceneObject& target, const nlohmann::json& patch,
+                                 const std::string& where, Build& build) {
+    int outer = build.level;
+    for (SceneObject* o = &target; o != &object; o = o->parent()) ++build.level;
+    applyObject(target, patch, where, build);
+    build.level = outer;
 }
 
 // The object's own name, active flag, position and scale, read like a component's fields.

@@ -14,6 +14,11 @@
 // {"prefab": NAME}. Anything malformed - an unknown type or field, a bad value, a path that finds
 // nothing - fails the whole file with error lines naming the file and the field: a scene is built
 // completely or not at all.
+//
+// Limits keep a hostile or broken file from taking the game down: objects nest at most
+// kDeepestObject levels, a file builds at most kMostObjects objects (its templates' copies
+// counted), and templates use templates at most kDeepestObject deep. A file past a limit is refused
+// with one line, and the files that use it add none of their own.
 #pragma once
 
 #include <map>
@@ -34,6 +39,9 @@ class World;
 
 class SceneLoader {
 public:
+    static constexpr int kDeepestObject = 64;
+    static constexpr int kMostObjects = 10000;
+
     SceneLoader(World& world, Resources& resources, const ComponentRegistry& registry);
 
     std::unique_ptr<Scene> loadScene(const std::string& name);
@@ -44,22 +52,38 @@ public:
 
 private:
     struct Build;
+    // A template as built once: null after error lines, so a broken one is tried once, not at
+    // every use.
+    struct Template {
+        std::shared_ptr<SceneObject> root;
+        int objects = 0;  // in its tree
+        int height = 0;   // levels of objects in its tree
+    };
     void prepare(Build& build);
+    const Template* usableTemplate(const std::string& name);
+    // Counts the object (or the template's copy) to be placed at `level`; false, after the one
+    // line that refuses the file, when that goes past a limit.
+    bool withinLimits(int level, int objects, int height, const std::string& where, Build& build);
     std::shared_ptr<SceneObject> buildObject(const nlohmann::json& json, const std::string& where, Build& build);
     void applyObject(SceneObject& object, const nlohmann::json& json, const std::string& where, Build& build);
     void applyOverrides(SceneObject& object, const nlohmann::json& json, const std::string& here, Build& build);
     void applyLandscape(SceneObject& object, const nlohmann::json& json, const std::string& here, Build& build);
+    void overrideObject(SceneObject& object, SceneObject& target, const nlohmann::json& patch,
+                        const std::string& where, Build& build);
     void applyPlacement(SceneObject& object, const nlohmann::json& json, const std::string& where, Build& build);
     void applyComponent(SceneObject& object, const nlohmann::json& json, std::map<std::string, int>& seen,
                         const std::string& where, Build& build);
     void resolve(Build& build, const std::vector<std::shared_ptr<SceneObject>>& roots);
     bool report(const std::string& file, const std::vector<std::string>& errors);
+    // Reports the build's errors; true when it made what it was asked for.
+    bool finish(const Build& build);
 
     World& world_;
     Resources& resources_;
     const ComponentRegistry& registry_;
-    std::map<std::string, std::shared_ptr<SceneObject>> prefabs_;
+    std::map<std::string, Template> prefabs_;
     std::vector<std::string> loadingPrefabs_;  // to refuse a template that contains itself
+    bool overLimit_ = false;  // a file of the load under way was refused for a limit
 };
 
 }  // namespace sd

@@ -1,8 +1,10 @@
 // The real game with one bad file in its content: each gives a clear error line naming the file and
 // what is wrong with it, and the game goes on as far as the file allows - a picture that cannot be
 // read shows as an empty picture in a level that still plays, a scene that cannot be read leaves
-// the game where it was. No other error line appears, and nothing crashes. A picture the decoder
-// cannot even name the fault of is tried in a fresh run of the game, where it is the first fault.
+// the game where it was; a file past the loader's limits (objects nested too deep, too many of
+// them, templates that multiply) is refused with one line. No other error line appears, and nothing
+// crashes. A picture the decoder cannot even name the fault of is tried in a fresh run of the game,
+// where it is the first fault.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -43,6 +45,55 @@ std::string levelsWith(const std::function<void(json& levelOne)>& change) {
     json levels = json::parse(PatchedContent::builtBytes("levels.json"));
     change(levels["levels"][0]);
     return levels.dump();
+}
+
+// An object named L1 holding L2 ... down to L`levels`, which holds `innermost` (an object, or nothing).
+std::string nestedObjects(int levels, const std::string& innermost = "") {
+    std::string text = innermost;
+    for (int level = levels; level >= 1; --level)
+        text = R"({"name": "L)" + std::to_string(level) + R"(", "children": [)" + text + "]}";
+    return text;
+}
+
+std::string sceneOf(const std::string& objects) { return R"({"objects": [)" + objects + "]}"; }
+
+// `count` objects side by side.
+std::string manyObjects(int count) {
+    std::string objects;
+    for (int i = 0; i < count; ++i) objects += (i ? "," : "") + std::string(R"({"name": "O"})");
+    return objects;
+}
+
+// Templates Fan0 ... Fan30, each holding two copies of the next: Fan0 alone would be 2^31 objects.
+void fanOutTemplates(PatchedContent& c) {
+    for (int k = 0; k <= 30; ++k) {
+        std::string next = R"({"prefab": "Fan)" + std::to_string(k + 1) + R"("})";
+        c.replace("prefabs/Fan" + std::to_string(k) + ".json",
+                  R"({"name": "Fan)" + std::to_string(k) + R"(", "children": [)" +
+                      (k < 30 ? next + "," + next : "") + "]}");
+    }
+    c.replace("scenes/MainMenu.json", sceneOf(R"({"prefab": "Fan0"})"));
+}
+
+// Templates Chain0 ... Chain99, each a copy of the next with nothing added.
+void templateChain(PatchedContent& c) {
+    for (int k = 0; k < 100; ++k)
+        c.replace("prefabs/Chain" + std::to_string(k) + ".json",
+                  k < 99 ? R"({"prefab": "Chain)" + std::to_string(k + 1) + R"("})" : R"({"name": "End"})");
+    c.replace("scenes/MainMenu.json", sceneOf(R"({"prefab": "Chain0"})"));
+}
+
+const char* kMenuNotLoaded = "Scene 'MainMenu' could not be loaded; staying in 'Splash'";
+
+// A missing template used a thousand times: ten of its lines, and how many more there were.
+std::vector<std::string> aThousandUsesOfAMissingTemplate() {
+    std::vector<std::string> lines{"Cannot read $/prefabs/Missing.json: file missing"};
+    for (int i = 0; i < 10; ++i)
+        lines.push_back("$/scenes/MainMenu.json: objects[" + std::to_string(i) +
+                        "].prefab: no usable template \"Missing\"");
+    lines.push_back("$/scenes/MainMenu.json: 990 more problems");
+    lines.push_back(kMenuNotLoaded);
+    return lines;
 }
 
 class BadContent : public ::testing::TestWithParam<BadFile> {
@@ -133,6 +184,61 @@ INSTANTIATE_TEST_SUITE_P(
                 {"Cannot read $/scenes/MainMenu.json: not valid JSON (...",
                  "Scene 'MainMenu' could not be loaded; staying in 'Splash'"},
                 Outcome::StaysOnTheSplash},
+        BadFile{"ChildrenNested20000Deep",
+                [](PatchedContent& c) { c.replace("scenes/MainMenu.json", sceneOf(nestedObjects(20000))); },
+                {"Cannot read $/scenes/MainMenu.json: nested deeper than 256 levels", kMenuNotLoaded},
+                Outcome::StaysOnTheSplash},
+        BadFile{"TemplateNameNested200000Deep",
+                [](PatchedContent& c) {
+                    std::string name = "\"Box\"";
+                    for (int i = 0; i < 200000; ++i) name = "{\"prefab\": " + name + "}";
+                    c.replace("scenes/MainMenu.json", sceneOf(name));
+                },
+                {"Cannot read $/scenes/MainMenu.json: nested deeper than 256 levels", kMenuNotLoaded},
+                Outcome::StaysOnTheSplash},
+        BadFile{"ChildrenNestedPastTheDeepest",
+                [](PatchedContent& c) { c.replace("scenes/MainMenu.json", sceneOf(nestedObjects(65))); },
+                {"$/scenes/MainMenu.json: objects[0] 'L1'.children[0] 'L2'...children[0]: objects nested "
+                 "deeper than 64 levels",
+                 kMenuNotLoaded},
+                Outcome::StaysOnTheSplash},
+        BadFile{"TemplateTooDeepForWhereItIsPlaced",
+                [](PatchedContent& c) {
+                    c.replace("prefabs/Deep.json", nestedObjects(40));
+                    c.replace("scenes/MainMenu.json", sceneOf(nestedObjects(30, R"({"prefab": "Deep"})")));
+                },
+                {"$/scenes/MainMenu.json: objects[0] 'L1'...children[0]: objects nested deeper than 64 "
+                 "levels",
+                 kMenuNotLoaded},
+                Outcome::StaysOnTheSplash},
+        BadFile{"ObjectsPastTheMost",
+                [](PatchedContent& c) { c.replace("scenes/MainMenu.json", sceneOf(manyObjects(10001))); },
+                {"$/scenes/MainMenu.json: objects[10000]: more than 10000 objects, templates' copies counted",
+                 kMenuNotLoaded},
+                Outcome::StaysOnTheSplash},
+        BadFile{"TemplatesThatEachUseTheNextTwice", fanOutTemplates,
+                {"$/prefabs/Fan17.json: template 'Fan17'.children[1]: more than 10000 objects, templates' "
+                 "copies counted",
+                 kMenuNotLoaded},
+                Outcome::StaysOnTheSplash},
+        BadFile{"TemplatesUsedInsideTemplates100Deep", templateChain,
+                {"$/prefabs/Chain64.json: templates used inside templates deeper than 64 levels",
+                 kMenuNotLoaded},
+                Outcome::StaysOnTheSplash},
+        BadFile{"ChildrenNestedAsDeepAsAllowed",
+                [](PatchedContent& c) { c.replace("scenes/MainMenu.json", sceneOf(nestedObjects(64))); },
+                {}, Outcome::StaysInTheMenu},
+        BadFile{"ObjectsAsManyAsAllowed",
+                [](PatchedContent& c) { c.replace("scenes/MainMenu.json", sceneOf(manyObjects(10000))); },
+                {}, Outcome::StaysInTheMenu},
+        BadFile{"OneMissingTemplateUsedAThousandTimes",
+                [](PatchedContent& c) {
+                    std::string uses;
+                    for (int i = 0; i < 1000; ++i)
+                        uses += std::string(i ? "," : "") + R"({"prefab": "Missing"})";
+                    c.replace("scenes/MainMenu.json", sceneOf(uses));
+                },
+                aThousandUsesOfAMissingTemplate(), Outcome::StaysOnTheSplash},
         BadFile{"SceneWithAnUnknownComponent",
                 [](PatchedContent& c) {
                     c.replace("scenes/MainMenu.json",
