@@ -25,11 +25,13 @@ const OperationTable& GameController::operations() const {
     return table;
 }
 
-// The controller may sit in every scene that needs it; only the first one created lives on.
+// The controller may sit in every scene that needs it; only the first one created lives on. Another
+// copy of the game that shares the store may be further on: no save of this one takes the level back.
 void GameController::awake() {
     if (!Instance) {
         Instance = this;
         world().keepAcrossLoads(&object());
+        world().prefs().keepHighest(LEVEL);
     } else if (Instance != this) {
         world().remove(&object());
     }

@@ -6,8 +6,15 @@
 //
 // one key=value line per preference, sorted by key, each line ending in a newline. Keys are
 // printable ASCII without '='; values are 32-bit signed decimal integers.
+//
+// A file a person has edited reads as what it plainly says: a byte-order mark, CRLF line ends, a
+// last line without its newline, blank lines, '#' comment lines, a missing header and spaces
+// around the '=' or the line are all taken in their stride. A header of another version of the
+// format is refused, so is anything else that is not key=value, and so is a file too large to be a
+// store.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
@@ -27,7 +34,11 @@ struct ParsedPreferences {
     bool ok() const { return problem.message.empty(); }
 };
 
-constexpr std::string_view kPreferenceKeyRule = "keys are printable ASCII other than '=', at least one";
+// A store holds a few hundred bytes; a reader needs no more than this (and one byte over, to tell).
+constexpr std::size_t kLargestPreferenceFile = 1024 * 1024;
+
+constexpr std::string_view kPreferenceKeyRule =
+    "keys are printable ASCII other than '=', neither starting with '#' nor starting or ending with a space";
 bool isValidPreferenceKey(std::string_view key);
 std::string formatPreferences(const PreferenceValues& values);
 ParsedPreferences parsePreferences(std::string_view text);

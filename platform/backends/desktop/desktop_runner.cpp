@@ -50,11 +50,9 @@ private:
 
 // Removes the stored preferences and whatever a save or a damaged file left beside them.
 void resetProgress(const std::string& dataDir) {
-    std::filesystem::path prefs = std::filesystem::path(dataDir) / "prefs.txt";
     bool removedAny = false;
-    for (const char* suffix : {"", ".tmp", ".corrupt"}) {
+    for (const std::string& file : FileStorage::filesOf(dataDir + "/prefs.txt")) {
         std::error_code ec;
-        std::filesystem::path file = prefs.string() + suffix;
         if (std::filesystem::remove(file, ec)) {
             std::printf("Removed %s\n", file.c_str());
             removedAny = true;
