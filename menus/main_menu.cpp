@@ -36,6 +36,7 @@ void MainMenu::start() {
         if (auto* scaler = object().get<CanvasScaler>()) scaler->matchWidthOrHeight = 1;
     }
     CheckLevelLock();
+    ShowProgress();
 }
 
 void MainMenu::CheckLevelLock() {
@@ -55,6 +56,22 @@ void MainMenu::CheckLevelLock() {
         } else {
             button->interactable = true;
         }
+    }
+}
+
+// Every level below the stored one is completed and shows its tick; the stored one is where the
+// player goes on, unless all are done. Reads the store, writes nothing.
+void MainMenu::ShowProgress() {
+    GameController* controller = GameController::Instance;
+    if (!controller) return;
+    controller->GetLevelUnlocked();
+    int reached = controller->levelUnlocked;
+    for (std::size_t k = 1; k <= allLevels.size(); ++k) {
+        SceneObject* level = allLevels[k - 1].get();
+        if (!level) continue;
+        int number = static_cast<int>(k);
+        if (SceneObject* tick = level->findChild(kCompletedMark)) tick->setActive(number < reached);
+        if (SceneObject* next = level->findChild(kNextMark)) next->setActive(number == reached);
     }
 }
 

@@ -14,6 +14,9 @@ namespace sd {
 class MainMenu : public ComponentOf<MainMenu, Behaviour> {
 public:
     static constexpr const char* kTypeName = "MainMenu";
+    // Children of a level button: the tick of a completed level and the mark of the next one.
+    static constexpr const char* kCompletedMark = "Completed";
+    static constexpr const char* kNextMark = "NextMark";
 
     SpriteRef lockSprite;
     ObjectRef settingPanel;            // the settings pop-up's root, with a Settings and a child "BG"
@@ -32,6 +35,7 @@ public:
 
 private:
     void CheckLevelLock();
+    void ShowProgress();
 };
 
 }  // namespace sd
