@@ -30,6 +30,16 @@ void SoundManager::fields(FieldVisitor& v) {
     v.visit("introMusic", introMusic);
 }
 
+void SoundManager::runtimeFields(FieldVisitor& v) {
+    v.visitObjectOf("Instance", Instance);
+    v.visitObjectOf("musicAudioSrc", musicAudioSrc);
+    v.visitObjectOf("soundAudioSrc", soundAudioSrc);
+    v.visit("soundOn", soundOn);
+    v.visit("musicOn", musicOn);
+    v.visit("voiceOn", voiceOn);
+    v.visit("vibrationOn", vibrationOn);
+}
+
 const OperationTable& SoundManager::operations() const {
     static const OperationTable table =
         OperationTable()

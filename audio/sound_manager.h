@@ -39,6 +39,7 @@ public:
     bool vibrationOn = false;
 
     void fields(FieldVisitor& v) override;
+    void runtimeFields(FieldVisitor& v) override;
     const OperationTable& operations() const override;
     void awake() override;
     void start() override;

@@ -26,6 +26,11 @@ void GamePlay::fields(FieldVisitor& v) {
     v.visit("pausePrefab", pausePrefab);
 }
 
+void GamePlay::runtimeFields(FieldVisitor& v) {
+    int totalMarks = TOTAL_MARKS;
+    v.visit("TOTAL_MARKS", totalMarks);
+}
+
 const OperationTable& GamePlay::operations() const {
     static const OperationTable table =
         OperationTable()

@@ -53,6 +53,7 @@ public:
     ObjectRef pausePrefab;
 
     void fields(FieldVisitor& v) override;
+    void runtimeFields(FieldVisitor& v) override;
     const OperationTable& operations() const override;
     void awake() override;
     void onEnable() override;

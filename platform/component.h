@@ -34,6 +34,9 @@ public:
     virtual Graphic* asGraphic() { return nullptr; }
     virtual std::unique_ptr<Component> clone() const = 0;
     virtual void fields(FieldVisitor&) {}
+    // The fields only the code sets - what the component keeps while it runs, and its class-wide
+    // values - for the runner's inspect, after `fields`. No scene reads them and no copy takes them.
+    virtual void runtimeFields(FieldVisitor&) {}
 
     SceneObject& object() const { return *object_; }
     World& world() const;

@@ -61,6 +61,12 @@ public:
     }
     template <class T>
     void visit(const char* name, std::vector<T>& values);
+    // A reference held as a pointer to one of the object's components, seen as its object.
+    template <class T>
+    void visitObjectOf(const char* name, T* component) {
+        ObjectRef ref = component ? component->object().ref() : ObjectRef();
+        visit(name, ref);
+    }
 };
 
 namespace detail {

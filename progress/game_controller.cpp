@@ -13,6 +13,17 @@ namespace sd {
 
 GameController* GameController::Instance = nullptr;
 
+void GameController::runtimeFields(FieldVisitor& v) {
+    v.visitObjectOf("Instance", Instance);
+    v.visit("currentLevelClicked", currentLevelClicked);
+    v.visit("levelUnlocked", levelUnlocked);
+    std::string levelKey = LEVEL;
+    v.visit("LEVEL", levelKey);
+    int maxLevels = MaxLevels;
+    v.visit("MaxLevels", maxLevels);
+    v.visit("adsCounter", adsCounter);
+}
+
 const OperationTable& GameController::operations() const {
     static const OperationTable table =
         OperationTable()

@@ -26,6 +26,7 @@ public:
     int adsCounter = 0;
 
     const OperationTable& operations() const override;
+    void runtimeFields(FieldVisitor& v) override;
     void awake() override;
     void start() override;
     void onDestroy() override;

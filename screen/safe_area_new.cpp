@@ -1,6 +1,7 @@
 #include "screen/safe_area_new.h"
 
 #include <string>
+#include <vector>
 
 #include "platform/log.h"
 #include "platform/object.h"
@@ -14,6 +15,30 @@ SafeAreaNew::SimDevice SafeAreaNew::Sim = SafeAreaNew::SimDevice::None;
 void SafeAreaNew::fields(FieldVisitor& v) {
     v.visit("ConformX", ConformX);
     v.visit("ConformY", ConformY);
+}
+
+namespace {
+struct RectFields {
+    Rect r;
+    void fields(FieldVisitor& v) {
+        v.visit("x", r.x);
+        v.visit("y", r.y);
+        v.visit("width", r.width);
+        v.visit("height", r.height);
+    }
+};
+
+std::vector<RectFields> asRecords(const std::array<Rect, 2>& rects) { return {{rects[0]}, {rects[1]}}; }
+}  // namespace
+
+void SafeAreaNew::runtimeFields(FieldVisitor& v) {
+    v.visitEnumOf("Sim", Sim, {"None", "iPhoneX", "iPhoneXsMax"});
+    std::vector<RectFields> iPhoneX = asRecords(NSA_iPhoneX), iPhoneXsMax = asRecords(NSA_iPhoneXsMax);
+    v.visit("NSA_iPhoneX", iPhoneX);
+    v.visit("NSA_iPhoneXsMax", iPhoneXsMax);
+    v.visitObjectOf("Panel", Panel);
+    RectFields last{LastSafeArea};
+    v.visitRecord("LastSafeArea", [&](FieldVisitor& record) { last.fields(record); });
 }
 
 void SafeAreaNew::awake() {

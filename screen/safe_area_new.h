@@ -35,6 +35,7 @@ public:
     bool ConformY = true;
 
     void fields(FieldVisitor& v) override;
+    void runtimeFields(FieldVisitor& v) override;
     void awake() override;
     void update() override;
 

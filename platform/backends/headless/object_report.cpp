@@ -52,6 +52,7 @@ nlohmann::json describeObject(const SceneObject& object) {
 nlohmann::json describeFields(Component& component) {
     JsonFieldWriter writer;
     component.fields(writer);
+    component.runtimeFields(writer);
     return writer.result;
 }
 
