@@ -49,4 +49,17 @@ void DrawList::addConvexPolygon(int texture, const DrawVertex* corners, int coun
     command.indexCount += static_cast<std::uint32_t>(3 * (count - 2));
 }
 
+void DrawList::scaleTextureV(int texture, float factor) {
+    std::vector<bool> scaled(vertices.size(), false);
+    for (const DrawCommand& command : commands) {
+        if (command.texture != texture) continue;
+        for (std::uint32_t i = command.firstIndex; i < command.firstIndex + command.indexCount; ++i) {
+            std::uint32_t vertex = indices[i];
+            if (scaled[vertex]) continue;
+            vertices[vertex].v *= factor;
+            scaled[vertex] = true;
+        }
+    }
+}
+
 }  // namespace sd

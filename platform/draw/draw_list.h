@@ -46,6 +46,9 @@ public:
     void addQuad(int texture, const DrawVertex (&corners)[4]);
     // A fan of triangles around corners[0], for convex shapes such as radial fills.
     void addConvexPolygon(int texture, const DrawVertex* corners, int count);
+    // Multiplies the v coordinate of every vertex drawn with `texture` so far: for a texture that
+    // grew taller after those vertices were made, so they keep pointing at the same texels.
+    void scaleTextureV(int texture, float factor);
 
 private:
     DrawCommand& commandFor(int texture);

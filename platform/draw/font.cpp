@@ -209,10 +209,15 @@ void Font::addText(DrawList& list, std::string_view utf8, float pixelSize, ClipR
     const std::vector<Line> lines =
         breakLines(text, size, wrap ? box.width : std::numeric_limits<float>::infinity());
     // Every glyph goes into the atlas before the first quad, so that all quads of this text agree
-    // with the atlas's size even when it grows meanwhile.
+    // with the atlas's size even when it grows meanwhile; the texts already in the list are made to
+    // agree with it too, so that no frame shows glyphs from the atlas as it was.
+    const int heightBefore = textures_.get(atlas_).height;
     for (const Letter& letter : text) {
         if (letter.glyph >= 0) glyph(letter.glyph, size);
     }
+    const int heightAfter = textures_.get(atlas_).height;
+    if (heightAfter != heightBefore)
+        list.scaleTextureV(atlas_, static_cast<float>(heightBefore) / static_cast<float>(heightAfter));
     const int column = static_cast<int>(align) % 3,
               row = static_cast<int>(align) / 3;  // 0 left/top, 2 right/bottom
     const float blockHeight = static_cast<float>(lines.size()) * size.lineHeight;

@@ -2,9 +2,9 @@
 // one atlas texture of the TextureStore (white, with the coverage in alpha, so the vertex colour
 // tints it); text then becomes one quad per glyph in a draw list.
 //
-// The atlas starts at 1024x1024 and doubles its height when full. Glyph quads carry coordinates
-// relative to its size at the time their text is added, so texts added to a draw list before the
-// atlas grows show misplaced glyphs for that one frame; the UI builds a new list every frame.
+// The atlas starts 1024 wide and doubles its height when full. Glyph quads carry coordinates
+// relative to its size; when a text grows it, the quads of the texts already in that draw list are
+// moved to the new size, so every text of a frame points at the glyphs it was made with.
 #pragma once
 
 #include <cstdint>

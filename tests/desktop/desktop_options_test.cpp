@@ -14,7 +14,7 @@ DesktopOptions parsed(const std::vector<std::string>& args) {
 TEST(DesktopOptions, DefaultsToAPhoneShapeWithSoundAndTheStoredProgress) {
     DesktopOptions o = parsed({});
     EXPECT_EQ(o.shape, (WindowSize{1080, 1920}));
-    EXPECT_FALSE(o.fullscreen || o.mute || o.resetProgress || o.editor);
+    EXPECT_FALSE(o.fullscreen || o.mute || o.resetProgress || o.editor || o.displayShape);
     EXPECT_TRUE(o.dataDir.empty() && o.content.empty() && o.sim.empty());
     EXPECT_EQ(o.benchmarkFrames, 0);
 }
@@ -22,9 +22,10 @@ TEST(DesktopOptions, DefaultsToAPhoneShapeWithSoundAndTheStoredProgress) {
 TEST(DesktopOptions, ReadsEveryOption) {
     DesktopOptions o =
         parsed({"--size", "720x1280", "--fullscreen", "--mute", "--data-dir", "/tmp/d", "--reset-progress",
-                "--content", "/tmp/c", "--editor", "--sim", "iPhoneX", "--benchmark-frames", "300"});
+                "--content", "/tmp/c", "--editor", "--sim", "iPhoneX", "--benchmark-frames", "300",
+                "--landscape"});
     EXPECT_EQ(o.shape, (WindowSize{720, 1280}));
-    EXPECT_TRUE(o.fullscreen && o.mute && o.resetProgress && o.editor);
+    EXPECT_TRUE(o.fullscreen && o.mute && o.resetProgress && o.editor && o.displayShape);
     EXPECT_EQ(o.dataDir, "/tmp/d");
     EXPECT_EQ(o.content, "/tmp/c");
     EXPECT_EQ(o.sim, "iPhoneX");

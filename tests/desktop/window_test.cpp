@@ -1,10 +1,10 @@
 // The whole game in its real window on a virtual X display: the splash reaches the level select,
 // which looks as the reference rasteriser draws it; a click of the real X pointer on the first
 // level's button starts the level; and the window then shows the play screen with the level's
-// pictures where the layout puts them - at a phone's shape, a tall one and a squat one. Where each
-// thing is comes from the same game run headless at the window's size. A hidden window stands the
-// game still, and with no display the game says so. The screenshots stay in the build folder
-// (tests/desktop/desktop-screens/) to be looked at.
+// pictures where the layout puts them - at a phone's shape, a tall one, a squat one and the display's
+// own, landscape. Where each thing is comes from the same game run headless at the window's size. A
+// hidden window stands the game still, and with no display the game says so. The screenshots stay in
+// the build folder (tests/desktop/desktop-screens/) to be looked at.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -273,7 +273,8 @@ TEST_P(WindowTest, AClickOnTheFirstLevelOpensItsPlayScreen) {
 INSTANTIATE_TEST_SUITE_P(Shapes, WindowTest,
                          ::testing::Values(Shape{"phone", {}, "GamePlay"},
                                            Shape{"tall", {"--device", "tall"}, "GamePlay_iPhoneX"},
-                                           Shape{"squat", {"--device", "squat"}, "GamePlay_Ipad"}),
+                                           Shape{"squat", {"--device", "squat"}, "GamePlay_Ipad"},
+                                           Shape{"landscape", {"--landscape"}, "GamePlay_Landscape"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -32,6 +32,7 @@ const char* kUsage =
     "usage: spotdiff [options]         (spotdiff --headless --help: the scripted runner)\n"
     "  --size WxH          the screen's shape in pixels (default 1080x1920), shrunk to fit the display\n"
     "  --device NAME       a device's screen shape: %s\n"
+    "  --landscape         the shape of the display's free area, as a monitor in landscape\n"
     "  --fullscreen        start in full screen (F11 switches)\n"
     "  --mute              play without sound\n"
     "  --data-dir DIR      where the player's progress and settings are kept\n"
@@ -92,6 +93,8 @@ int parseDesktopOptions(const std::vector<std::string>& args, DesktopOptions& o)
             o.mute = true;
         } else if (a == "--reset-progress") {
             o.resetProgress = true;
+        } else if (a == "--landscape") {
+            o.displayShape = true;
         } else if (a == "--editor") {
             o.editor = true;
         } else if (a == "--size" && value() && parseSize(v, o.shape)) {

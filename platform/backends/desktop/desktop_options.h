@@ -15,6 +15,7 @@ struct WindowSize {
 
 struct DesktopOptions {
     WindowSize shape{1080, 1920};  // the screen shape asked for, in pixels (--size or --device)
+    bool displayShape = false;     // --landscape: the shape of the display's free area instead
     bool fullscreen = false;
     bool mute = false;
     std::string content;            // empty: the content folder found beside the binary

@@ -89,7 +89,8 @@ bool openWindow(const DesktopOptions& options, SdlWindow& out, Log& log) {
     }
     SDL_Rect usable{0, 0, 1280, 1024};
     SDL_GetDisplayUsableBounds(0, &usable);
-    WindowSize size = fitWindow(options.shape, {usable.w, usable.h});
+    WindowSize display{usable.w, usable.h};
+    WindowSize size = fitWindow(options.displayShape ? display : options.shape, display);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     out.window = SDL_CreateWindow("spotdiff", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,

@@ -158,6 +158,25 @@ TEST_F(FontTest, AtlasGrowsWhenFullAndKeepsItsGlyphs) {
     EXPECT_EQ(coverageUnder(atlas, again.vertices[0], again.vertices[2]), coverage);
 }
 
+// A frame's first large texts: the title goes into the list, then a later text grows the atlas. The
+// title's quads must still show the title's glyphs in the same frame, not texels of the grown atlas.
+TEST_F(FontTest, TextsAlreadyInAListKeepTheirGlyphsWhenALaterTextGrowsTheAtlas) {
+    DrawList frame;
+    font->addText(frame, "Q", 160, {0, 0, 800, 400}, TextAlign::UpperLeft, kWhite);
+    const int coverage = coverageUnder(textures.get(font->atlasTexture()), frame.vertices[0], frame.vertices[2]);
+    const int heightBefore = textures.get(font->atlasTexture()).height;
+    std::string alphabet;
+    for (char c = '!'; c <= '~'; ++c) alphabet += c;
+    for (int size = 150; textures.get(font->atlasTexture()).height == heightBefore && size < 400; size += 10)
+        font->addText(frame, alphabet, static_cast<float>(size), {0, 0, 800, 400}, TextAlign::UpperLeft, kWhite);
+    const Texture& atlas = textures.get(font->atlasTexture());
+    ASSERT_GT(atlas.height, heightBefore) << "the texts never grew the atlas";
+    EXPECT_EQ(coverageUnder(atlas, frame.vertices[0], frame.vertices[2]), coverage);
+    EXPECT_FLOAT_EQ((frame.vertices[2].v - frame.vertices[0].v) * atlas.height,
+                    frame.vertices[2].y - frame.vertices[0].y)
+        << "one texel per pixel still";
+}
+
 TEST_F(FontTest, WrappingKeepsLinesInsideTheBox) {
     const std::string text = "Find the five differences before the time runs out";
     const ClipRect box{10, 10, 300, 600};
