@@ -97,7 +97,7 @@ private:
     void InitGamePlay(int index);
     std::string levelDataProblem(int index) const;
     void refuseLevel(int index, const std::string& problem);
-    void setUpArea(SceneObject& area, int k, const std::vector<Vec2>& positions, bool top);
+    void setUpArea(SceneObject& area, int k, const MarkPositions& level, bool top);
     void computeTopPanelYPos();
     bool isGuessAt(Vec2 screenPoint) const;
     void wrongTap(Vec2 local);

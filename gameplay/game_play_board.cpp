@@ -67,10 +67,9 @@ void GamePlay::InitGamePlay(int index) {
     topObjectPositionY = topObject->localPosition().y;
     bottomObjectPositionY = bottomObject->localPosition().y;
 
-    const std::vector<Vec2>& positions = markPositions[static_cast<std::size_t>(index - 1)].Positions;
-    for (int k = 0; k < topObject->childCount(); ++k) setUpArea(*topObject->child(k), k, positions, true);
-    for (int k = 0; k < bottomObject->childCount(); ++k)
-        setUpArea(*bottomObject->child(k), k, positions, false);
+    const MarkPositions& level = markPositions[static_cast<std::size_t>(index - 1)];
+    for (int k = 0; k < topObject->childCount(); ++k) setUpArea(*topObject->child(k), k, level, true);
+    for (int k = 0; k < bottomObject->childCount(); ++k) setUpArea(*bottomObject->child(k), k, level, false);
 
     SceneObject* row = topPanel ? topPanel->findChild("CorrectDetection") : nullptr;
     if (!row)
@@ -103,11 +102,13 @@ void GamePlay::refuseLevel(int index, const std::string& problem) {
     world().loadScene("MainMenu");
 }
 
-// Difference k of either picture: placed at the level's position k, not found, no hint, and its
-// click a find of k. Each handler keeps its own k.
-void GamePlay::setUpArea(SceneObject& area, int k, const std::vector<Vec2>& positions, bool top) {
-    Vec2 p = positions[static_cast<std::size_t>(k)];
+// Difference k of either picture: placed at the level's position k, as large as its difference
+// where the level says, not found, no hint, and its click a find of k. Each handler keeps its own k.
+void GamePlay::setUpArea(SceneObject& area, int k, const MarkPositions& level, bool top) {
+    auto slot = static_cast<std::size_t>(k);
+    Vec2 p = level.Positions[slot];
     area.setLocalPosition({p.x, p.y, 0});
+    if (slot < level.Sizes.size() && area.rect()) area.rect()->sizeDelta = level.Sizes[slot];
     if (auto* animator = area.get<Animator>()) animator->setEnabled(false);
     if (auto* button = area.get<Button>()) button->addListener([this, k, top] { ShowMark(k, top); });
     if (SceneObject* hint = area.findChild("Hint")) hint->setActive(false);

@@ -1,5 +1,6 @@
 // Where one level's differences sit: entry k is the local position of difference area k inside
-// each of the two pictures. The level table (levels.json) supplies them.
+// each of the two pictures, and the size of its tap target, which covers that difference's changed
+// pixels. The level table (levels.json) supplies them.
 #pragma once
 
 #include <vector>
@@ -11,8 +12,12 @@ namespace sd {
 
 struct MarkPositions {
     std::vector<Vec2> Positions;
+    std::vector<Vec2> Sizes;  // none: the areas keep the size the scene gave them
 
-    void fields(FieldVisitor& v) { v.visit("positions", Positions); }
+    void fields(FieldVisitor& v) {
+        v.visit("positions", Positions);
+        v.visit("sizes", Sizes);
+    }
 };
 
 }  // namespace sd

@@ -1,5 +1,5 @@
 // Writes a contact sheet of all thirty level pairs, scaled down, with their difference areas
-// circled and their numbers written above them, for reviewing the levels at a glance.
+// outlined and their numbers written above them, for reviewing the levels at a glance.
 // Usage: contact_sheet CONTENT_DIR OUTPUT_PNG
 #include "levels/content_check.h"
 #include "levels/level_table.h"
@@ -63,11 +63,13 @@ void placeThumbnail(Image& sheet, const Bitmap& picture, int x0, int y0)
     }
 }
 
-void circleAreas(Painter& painter, const LevelRecord& level, int x0, int y0)
+// Each difference's tap target as a box.
+void outlineAreas(Painter& painter, const LevelRecord& level, int x0, int y0)
 {
     for (const LevelDifference& d : level.differences) {
-        Vec2 centre{x0 + d.area.x / kShrink, y0 + d.area.y / kShrink};
-        painter.stroke(arcPoints(centre, d.area.radius / kShrink, 0, 2 * kPi, 48), kMarkColour, 3, true);
+        float left = x0 + (d.area.x - d.area.width / 2) / kShrink, right = left + d.area.width / kShrink;
+        float top = y0 + (d.area.y - d.area.height / 2) / kShrink, bottom = top + d.area.height / kShrink;
+        painter.stroke({{left, top}, {right, top}, {right, bottom}, {left, bottom}}, kMarkColour, 2, true);
     }
 }
 
@@ -107,8 +109,8 @@ int main(int argc, char** argv)
         int bottomY = topY + kThumbH + 6;
         placeThumbnail(sheet, *top, x0, topY);
         placeThumbnail(sheet, *bottom, x0, bottomY);
-        circleAreas(painter, level, x0, topY);
-        circleAreas(painter, level, x0, bottomY);
+        outlineAreas(painter, level, x0, topY);
+        outlineAreas(painter, level, x0, bottomY);
     }
     if (!writePng(argv[2], Bitmap{sheet.width(), sheet.height(), 3, sheet.rgb8()})) {
         std::cerr << "contact_sheet: cannot write " << argv[2] << "\n";

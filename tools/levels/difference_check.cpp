@@ -10,7 +10,8 @@ namespace {
 std::string describe(std::size_t index, const DifferenceArea& area)
 {
     std::ostringstream text;
-    text << "area " << index << " at (" << area.x << ", " << area.y << ") radius " << area.radius;
+    text << "area " << index << " at (" << area.x << ", " << area.y << ") " << area.width << " x "
+         << area.height;
     return text.str();
 }
 
@@ -41,17 +42,17 @@ void checkPlacement(const Bitmap& picture, const std::vector<DifferenceArea>& ar
 {
     for (std::size_t i = 0; i < areas.size(); ++i) {
         const DifferenceArea& a = areas[i];
-        if (a.radius < rules.minRadius) {
-            problems.push_back(describe(i, a) + ": radius below the " + std::to_string(int(rules.minRadius)) +
+        if (a.width < rules.minSide || a.height < rules.minSide) {
+            problems.push_back(describe(i, a) + ": smaller than the " + std::to_string(int(rules.minSide)) +
                                " px a finger needs");
         }
-        if (a.x - a.radius < 0 || a.y - a.radius < 0 || a.x + a.radius > picture.width ||
-            a.y + a.radius > picture.height) {
+        if (a.x - a.width / 2 < 0 || a.y - a.height / 2 < 0 || a.x + a.width / 2 > picture.width ||
+            a.y + a.height / 2 > picture.height) {
             problems.push_back(describe(i, a) + ": reaches outside the picture");
         }
         for (std::size_t j = i + 1; j < areas.size(); ++j) {
             const DifferenceArea& b = areas[j];
-            if (std::hypot(a.x - b.x, a.y - b.y) < a.radius + b.radius) {
+            if (overlap(a, b)) {
                 problems.push_back(describe(i, a) + ": overlaps " + describe(j, b));
             }
         }
@@ -67,8 +68,12 @@ struct AreaTally {
 
 bool covers(const DifferenceArea& area, int x, int y)
 {
-    float dx = x + 0.5f - area.x, dy = y + 0.5f - area.y;
-    return dx * dx + dy * dy <= area.radius * area.radius;
+    return std::fabs(x + 0.5f - area.x) <= area.width / 2 && std::fabs(y + 0.5f - area.y) <= area.height / 2;
+}
+
+bool overlap(const DifferenceArea& a, const DifferenceArea& b)
+{
+    return std::fabs(a.x - b.x) < (a.width + b.width) / 2 && std::fabs(a.y - b.y) < (a.height + b.height) / 2;
 }
 
 std::vector<std::string> checkDifferences(const Bitmap& top, const Bitmap& bottom,

@@ -11,7 +11,7 @@ namespace sd::assets {
 namespace {
 
 constexpr float kRecolourLumaStep = 0.28f;
-constexpr float kAreaGap = 8;
+constexpr float kAreaGap = 8; // between two tap targets
 
 struct KindWeight {
     ChangeKind kind;
@@ -90,22 +90,16 @@ Bounds changedRegion(const Prop* before, const Prop* after, const Ink& ink)
     return region;
 }
 
-DifferenceArea circleAround(const Bounds& region, float minRadius)
+bool fits(const DifferenceArea& area, const std::vector<Change>& chosen, float maxSide)
 {
-    Vec2 c = region.centre();
-    float radius = std::max(minRadius, 0.5f * std::hypot(region.width(), region.height()) + 2);
-    return {c.x, c.y, radius};
-}
-
-bool fits(const DifferenceArea& area, const std::vector<Change>& chosen, float maxRadius)
-{
-    if (area.radius > maxRadius || area.x - area.radius < 0 || area.y - area.radius < 0 ||
-        area.x + area.radius > kPictureWidth || area.y + area.radius > kPictureHeight) {
+    if (std::max(area.width, area.height) > maxSide) {
         return false;
     }
-    return std::all_of(chosen.begin(), chosen.end(), [&](const Change& c) {
-        return std::hypot(area.x - c.reach.x, area.y - c.reach.y) >= area.radius + c.reach.radius + kAreaGap;
-    });
+    DifferenceArea spaced = area;
+    spaced.width += 2 * kAreaGap;
+    spaced.height += 2 * kAreaGap;
+    return std::none_of(chosen.begin(), chosen.end(),
+                        [&](const Change& c) { return overlap(spaced, c.reach); });
 }
 
 // The same hue made just lighter or darker enough to show in greyscale, so the object stays natural.
@@ -242,11 +236,24 @@ bool tryChange(ChangeKind kind, const Theme& theme, const std::vector<Prop>& pro
     if (change.region.empty() || std::sqrt(change.region.width() * change.region.height()) < minExtent) {
         return false;
     }
-    change.reach = circleAround(change.region, 60);
-    return fits(change.reach, chosen, lerpf(180, 130, difficulty));
+    change.reach = tapTarget(change.region, Bounds{0, 0, kPictureWidth, kPictureHeight});
+    return fits(change.reach, chosen, lerpf(360, 260, difficulty));
 }
 
 } // namespace
+
+DifferenceArea tapTarget(const Bounds& changed, const Bounds& within)
+{
+    float width = std::max(kMinTapSide, changed.width() + 2 * kTapMargin);
+    float height = std::max(kMinTapSide, changed.height() + 2 * kTapMargin);
+    Vec2 c = changed.centre();
+    // Whole pixels keep the table's numbers short; near an edge the box moves inward, still covering
+    // the change, which lies inside `within`.
+    float halfWidth = std::ceil(width / 2), halfHeight = std::ceil(height / 2);
+    float x = std::clamp(std::round(c.x), within.minX + halfWidth, within.maxX - halfWidth);
+    float y = std::clamp(std::round(c.y), within.minY + halfHeight, within.maxY - halfHeight);
+    return {x, y, 2 * halfWidth, 2 * halfHeight};
+}
 
 const char* changeKindName(ChangeKind kind)
 {

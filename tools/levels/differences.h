@@ -1,6 +1,6 @@
 // Choosing and applying the five differences of a level. A difference changes one object of the
 // composed picture (or adds one) in either the top or the bottom picture, and owns the region of
-// pixels that the change can touch; regions are kept inside circles that never overlap.
+// pixels that the change can touch; each region gets a tap target, and no two targets overlap.
 #pragma once
 
 #include "levels/difference_check.h"
@@ -12,6 +12,14 @@ namespace sd::assets {
 
 enum class ChangeKind { Removed, Added, Recolour, Resized, Moved, Mirrored, Detail };
 
+// A tap target covers every changed pixel with a margin for the finger, and never is smaller than a
+// finger needs.
+constexpr float kMinTapSide = 150;
+constexpr float kTapMargin = 16;
+
+// The tap target around the pixels of `changed`, kept inside `within` (both in picture pixels).
+DifferenceArea tapTarget(const Bounds& changed, const Bounds& within);
+
 // The name the level table uses for the kind ("removed", "recolour", ...).
 const char* changeKindName(ChangeKind kind);
 
@@ -21,7 +29,7 @@ struct Change {
     Prop result;      // the prop as the changed picture shows it (unused when one is removed)
     bool inTop = true; // which picture shows the change
     Bounds region;    // the pixels the change can touch
-    DifferenceArea reach; // a circle around the region
+    DifferenceArea reach; // the tap target around the region
 };
 
 // `count` changes for a level of difficulty 0 (the first level: big, bold changes) to 1 (the last:

@@ -3,7 +3,7 @@
 #include "levels/composition.h"
 #include "levels/differences.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace sd::assets {
 
@@ -24,49 +24,30 @@ bool differsAt(const Bitmap& a, const Bitmap& b, int x, int y)
     return p[0] != q[0] || p[1] != q[1] || p[2] != q[2];
 }
 
-float farthest(const std::vector<Vec2>& points, Vec2 centre)
+Bounds boxOf(const DifferenceArea& area)
 {
-    float far = 0;
-    for (const Vec2& p : points) {
-        far = std::max(far, length(p - centre));
-    }
-    return far;
+    float halfWidth = area.width / 2, halfHeight = area.height / 2;
+    return {area.x - halfWidth, area.y - halfHeight, area.x + halfWidth, area.y + halfHeight};
 }
 
-// The play screen's difference areas are 150 units square, one unit a picture pixel.
-constexpr float kTapTargetHalf = 75;
-
-// The smallest finger-sized circle, centred on whole pixels, around the pixels of `region` that
-// really differ in the stored pictures (fewer than the region allows where something covers the change).
-DifferenceArea fitArea(const Bitmap& top, const Bitmap& bottom, const Bounds& region)
+// The tap target around the pixels of the change's region that really differ in the stored pictures
+// (fewer than the region allows where something covers the change), inside the target the change
+// was chosen with, so that targets stay apart.
+DifferenceArea fitArea(const Bitmap& top, const Bitmap& bottom, const Change& change)
 {
-    std::vector<Vec2> centres;
-    Bounds box;
+    const Bounds& region = change.region;
+    Bounds changed;
     int x0 = std::max(0, static_cast<int>(region.minX) - 2), x1 = std::min(top.width, static_cast<int>(region.maxX) + 2);
     int y0 = std::max(0, static_cast<int>(region.minY) - 2), y1 = std::min(top.height, static_cast<int>(region.maxY) + 2);
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
             if (differsAt(top, bottom, x, y)) {
-                Vec2 c{x + 0.5f, y + 0.5f};
-                centres.push_back(c);
-                box.add(c);
+                changed.add(Vec2{static_cast<float>(x), static_cast<float>(y)});
+                changed.add(Vec2{x + 1.0f, y + 1.0f});
             }
         }
     }
-    if (centres.empty()) {
-        return {region.centre().x, region.centre().y, 0};
-    }
-    Vec2 centre{std::round(box.centre().x), std::round(box.centre().y)};
-    float radius = std::max(60.0f, std::ceil(farthest(centres, centre) + 1.5f));
-    // Near an edge the circle moves inward (growing to keep every pixel) rather than leave the picture;
-    // so does the game's square tap target around the centre, kTapTargetHalf on each side of it.
-    for (int pass = 0; pass < 3; ++pass) {
-        float inset = std::max(radius, kTapTargetHalf);
-        centre.x = std::clamp(centre.x, inset, top.width - inset);
-        centre.y = std::clamp(centre.y, inset, top.height - inset);
-        radius = std::max(60.0f, std::ceil(farthest(centres, centre) + 1.5f));
-    }
-    return {centre.x, centre.y, radius};
+    return changed.empty() ? change.reach : tapTarget(changed, boxOf(change.reach));
 }
 
 } // namespace
@@ -97,7 +78,7 @@ std::optional<GeneratedLevel> generateLevel(int number, std::vector<std::string>
                              storedForm(paintPicture(theme, scenerySeed, applyChanges(props, changes, false)))};
         std::vector<DifferenceArea> areas;
         for (const Change& change : changes) {
-            areas.push_back(fitArea(level.top, level.bottom, change.region));
+            areas.push_back(fitArea(level.top, level.bottom, change));
             level.record.differences.push_back({changeKindName(change.kind), areas.back()});
         }
         problems = checkDifferences(level.top, level.bottom, areas);

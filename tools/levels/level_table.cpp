@@ -29,17 +29,25 @@ LevelRecord readLevel(const json& entry, int width, int height)
 {
     LevelRecord level{entry.at("level").get<int>(), entry.at("theme").get<std::string>(), {}};
     const json& positions = entry.at("positions");
+    const json& sizes = entry.at("sizes");
     const json& differences = entry.at("differences");
-    if (positions.size() != differences.size()) {
-        throw std::runtime_error("level " + std::to_string(level.number) + ": positions and differences disagree in number");
+    if (positions.size() != differences.size() || sizes.size() != differences.size()) {
+        throw std::runtime_error("level " + std::to_string(level.number) +
+                                 ": positions, sizes and differences disagree in number");
     }
     for (std::size_t k = 0; k < differences.size(); ++k) {
         const json& d = differences[k];
-        DifferenceArea area{d.at("x").get<float>(), d.at("y").get<float>(), d.at("radius").get<float>()};
+        DifferenceArea area{d.at("x").get<float>(), d.at("y").get<float>(), d.at("width").get<float>(),
+                            d.at("height").get<float>()};
         LocalPosition expected = localPosition(area, width, height);
         if (!same(positions[k].at(0).get<float>(), expected.x) || !same(positions[k].at(1).get<float>(), expected.y)) {
             throw std::runtime_error("level " + std::to_string(level.number) + ": position " + std::to_string(k) +
                                      " is not the centre of difference " + std::to_string(k));
+        }
+        const json& size = sizes[k];
+        if (!same(size.at(0).get<float>(), area.width) || !same(size.at(1).get<float>(), area.height)) {
+            throw std::runtime_error("level " + std::to_string(level.number) + ": size " + std::to_string(k) +
+                                     " is not the size of difference " + std::to_string(k));
         }
         level.differences.push_back({d.at("kind").get<std::string>(), area});
     }
@@ -60,15 +68,18 @@ std::string levelTableText(const std::vector<LevelRecord>& levels, int pictureWi
     for (std::size_t i = 0; i < levels.size(); ++i) {
         const LevelRecord& level = levels[i];
         json positions = json::array();
+        json sizes = json::array();
         json differences = json::array();
         for (const LevelDifference& d : level.differences) {
             LocalPosition p = localPosition(d.area, pictureWidth, pictureHeight);
             positions.push_back({number(p.x), number(p.y)});
-            differences.push_back({{"x", number(d.area.x)}, {"y", number(d.area.y)}, {"radius", number(d.area.radius)},
+            sizes.push_back({number(d.area.width), number(d.area.height)});
+            differences.push_back({{"x", number(d.area.x)}, {"y", number(d.area.y)},
+                                   {"width", number(d.area.width)}, {"height", number(d.area.height)},
                                    {"kind", d.kind}});
         }
         json entry = {{"level", level.number}, {"theme", level.theme}, {"positions", positions},
-                      {"differences", differences}};
+                      {"sizes", sizes}, {"differences", differences}};
         text += "    " + entry.dump() + (i + 1 < levels.size() ? ",\n" : "\n");
     }
     return text + "  ] }\n";

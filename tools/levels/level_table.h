@@ -1,5 +1,6 @@
 // The level table the game reads (levels.json): per level its theme and its five difference areas,
-// both in picture pixels and as positions in the picture's own centred, y-up coordinates.
+// both in picture pixels and as the positions and sizes the game gives its tap targets (in the
+// picture's own centred, y-up coordinates).
 #pragma once
 
 #include "levels/difference_check.h"
@@ -36,7 +37,7 @@ LocalPosition localPosition(const DifferenceArea& area, int pictureWidth, int pi
 std::string levelTableText(const std::vector<LevelRecord>& levels, int pictureWidth, int pictureHeight);
 
 // The levels of a table file; nothing, with the reason in `error`, when it cannot be read. The
-// positions are checked against the areas, since the game relies on both.
+// positions and sizes are checked against the areas, since the game relies on both.
 std::optional<std::vector<LevelRecord>> readLevelTable(const std::string& path, std::string& error);
 
 } // namespace sd::assets

@@ -8,8 +8,8 @@
 namespace sd::assets {
 namespace {
 
-constexpr int kWidth = 400;
-constexpr int kHeight = 300;
+constexpr int kWidth = 600;
+constexpr int kHeight = 400;
 
 struct Rgb {
     std::uint8_t r, g, b;
@@ -51,7 +51,8 @@ protected:
                            [&](const std::string& p) { return p.find(text) != std::string::npos; });
     }
 
-    std::vector<DifferenceArea> areas = {{70, 70, 60}, {200, 70, 60}, {330, 70, 60}, {70, 230, 60}, {200, 230, 60}};
+    std::vector<DifferenceArea> areas = {{100, 100, 150, 150}, {300, 100, 150, 150}, {500, 100, 150, 150},
+                                         {100, 300, 150, 150}, {300, 300, 150, 150}};
     Bitmap top;
     Bitmap bottom;
 };
@@ -63,10 +64,10 @@ TEST_F(DifferenceCheck, PassesAPairWithFiveClearDifferences)
 
 TEST_F(DifferenceCheck, CatchesAStrayPixelOutsideTheAreas)
 {
-    bottom.pixel(330, 230)[1] += 1;
+    bottom.pixel(500, 300)[1] += 1;
     std::vector<std::string> problems = checkDifferences(top, bottom, areas);
     ASSERT_EQ(problems.size(), 1u);
-    EXPECT_EQ(problems[0], "1 differing pixels lie outside every area, the first at (330, 230)");
+    EXPECT_EQ(problems[0], "1 differing pixels lie outside every area, the first at (500, 300)");
 }
 
 TEST_F(DifferenceCheck, CatchesAnAreaWithTooFaintAChange)
@@ -74,8 +75,8 @@ TEST_F(DifferenceCheck, CatchesAnAreaWithTooFaintAChange)
     paintDisc(bottom, areas[2].x, areas[2].y, 22, {138, 128, 128});
     std::vector<std::string> problems = checkDifferences(top, bottom, areas);
     ASSERT_EQ(problems.size(), 2u);
-    EXPECT_TRUE(mentions(problems, "area 2 at (330, 70) radius 60: only 0 pixels differ clearly"));
-    EXPECT_TRUE(mentions(problems, "area 2 at (330, 70) radius 60: only 0 pixels differ in greyscale"));
+    EXPECT_TRUE(mentions(problems, "area 2 at (500, 100) 150 x 150: only 0 pixels differ clearly"));
+    EXPECT_TRUE(mentions(problems, "area 2 at (500, 100) 150 x 150: only 0 pixels differ in greyscale"));
 }
 
 TEST_F(DifferenceCheck, CatchesARecolourThatGreyscaleHides)
@@ -84,16 +85,16 @@ TEST_F(DifferenceCheck, CatchesARecolourThatGreyscaleHides)
     paintDisc(bottom, areas[3].x, areas[3].y, 22, {200, 100, 83});
     std::vector<std::string> problems = checkDifferences(top, bottom, areas);
     ASSERT_EQ(problems.size(), 1u);
-    EXPECT_TRUE(mentions(problems, "area 3 at (70, 230) radius 60: only 0 pixels differ in greyscale"));
+    EXPECT_TRUE(mentions(problems, "area 3 at (100, 300) 150 x 150: only 0 pixels differ in greyscale"));
 }
 
 TEST_F(DifferenceCheck, CountsOnlyDifferencesInsideTheirArea)
 {
     // Area 0 placed where nothing changed: its disc is stray, and the area itself is empty.
-    areas[0] = {330, 230, 60};
+    areas[0] = {500, 300, 150, 150};
     std::vector<std::string> problems = checkDifferences(top, bottom, areas);
-    EXPECT_TRUE(mentions(problems, "differing pixels lie outside every area, the first at (65, 48)"));
-    EXPECT_TRUE(mentions(problems, "area 0 at (330, 230) radius 60: only 0 pixels differ clearly"));
+    EXPECT_TRUE(mentions(problems, "differing pixels lie outside every area, the first at (95, 78)"));
+    EXPECT_TRUE(mentions(problems, "area 0 at (500, 300) 150 x 150: only 0 pixels differ clearly"));
 }
 
 struct PlacementCase {
@@ -113,9 +114,16 @@ TEST_P(AreaPlacement, IsReported)
 INSTANTIATE_TEST_SUITE_P(
     Rules, AreaPlacement,
     testing::Values(
-        PlacementCase{"too_small_for_a_finger", [](auto& a) { a[1].radius = 50; }, "area 1 at (200, 70) radius 50: radius below"},
-        PlacementCase{"outside_the_picture", [](auto& a) { a[0].x = 50; }, "area 0 at (50, 70) radius 60: reaches outside"},
-        PlacementCase{"overlapping", [](auto& a) { a[1].x = 180; }, "area 0 at (70, 70) radius 60: overlaps area 1"},
+        PlacementCase{"too_narrow_for_a_finger", [](auto& a) { a[1].width = 140; },
+                      "area 1 at (300, 100) 140 x 150: smaller than the 150 px"},
+        PlacementCase{"too_low_for_a_finger", [](auto& a) { a[4].height = 149; },
+                      "area 4 at (300, 300) 150 x 149: smaller than the 150 px"},
+        PlacementCase{"outside_the_picture", [](auto& a) { a[0].x = 70; },
+                      "area 0 at (70, 100) 150 x 150: reaches outside"},
+        PlacementCase{"overlapping_sideways", [](auto& a) { a[1].x = 240; },
+                      "area 0 at (100, 100) 150 x 150: overlaps area 1"},
+        PlacementCase{"overlapping_at_a_corner", [](auto& a) { a[4] = {230, 230, 150, 150}; },
+                      "area 0 at (100, 100) 150 x 150: overlaps area 4"},
         PlacementCase{"missing", [](auto& a) { a.pop_back(); }, "4 difference areas instead of 5"}),
     [](const testing::TestParamInfo<PlacementCase>& info) { return info.param.name; });
 

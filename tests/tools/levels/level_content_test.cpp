@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace sd::assets {
@@ -24,17 +25,19 @@ protected:
         ASSERT_EQ(levels.size(), 30u);
     }
 
-    float meanRadius(int first, int last) const
+    // The pixels that differ between the stored pictures of levels `first` to `last`.
+    static long changedPixels(int first, int last)
     {
-        float sum = 0;
-        int count = 0;
+        long changed = 0;
         for (int n = first; n <= last; ++n) {
-            for (const LevelDifference& d : levels[n - 1].differences) {
-                sum += d.area.radius;
-                ++count;
+            std::optional<Bitmap> top = readPng(topPicturePath(kContent, n), 3);
+            std::optional<Bitmap> bottom = readPng(bottomPicturePath(kContent, n), 3);
+            EXPECT_TRUE(top && bottom) << "level " << n;
+            for (std::size_t i = 0; top && bottom && i < top->bytes.size(); i += 3) {
+                changed += !std::equal(&top->bytes[i], &top->bytes[i] + 3, &bottom->bytes[i]);
             }
         }
-        return sum / count;
+        return changed;
     }
 
     std::vector<LevelRecord> levels;
@@ -76,7 +79,7 @@ TEST_F(LevelContent, MixesSeveralKindsOfDifferencePerLevel)
 
 TEST_F(LevelContent, EarlyLevelsHaveBiggerDifferencesThanLateOnes)
 {
-    EXPECT_GT(meanRadius(1, 6), meanRadius(25, 30) * 1.2f);
+    EXPECT_GT(changedPixels(1, 6), changedPixels(25, 30) * 1.4);
 }
 
 TEST_F(LevelContent, StoredPicturesAreWhatTheGeneratorMakes)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -13,7 +14,9 @@ protected:
     std::string pathOf(const std::string& name) const
     {
         const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-        return (std::filesystem::temp_directory_path() / (std::string(test->name()) + "_" + name)).string();
+        std::string file = std::string(test->name()) + "_" + name;
+        std::replace(file.begin(), file.end(), '/', '_'); // parameterised tests' names hold slashes
+        return (std::filesystem::temp_directory_path() / file).string();
     }
 
     std::string write(const std::string& text) const
@@ -24,8 +27,8 @@ protected:
     }
 
     std::vector<LevelRecord> levels = {
-        {1, "garden", {{"recolour", {123, 456, 80}}, {"moved", {700.5f, 100, 61}}}},
-        {2, "beach", {{"detail", {500, 390, 60}}}},
+        {1, "garden", {{"recolour", {123, 456, 160, 150}}, {"moved", {700.5f, 100, 151, 222}}}},
+        {2, "beach", {{"detail", {500, 390, 150, 150}}}},
     };
 };
 
@@ -39,26 +42,48 @@ TEST_F(LevelTable, ReadsBackWhatItWrites)
     EXPECT_EQ((*read)[0].differences[1].kind, "moved");
     EXPECT_FLOAT_EQ((*read)[0].differences[1].area.x, 700.5f);
     EXPECT_EQ((*read)[1].number, 2);
-    EXPECT_FLOAT_EQ((*read)[1].differences[0].area.radius, 60);
+    EXPECT_FLOAT_EQ((*read)[0].differences[1].area.height, 222);
+    EXPECT_FLOAT_EQ((*read)[1].differences[0].area.width, 150);
 }
 
-TEST_F(LevelTable, WritesCentredYUpPositionsAndWholeNumbersAsIntegers)
+TEST_F(LevelTable, WritesCentredYUpPositionsTapTargetSizesAndWholeNumbersAsIntegers)
 {
     std::string text = levelTableText(levels, 1000, 780);
     EXPECT_NE(text.find("\"pictureSize\": [1000,780]"), std::string::npos);
-    EXPECT_NE(text.find("\"positions\":[[-377,-66],[200.5,290]]"), std::string::npos);
-    EXPECT_NE(text.find("{\"x\":123,\"y\":456,\"radius\":80,\"kind\":\"recolour\"}"), std::string::npos);
+    EXPECT_NE(text.find("\"positions\":[[-377,-66],[200.5,290]],\"sizes\":[[160,150],[151,222]]"),
+              std::string::npos);
+    EXPECT_NE(text.find("{\"x\":123,\"y\":456,\"width\":160,\"height\":150,\"kind\":\"recolour\"}"),
+              std::string::npos);
     EXPECT_NE(text.find("\"positions\":[[0,0]]"), std::string::npos);
 }
 
-TEST_F(LevelTable, RefusesAPositionThatIsNotItsDifferencesCentre)
+struct Spoiled {
+    const char* name;
+    const char* from;
+    const char* to;
+    const char* error;
+};
+
+class SpoiledTable : public LevelTable, public testing::WithParamInterface<Spoiled> {};
+
+TEST_P(SpoiledTable, IsRefusedNamingWhatDisagrees)
 {
     std::string text = levelTableText(levels, 1000, 780);
-    text.replace(text.find("[200.5,290]"), 11, "[200.5,280]");
+    text.replace(text.find(GetParam().from), std::string(GetParam().from).size(), GetParam().to);
     std::string error;
     EXPECT_FALSE(readLevelTable(write(text), error));
-    EXPECT_NE(error.find("level 1: position 1 is not the centre of difference 1"), std::string::npos) << error;
+    EXPECT_NE(error.find(GetParam().error), std::string::npos) << error;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, SpoiledTable,
+    testing::Values(Spoiled{"position_off_its_centre", "[200.5,290]", "[200.5,280]",
+                            "level 1: position 1 is not the centre of difference 1"},
+                    Spoiled{"size_off_its_difference", "[151,222]", "[151,150]",
+                            "level 1: size 1 is not the size of difference 1"},
+                    Spoiled{"a_size_missing", "[[160,150],[151,222]]", "[[160,150]]",
+                            "level 1: positions, sizes and differences disagree in number"}),
+    [](const testing::TestParamInfo<Spoiled>& info) { return info.param.name; });
 
 TEST_F(LevelTable, NamesTheFileThatCannotBeRead)
 {
