@@ -82,6 +82,7 @@ bool GamePlay::IsPointerOverUIObject() const { return isPointerOverUI(world()); 
 void GamePlay::wrongTap(Vec2 local) {
     if (levelCompleted()) return;
     seconds = seconds - kWrongTapPenalty;
+    world().log().info("Wrong tap: " + std::to_string(seconds) + " seconds left");
     showTime();
     SoundManager* sound = SoundManager::Instance;
     if (sound) sound->PlayWrongSound();

@@ -2,9 +2,10 @@
 // which looks as the reference rasteriser draws it; a click of the real X pointer on the first
 // level's button starts the level; and the window then shows the play screen with the level's
 // pictures where the layout puts them - at a phone's shape, a tall one, a squat one and the display's
-// own, landscape. Where each thing is comes from the same game run headless at the window's size. A
-// hidden window stands the game still, and with no display the game says so. The screenshots stay in
-// the build folder (tests/desktop/desktop-screens/) to be looked at.
+// own, landscape. There a real click on a difference finds it without a wrong tap, and one beside
+// every difference costs time. Where each thing is comes from the same game run headless at the
+// window's size. A hidden window stands the game still, and with no display the game says so. The
+// screenshots stay in the build folder (tests/desktop/desktop-screens/) to be looked at.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -34,7 +35,8 @@ void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.name; }
 
 // Where the headless game at the window's size has the first level's button and the top picture,
 // as rectangles in window pixels, top-left origin, which play scene the level opens, and the level
-// select as the headless rasteriser draws it.
+// select as the headless rasteriser draws it; and, on the play screen, the middle of the first
+// difference's area in the top picture and a spot of that picture on no difference.
 struct Layout {
     Canvas8 levelSelect;
     Rect title;  // it bobs, so it is left out of the comparison
@@ -42,7 +44,11 @@ struct Layout {
     Rect topPicture;
     std::string topSprite;
     std::string playScene;
+    Vec2 difference;
+    Vec2 nothing;
 };
+
+Vec2 middle(const Rect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
 
 Rect topLeftRect(const SceneObject& o) {
     Rect r = o.rect()->screenRect();
@@ -67,6 +73,19 @@ Layout layoutAt(int width, int height) {
     if (SceneObject* top = game.find("GamePlay/Top")) {
         layout.topPicture = topLeftRect(*top);
         if (auto* image = top->get<Image>(); image && image->sprite) layout.topSprite = image->sprite->path;
+        layout.difference = middle(topLeftRect(*top->child(0)));
+        // The first corner of the picture, 30 pixels in, that no difference area covers.
+        Rect p = layout.topPicture;
+        float left = p.x + 30, right = p.x + p.width - 30, high = p.y + 30, low = p.y + p.height - 30;
+        for (Vec2 corner : {Vec2{left, high}, Vec2{right, high}, Vec2{left, low}, Vec2{right, low}}) {
+            bool onADifference = false;
+            for (int k = 0; k < top->childCount(); ++k)
+                onADifference |= topLeftRect(*top->child(k)).contains(corner);
+            if (!onADifference) {
+                layout.nothing = corner;
+                break;
+            }
+        }
     }
     return layout;
 }
@@ -245,10 +264,11 @@ TEST_P(WindowTest, AClickOnTheFirstLevelOpensItsPlayScreen) {
     // within filtering, but for a stray few.
     EXPECT_LT(shareOff(*menu, layout.levelSelect, 40, layout.title), 0.001) << screens << "_menu.png";
 
-    int x = int(layout.levelButton.x + layout.levelButton.width / 2);
-    int y = int(layout.levelButton.y + layout.levelButton.height / 2);
-    ASSERT_TRUE(runOn(display->name(), {"xdotool", "mousemove", "--window", id, std::to_string(x),
-                                        std::to_string(y), "click", "1"}));
+    auto click = [&](Vec2 at) {
+        return runOn(display->name(), {"xdotool", "mousemove", "--window", id, std::to_string(int(at.x)),
+                                       std::to_string(int(at.y)), "click", "1"});
+    };
+    ASSERT_TRUE(click(middle(layout.levelButton)));
 
     ASSERT_TRUE(waitForLine(log, "info Scene " + layout.playScene, 10)) << logText();
     std::this_thread::sleep_for(std::chrono::milliseconds(2000));  // the board is set up and shown
@@ -268,6 +288,15 @@ TEST_P(WindowTest, AClickOnTheFirstLevelOpensItsPlayScreen) {
     // The right picture in the right place measures about 1; ten pixels off, about 8; another level's,
     // 25 or more.
     EXPECT_LT(pictureDistance(*shot, layout.topPicture, *picture), 5) << shotPath;
+
+    // A real click, whose press and release the window gets together, on a difference finds it and
+    // is no wrong tap; one on a spot of the picture with no difference is.
+    ASSERT_TRUE(click(layout.difference));
+    EXPECT_TRUE(waitForLine(log, "info Check Box position = ", 5)) << logText();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_EQ(logText().find("info Wrong tap: "), std::string::npos) << logText();
+    ASSERT_TRUE(click(layout.nothing));
+    EXPECT_TRUE(waitForLine(log, "info Wrong tap: ", 5)) << logText();
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, WindowTest,
