@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <new>
 #include <sstream>
 
 namespace sd {
@@ -42,7 +43,13 @@ std::shared_ptr<AudioClip> loadAudioClip(const std::string& path, std::string na
     std::string bytes = readFile(path, problem);
     auto clip = std::make_shared<AudioClip>();
     clip->name = std::move(name);
-    if (problem.empty()) problem = decode(bytes, *clip);
+    // A clip too large for the memory left is one more sound that cannot be played: the game goes on
+    // without it.
+    try {
+        if (problem.empty()) problem = decode(bytes, *clip);
+    } catch (const std::bad_alloc&) {
+        problem = "not enough memory to decode it";
+    }
     if (problem.empty()) return clip;
     if (error) *error = problem;
     return nullptr;

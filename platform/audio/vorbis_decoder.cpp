@@ -3,6 +3,7 @@
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
 
+#include <algorithm>
 #include <climits>
 
 namespace sd {
@@ -10,6 +11,9 @@ namespace sd {
 namespace {
 
 constexpr size_t kPageHeaderSize = 27;
+// Vorbis at its lowest bit rates packs some twenty samples into a byte; a stream that states more
+// than this many a byte of its file is not believed when room is reserved for it.
+constexpr size_t kMostSamplesPerByte = 64;
 constexpr unsigned char kEndOfStream = 0x04;
 
 // stb_vorbis decodes a cut-off file up to the cut without complaint, so the page structure is
@@ -52,7 +56,9 @@ std::string decodeVorbis(std::string_view bytes, AudioClip& clip) {
     if (!decoder) return error == VORBIS_unexpected_eof ? "truncated" : kNotAnAudioFile;
     clip.sampleRate = static_cast<int>(stb_vorbis_get_info(decoder).sample_rate);
     // Room for the whole clip at once: growing a vector by doubling would hold up to twice the music.
-    clip.samples.reserve(stb_vorbis_stream_length_in_samples(decoder));
+    // The length is what the last page states, so it is taken only as far as the file could hold.
+    clip.samples.reserve(std::min<size_t>(stb_vorbis_stream_length_in_samples(decoder),
+                                          bytes.size() * kMostSamplesPerByte));
     int channelCount = 0;
     float** channels = nullptr;
     while (int frames = stb_vorbis_get_frame_float(decoder, &channelCount, &channels)) {

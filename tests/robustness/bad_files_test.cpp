@@ -19,6 +19,7 @@
 #include "tests/robustness/error_lines.h"
 #include "tests/robustness/game_run.h"
 #include "tests/robustness/patched_content.h"
+#include "tests/support/ogg_pages.h"
 
 namespace sd::test {
 namespace {
@@ -339,6 +340,23 @@ TEST(BadPicture, OneTheDecoderCannotNameTheFaultOfIsReportedByTheGameAsItsFirstP
     EXPECT_TRUE(sameErrors(errorLines(run.lines, content.dir()),
                            {"Sprite 'Top/Level_top_1' cannot be loaded: $/sprites/Top/Level_top_1.png: corrupt "
                             "PNG (undecodable data)"}));
+    EXPECT_TRUE(run.saw("print {")) << run.text();
+}
+
+// The music's last page states a length of 2^40 samples, two terabytes: the game, held to two
+// gigabytes, starts with its music and opens the first level as ever.
+TEST(BadSound, AStatedLengthPastWhatTheFileCanHoldPlaysAsUsual) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
+#endif
+    PatchedContent content;
+    std::string music = PatchedContent::builtBytes("audio/introMusic.ogg");
+    content.replace("audio/introMusic.ogg", withStatedLength(music, std::uint64_t{1} << 40));
+    GameRun run =
+        runGame(robustnessScript("open_level_one.txt"), content.dir() + "/data", content.dir(), 2048);
+    EXPECT_EQ(run.status, 0) << run.text();
+    EXPECT_TRUE(sameErrors(errorLines(run.lines, content.dir()), {}));
+    EXPECT_TRUE(run.saw("audio start introMusic")) << run.text();
     EXPECT_TRUE(run.saw("print {")) << run.text();
 }
 

@@ -31,9 +31,12 @@ std::string withoutTime(const std::string& line) {
 }
 }  // namespace
 
-GameRun runGame(const std::string& scriptFile, const std::string& dataDir, const std::string& contentDir) {
-    std::string command = std::string(SPOTDIFF_BINARY) + " --headless --content '" + contentDir +
-                          "' --data-dir '" + dataDir + "' --script '" + scriptFile + "' 2>&1";
+GameRun runGame(const std::string& scriptFile, const std::string& dataDir, const std::string& contentDir,
+                int addressSpaceMb) {
+    std::string limit =
+        addressSpaceMb ? "ulimit -v " + std::to_string(addressSpaceMb * 1024) + " && " : "";
+    std::string command = limit + SPOTDIFF_BINARY + " --headless --content '" + contentDir + "' --data-dir '" +
+                          dataDir + "' --script '" + scriptFile + "' 2>&1";
     GameRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return run;

@@ -19,7 +19,8 @@ struct GameRun {
 // A script of tests/robustness/scripts by its file name.
 std::string robustnessScript(const std::string& name);
 
+// `addressSpaceMb`, when not 0, holds the game to that much memory (its address space).
 GameRun runGame(const std::string& scriptFile, const std::string& dataDir,
-                const std::string& contentDir = SPOTDIFF_CONTENT_DIR);
+                const std::string& contentDir = SPOTDIFF_CONTENT_DIR, int addressSpaceMb = 0);
 
 }  // namespace sd::test

@@ -1,12 +1,17 @@
 #include "platform/audio/audio_clip.h"
 
 #include "tests/platform/audio/audio_test_support.h"
+#include "tests/support/ogg_pages.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace sd {
 namespace {
@@ -118,6 +123,28 @@ INSTANTIATE_TEST_SUITE_P(
                    "broken Ogg file: no page at byte " + std::to_string(kOgg.size())},
         BrokenFile{"OggNotVorbis", kOpusLikePage, "not an Ogg Vorbis or WAVE file"}),
     [](const ::testing::TestParamInfo<BrokenFile>& info) { return info.param.name; });
+
+// Loads the clip in a process held to two gigabytes; exits 0 when it holds about a second.
+[[noreturn]] void loadASecondInTwoGigabytes(const std::string& path) {
+    constexpr rlim_t kTwoGigabytes = rlim_t{2} << 30;
+    rlimit limit{kTwoGigabytes, kTwoGigabytes};
+    setrlimit(RLIMIT_AS, &limit);
+    std::string error;
+    auto clip = loadAudioClip(path, "stated", &error);
+    std::fprintf(stderr, "%s", error.c_str());
+    std::exit(clip && std::abs(static_cast<long>(clip->samples.size()) - 22050) < 4096 ? 0 : 1);
+}
+
+// A one-second clip whose last page states a length of 2^40 samples - two terabytes at 16 bits -
+// decodes to its second in a process held to two gigabytes: room is reserved for what the file
+// can hold, not for what it states.
+TEST(LoadAudioClip, AStatedLengthPastWhatTheFileCanHoldIsNotReserved) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
+#endif
+    TemporaryFile file("stated.ogg", test::withStatedLength(kOgg, std::uint64_t{1} << 40));
+    EXPECT_EXIT(loadASecondInTwoGigabytes(file.path()), ::testing::ExitedWithCode(0), "^$");
+}
 
 TEST(LoadAudioClip, AMissingFileIsMissing) {
     std::string error;
