@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -39,15 +41,42 @@ bool reachesImageEnd(const std::vector<unsigned char>& bytes) {
     return false;
 }
 
+// "W x H" when the header states a side past kLargestPictureSide, else nothing.
+std::string sizePastTheLargest(const std::vector<unsigned char>& bytes) {
+    constexpr std::size_t kHeaderEnd = 24;  // signature, chunk length and type, width and height
+    if (bytes.size() < kHeaderEnd || std::memcmp(&bytes[12], "IHDR", 4) != 0) return {};
+    std::uint32_t width = readBigEndian(&bytes[16]), height = readBigEndian(&bytes[20]);
+    constexpr auto kLargest = static_cast<std::uint32_t>(kLargestPictureSide);
+    if (width <= kLargest && height <= kLargest) return {};
+    return std::to_string(width) + " x " + std::to_string(height);
+}
+
 }  // namespace
 
-bool writePng(const std::string& path, const Canvas8& image) {
+bool writePng(const std::string& path, const Canvas8& image, std::string* error) {
+    const auto fail = [&](const std::string& what) {
+        if (error) *error = what;
+        return false;
+    };
     if (image.width <= 0 || image.height <= 0 ||
         image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4) {
-        return false;
+        return fail("the image is empty or its pixels do not fill its size");
     }
-    return stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4) !=
-           0;
+    std::string encoded;
+    auto append = [](void* out, void* data, int size) {
+        static_cast<std::string*>(out)->append(static_cast<const char*>(data), std::size_t(size));
+    };
+    if (!stbi_write_png_to_func(append, &encoded, image.width, image.height, 4, image.rgba.data(),
+                                image.width * 4))
+        return fail("the image cannot be encoded");
+    // Every step is checked: a full disk shows only when the buffered bytes are flushed or closed.
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return fail(std::strerror(errno));
+    bool written =
+        std::fwrite(encoded.data(), 1, encoded.size(), file) == encoded.size() && std::fflush(file) == 0;
+    int writeError = errno;
+    if (std::fclose(file) != 0 && written) written = false, writeError = errno;
+    return written || fail(std::strerror(writeError));
 }
 
 std::optional<Canvas8> readPng(const std::string& path, std::string* error) {
@@ -61,6 +90,9 @@ std::optional<Canvas8> readPng(const std::string& path, std::string* error) {
                                            std::istreambuf_iterator<char>()};
     if (!hasSignature(bytes)) return fail("not a PNG file");
     if (!reachesImageEnd(bytes)) return fail("truncated PNG (the file ends before its last chunk)");
+    if (std::string size = sizePastTheLargest(bytes); !size.empty())
+        return fail("picture too large: " + size + " pixels, the most is " +
+                    std::to_string(kLargestPictureSide) + " x " + std::to_string(kLargestPictureSide));
     if (bytes.size() > INT_MAX) return fail("PNG file too large");
     int width = 0, height = 0, channels = 0;
     stbi_uc* pixels =

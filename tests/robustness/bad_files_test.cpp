@@ -7,10 +7,16 @@
 // where it is the first fault.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/draw/png.h"
 #include "platform/object.h"
 #include "platform/resources.h"
 #include "platform/store/preference_store.h"
@@ -97,6 +103,16 @@ std::vector<std::string> aThousandUsesOfAMissingTemplate() {
     return lines;
 }
 
+// The bytes of a grey PNG file of that size.
+std::string pngFile(int width, int height) {
+    std::string path = ::testing::TempDir() + "spotdiff-picture-" + std::to_string(::getpid()) + ".png";
+    writePng(path, Canvas8{width, height, std::vector<std::uint8_t>(std::size_t(width) * height * 4, 128)});
+    std::ifstream file(path, std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    std::remove(path.c_str());
+    return bytes;
+}
+
 class BadContent : public ::testing::TestWithParam<BadFile> {
 protected:
     void SetUp() override {
@@ -174,6 +190,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"PictureThatIsNoPng",
                 [](PatchedContent& c) { c.replace("sprites/Top/Level_top_1.png", "GIF89a not a png"); },
                 {"Sprite 'Top/Level_top_1' cannot be loaded: $/sprites/Top/Level_top_1.png: not a PNG file"},
+                Outcome::PlaysLevelOne, "GamePlay/Top"},
+        BadFile{"PictureLargerThanTheLargestSide",
+                [](PatchedContent& c) { c.replace("sprites/Top/Level_top_1.png", pngFile(8193, 2)); },
+                {"Sprite 'Top/Level_top_1' cannot be loaded: $/sprites/Top/Level_top_1.png: picture too "
+                 "large: 8193 x 2 pixels, the most is 8192 x 8192"},
                 Outcome::PlaysLevelOne, "GamePlay/Top"},
         BadFile{"MissingScene",
                 [](PatchedContent& c) { c.remove("scenes/MainMenu.json"); },

@@ -245,7 +245,9 @@ bool Runner::execute(const ScriptCommand& c) {
                        std::vector<std::uint8_t>(static_cast<std::size_t>(options_.screen.width) * options_.screen.height * 4, 0)};
         for (std::size_t i = 3; i < canvas.rgba.size(); i += 4) canvas.rgba[i] = 255;
         rasterize(app_->drawList(), app_->resources().textures(), canvas);
-        if (!writePng(c.text, canvas)) error("Cannot write the screenshot " + c.text);
+        std::string problem;
+        if (!writePng(c.text, canvas, &problem))
+            return fail(c, "cannot write the screenshot " + c.text + ": " + problem);
         return true;
     }
     case K::Quit: return true;

@@ -51,13 +51,66 @@ TEST_F(PngTest, WrittenImageReadsBackUnchanged) {
     EXPECT_EQ(back->rgba, image.rgba);
 }
 
-TEST_F(PngTest, WritingAnEmptyInconsistentOrUnreachableImageFails) {
-    Canvas8 inconsistent = sampleImage();
-    inconsistent.rgba.pop_back();
-    EXPECT_FALSE(writePng(pathOf("empty.png"), Canvas8{}));
-    EXPECT_FALSE(writePng(pathOf("inconsistent.png"), inconsistent));
-    EXPECT_FALSE(writePng(pathOf("no_such_folder/image.png"), sampleImage()));
+struct BadWrite {
+    const char* name;
+    Canvas8 image;
+    std::string path;  // in the temporary folder unless it starts with '/'
+    std::string problem;
+};
+
+class PngWriteTest : public PngTest, public testing::WithParamInterface<BadWrite> {};
+
+TEST_P(PngWriteTest, FailsSayingWhy) {
+    const BadWrite& bad = GetParam();
+    std::string error;
+    EXPECT_FALSE(writePng(bad.path[0] == '/' ? bad.path : pathOf(bad.path), bad.image, &error));
+    EXPECT_EQ(error, bad.problem);
 }
+
+Canvas8 inconsistentImage() { return Canvas8{2, 2, std::vector<std::uint8_t>(15, 0)}; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Png, PngWriteTest,
+    testing::Values(
+        BadWrite{"Empty", Canvas8{}, "empty.png", "the image is empty or its pixels do not fill its size"},
+        BadWrite{"Inconsistent", inconsistentImage(), "inconsistent.png",
+                 "the image is empty or its pixels do not fill its size"},
+        BadWrite{"NoSuchFolder", Canvas8{1, 1, {0, 0, 0, 255}}, "no_such_folder/image.png",
+                 "No such file or directory"},
+        BadWrite{"FullDisk", Canvas8{1, 1, {0, 0, 0, 255}}, "/dev/full", "No space left on device"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct PictureSize {
+    const char* name;
+    int width, height;
+    bool readable;
+};
+
+class PngSizeTest : public PngTest, public testing::WithParamInterface<PictureSize> {};
+
+// A picture past the largest side is refused before it is decoded, saying its size and the limit.
+TEST_P(PngSizeTest, APictureIsReadUpToTheLargestSide) {
+    const PictureSize& size = GetParam();
+    const std::string path = pathOf("wide.png");
+    Canvas8 image{size.width, size.height,
+                  std::vector<std::uint8_t>(static_cast<std::size_t>(size.width) * size.height * 4, 200)};
+    ASSERT_TRUE(writePng(path, image));
+    std::string error;
+    std::optional<Canvas8> back = readPng(path, &error);
+    EXPECT_EQ(back.has_value(), size.readable) << error;
+    if (!size.readable) {
+        EXPECT_EQ(error, path + ": picture too large: " + std::to_string(size.width) + " x " +
+                             std::to_string(size.height) + " pixels, the most is 8192 x 8192");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Png, PngSizeTest,
+                         testing::Values(PictureSize{"AsWideAsAllowed", 8192, 1, true},
+                                         PictureSize{"AsTallAsAllowed", 1, 8192, true},
+                                         PictureSize{"OneTooWide", 8193, 1, false},
+                                         PictureSize{"OneTooTall", 2, 8193, false},
+                                         PictureSize{"TwentyThousandWide", 20000, 1, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct BadFile {
     const char* name;

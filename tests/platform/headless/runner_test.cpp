@@ -69,6 +69,14 @@ TEST(Runner, WritesScreenshots) {
     EXPECT_GT(std::filesystem::file_size(file), 1000u);
 }
 
+TEST(Runner, AScreenshotThatCannotBeWrittenStopsTheRunSayingWhy) {
+    RunResult run = runScript("start\nscreenshot /dev/full\nprint Panel\n");
+    EXPECT_EQ(run.status, 2) << run.out;
+    EXPECT_TRUE(has(run, "script line 2: cannot write the screenshot /dev/full: No space left on device"))
+        << run.out;
+    EXPECT_FALSE(has(run, "print {")) << run.out;
+}
+
 struct BadRun {
     const char* name;
     const char* script;
