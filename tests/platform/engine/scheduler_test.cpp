@@ -1,5 +1,6 @@
 // The scheduler on a bare clock, with behaviours that sit in no scene: the order of the delayed
 // calls due in one frame, cancelling inside a batch, and routines kept by the behaviour they run on.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -61,6 +62,67 @@ Routine stoppingItself(Caller& caller) {
     co_await nextFrame();
     caller.note("went on");
 }
+
+// Notes when the routine that holds it ends, however it ends.
+struct Ending {
+    Caller& caller;
+    std::string name;
+    ~Ending() { caller.note(name + " ended"); }
+};
+
+Routine grandchild(Caller& caller) {
+    Ending ending{caller, "grandchild"};
+    for (int i = 0;; ++i) {
+        caller.note("grandchild step " + std::to_string(i));
+        co_await nextFrame();
+    }
+}
+
+Routine child(Caller& caller) {
+    Ending ending{caller, "child"};
+    caller.note("child began");
+    co_await grandchild(caller);
+}
+
+Routine parent(Caller& caller) {
+    Ending ending{caller, "parent"};
+    co_await child(caller);
+    caller.note("parent went on");
+}
+
+// A child that waits as the case says before it ends, and notes the frame of each of its moments.
+Routine waitingChild(Caller& caller, const GameClock& clock, WaitRequest wait) {
+    caller.note("child began in frame " + std::to_string(clock.frame));
+    if (wait.kind == WaitKind::Seconds) co_await seconds(wait.seconds);
+    if (wait.kind == WaitKind::EndOfFrame) co_await endOfFrame();
+    caller.note("child ended in frame " + std::to_string(clock.frame));
+}
+
+Routine awaitingParent(Caller& caller, const GameClock& clock, WaitRequest wait) {
+    co_await waitingChild(caller, clock, wait);
+    caller.note("parent went on in frame " + std::to_string(clock.frame));
+    co_await nextFrame();
+    caller.note("parent ended in frame " + std::to_string(clock.frame));
+}
+
+// Starts a routine from a delayed call's frame step, as a behaviour would in its update.
+class Starter : public ComponentOf<Starter, Behaviour> {
+public:
+    static constexpr const char* kTypeName = "Starter";
+    Starter(Scheduler& scheduler, Caller& caller, const GameClock& clock, WaitRequest wait)
+        : scheduler_(scheduler), caller_(caller), clock_(clock), wait_(wait) {}
+    void Start() { scheduler_.startRoutine(*this, awaitingParent(caller_, clock_, wait_)); }
+    const OperationTable& operations() const override {
+        static const OperationTable table = OperationTable().add("Start", &Starter::Start);
+        return table;
+    }
+
+private:
+    Scheduler& scheduler_;
+    Caller& caller_;
+    const GameClock& clock_;
+    WaitRequest wait_;
+};
 
 class SchedulerTest : public ::testing::Test {
 protected:
@@ -138,6 +200,51 @@ TEST_F(SchedulerTest, ARoutineThatStopsItsOwnersRoutinesInItsFirstStepGoesNoFurt
     frame();
     EXPECT_TRUE(journal.empty());
 }
+
+TEST_F(SchedulerTest, StoppingAParentMidChildEndsTheChildAndItsOwnChildToo) {
+    scheduler.startRoutine(a, parent(a));
+    frame();
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"a child began", "a grandchild step 0", "a grandchild step 1"}));
+    journal.clear();
+    scheduler.stopRoutines(a);
+    frame();
+    EXPECT_THAT(journal,
+                ::testing::UnorderedElementsAre("a parent ended", "a child ended", "a grandchild ended"));
+    journal.clear();
+    frame();
+    EXPECT_TRUE(journal.empty());
+}
+
+struct ChildCase {
+    std::string name;
+    WaitRequest wait;
+    std::vector<std::string> expected;
+};
+
+class AwaitedChild : public SchedulerTest, public ::testing::WithParamInterface<ChildCase> {};
+
+// Started in frame 1 from a delayed call; frames of an eighth of a second, so times add up exactly.
+TEST_P(AwaitedChild, TheParentGoesOnInTheFrameTheChildEnds) {
+    Starter starter(scheduler, a, clock, GetParam().wait);
+    scheduler.invoke(starter, "Start", 0);
+    for (int i = 0; i < 10; ++i) frame(0.125f);
+    EXPECT_EQ(journal, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Waits, AwaitedChild,
+    ::testing::Values(
+        ChildCase{"EndingInItsFirstStep", {WaitKind::None, 0},
+                  {"a child began in frame 1", "a child ended in frame 1", "a parent went on in frame 1",
+                   "a parent ended in frame 2"}},
+        ChildCase{"EndingAtTheEndOfTheFrameItBegan", {WaitKind::EndOfFrame, 0},
+                  {"a child began in frame 1", "a child ended in frame 1", "a parent went on in frame 1",
+                   "a parent ended in frame 2"}},
+        ChildCase{"WaitingHalfASecond", {WaitKind::Seconds, 0.5f},
+                  {"a child began in frame 1", "a child ended in frame 5", "a parent went on in frame 5",
+                   "a parent ended in frame 6"}}),
+    [](const ::testing::TestParamInfo<ChildCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace sd::test
