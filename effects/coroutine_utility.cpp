@@ -7,11 +7,6 @@
 
 namespace sd {
 
-namespace {
-// An element removed while a routine still acts on it ends that routine where it stands.
-bool gone(const ObjectRef& obj) { return !obj || obj->isRemoved(); }
-}  // namespace
-
 void CoroutineUtility::PopUpOpenEffect(SceneObject* obj) {
     world().log().info("Scale .... Started");
     if (obj) startRoutine(ScaleMaxMinAndFit(obj->ref()));
@@ -48,7 +43,7 @@ Routine CoroutineUtility::ScaleMaxMinAndFit(ObjectRef obj) {
         elapsedTime += deltaTime();
         obj->setLocalScale(lerp(startingScale, scaleMax, elapsedTime / seconds));
         co_await nextFrame();
-        if (gone(obj)) co_return;
+        if (!obj) co_return;
     }
     world().log().info("Scale ....2");
     seconds = 0.2f;
@@ -57,7 +52,7 @@ Routine CoroutineUtility::ScaleMaxMinAndFit(ObjectRef obj) {
         elapsedTime += deltaTime();
         obj->setLocalScale(lerp(obj->localScale(), scaleMin, elapsedTime / seconds));
         co_await nextFrame();
-        if (gone(obj)) co_return;
+        if (!obj) co_return;
     }
     world().log().info("Scale ....3");
     seconds = 0.1f;
@@ -66,7 +61,7 @@ Routine CoroutineUtility::ScaleMaxMinAndFit(ObjectRef obj) {
         elapsedTime += deltaTime();
         obj->setLocalScale(lerp(obj->localScale(), scaleFit, elapsedTime / seconds));
         co_await nextFrame();
-        if (gone(obj)) co_return;
+        if (!obj) co_return;
     }
 }
 
@@ -81,7 +76,7 @@ Routine CoroutineUtility::ScaleUpDown(ObjectRef obj, Color /*color*/) {
         elapsedTime += deltaTime();
         obj->setLocalScale(lerp(startingScale, scaleMax, elapsedTime / seconds));
         co_await nextFrame();
-        if (gone(obj)) co_return;
+        if (!obj) co_return;
     }
     seconds = 0.5f;
     elapsedTime = 0;
@@ -89,7 +84,7 @@ Routine CoroutineUtility::ScaleUpDown(ObjectRef obj, Color /*color*/) {
         elapsedTime += deltaTime();
         obj->setLocalScale(lerp(obj->localScale(), scaleFit, elapsedTime / seconds));
         co_await nextFrame();
-        if (gone(obj)) co_return;
+        if (!obj) co_return;
     }
     if (auto* image = obj->get<Image>()) image->color = Color::white();
 }
@@ -103,7 +98,7 @@ Routine CoroutineUtility::CloseAnimation(ObjectRef obj, float seconds) {
         elapsedTime += deltaTime();
         obj->setLocalScale(lerp(startingScale, scaleMax, elapsedTime / seconds));
         co_await nextFrame();
-        if (gone(obj)) co_return;
+        if (!obj) co_return;
     }
 }
 
@@ -116,21 +111,21 @@ Routine CoroutineUtility::MoveTime(ObjectRef objectToMove, Vec3 end, float secon
         objectToMove->setLocalPosition(lerp(startingPos, end, elapsedTime / seconds));
         elapsedTime += deltaTime();
         co_await endOfFrame();
-        if (gone(objectToMove)) co_return;
+        if (!objectToMove) co_return;
     }
     objectToMove->setLocalPosition(end);
 }
 
 // The rise adds 3 units a step, not a second: how far it goes depends on the frame rate.
 Routine CoroutineUtility::ScaleMoveAndFadeOut(ObjectRef objectToScale, Vec3 end, float seconds) {
-    if (gone(objectToScale)) co_return;
+    if (!objectToScale) co_return;
     float elapsedTime = 0;
     Vec3 startingScale = objectToScale->localScale();
     while (elapsedTime < seconds) {
         elapsedTime += deltaTime();
         objectToScale->setLocalScale(lerp(startingScale, end, elapsedTime / seconds));
         co_await endOfFrame();
-        if (gone(objectToScale)) co_return;
+        if (!objectToScale) co_return;
     }
     objectToScale->setLocalScale(end);
     seconds = 0.5f;
@@ -139,7 +134,7 @@ Routine CoroutineUtility::ScaleMoveAndFadeOut(ObjectRef objectToScale, Vec3 end,
         objectToScale->setLocalPosition(objectToScale->localPosition() + Vec3{0, 3, 0});
         elapsedTime += deltaTime();
         co_await endOfFrame();
-        if (gone(objectToScale)) co_return;
+        if (!objectToScale) co_return;
     }
     world().remove(objectToScale.get());
 }

@@ -22,8 +22,6 @@ constexpr float kLevelFailedAnimDelay = 1;
 const Color kHurryColour = Color::hex(0xFF6B5B);
 constexpr float kBeatSwell = 0.18f;
 constexpr float kBeatSeconds = 0.35f;
-
-bool gone(const ObjectRef& obj) { return !obj || obj->isRemoved(); }
 }  // namespace
 
 // The clock runs exactly while a tick is pending; it never has two, or it would run at twice
@@ -65,12 +63,12 @@ void GamePlay::showTime() {
 // One swell of the display and back; a newer beat takes over from it.
 Routine GamePlay::BeatClock(ObjectRef display, int beat) {
     for (float t = 0; t < kBeatSeconds; t += deltaTime()) {
-        if (gone(display) || beat != clockBeats_) co_return;
+        if (!display || beat != clockBeats_) co_return;
         float swell = std::sin(t / kBeatSeconds * std::numbers::pi_v<float>);
         display->setLocalScale(Vec3::all(1 + kBeatSwell * swell));
         co_await nextFrame();
     }
-    if (!gone(display) && beat == clockBeats_) display->setLocalScale(Vec3::all(1));
+    if (display && beat == clockBeats_) display->setLocalScale(Vec3::all(1));
 }
 
 // Cancels every pending delayed call of the play object, not only the tick.

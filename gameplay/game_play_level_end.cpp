@@ -71,7 +71,7 @@ void GamePlay::countLevelEnd() {
 // From transparent to opaque on the game clock.
 Routine GamePlay::FadeInFailedImage(ObjectRef failed, float duration) {
     float elapsedTime = 0;
-    while (failed && !failed->isRemoved() && elapsedTime < duration) {
+    while (failed && elapsedTime < duration) {
         elapsedTime += deltaTime();
         if (auto* image = failed->get<Image>()) image->color.a = lerp(0.0f, 1.0f, elapsedTime / duration);
         co_await nextFrame();

@@ -20,8 +20,6 @@ constexpr float kWrongSignLife = 2;
 constexpr float kLevelCompletedScreenDelay = 2;
 constexpr float kPulseDelay = 0.6f;
 constexpr float kPulseStep = 0.15f;
-bool gone(const ObjectRef& obj) { return !obj || obj->isRemoved(); }
-
 bool covers(const ObjectRef& obj, Vec2 screenPoint) {
     return obj && obj->activeInHierarchy() && obj->rect() && obj->rect()->screenRect().contains(screenPoint);
 }
@@ -139,7 +137,7 @@ Routine GamePlay::MoveOverSeconds(ObjectRef objectToMove, Vec3 startPos, Vec3 en
         objectToMove->setLocalPosition(lerp(startPos, end, elapsedTime / seconds));
         elapsedTime += deltaTime();
         co_await endOfFrame();
-        if (gone(objectToMove)) co_return;
+        if (!objectToMove) co_return;
     }
     objectToMove->setLocalPosition(end);
 }

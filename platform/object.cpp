@@ -14,6 +14,11 @@ std::shared_ptr<SceneObject> SceneObject::create(World& world, std::string name)
 
 SceneObject::~SceneObject() = default;
 
+SceneObject* ObjectRef::get() const {
+    SceneObject* object = object_.lock().get();
+    return object && !object->isRemoved() ? object : nullptr;
+}
+
 bool SceneObject::activeInHierarchy() const {
     for (const SceneObject* o = this; o; o = o->parent_)
         if (!o->active_) return false;

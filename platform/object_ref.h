@@ -1,5 +1,6 @@
-// A reference to a scene object that does not keep it alive: it reads as empty once the object has
-// been removed, so a routine or a behaviour that outlives its target never touches freed memory.
+// A reference to a scene object that does not keep it alive: it reads as empty from the moment the
+// object is removed (not only once it is freed), so a routine or a behaviour that outlives its
+// target neither touches freed memory nor works on an object that is going.
 #pragma once
 
 #include <memory>
@@ -13,7 +14,7 @@ public:
     ObjectRef() = default;
     ObjectRef(const std::shared_ptr<SceneObject>& object) : object_(object) {}  // NOLINT: implicit by design
 
-    SceneObject* get() const { return object_.lock().get(); }
+    SceneObject* get() const;
     SceneObject* operator->() const { return get(); }
     SceneObject& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }

@@ -94,6 +94,20 @@ TEST_F(ObjectsTest, AClickIsAPressAndAReleaseOnTheSameInteractableButton) {
     EXPECT_TRUE(journal().empty());
 }
 
+TEST_F(ObjectsTest, AReferenceReadsAsEmptyFromTheRemovalOnNotOnlyOnceTheObjectIsFreed) {
+    ObjectRef canvas = game->find("Canvas")->ref();
+    ObjectRef back = game->find("Back")->ref();
+    ObjectRef target = game->find("Target")->ref();
+    game->world().remove(canvas.get());
+    EXPECT_FALSE(canvas);
+    EXPECT_FALSE(back) << "a child goes with its parent";
+    EXPECT_EQ(back.get(), nullptr);
+    EXPECT_TRUE(target);
+    game->frames(1);
+    EXPECT_FALSE(back);
+    EXPECT_EQ(target.get(), game->find("Target"));
+}
+
 TEST_F(ObjectsTest, ACopyOfATemplatePointsIntoItselfAndKeepsOutsideReferences) {
     Probe* target = game->find("Target")->get<Probe>();
     SceneObject* thing = target->other.get();
