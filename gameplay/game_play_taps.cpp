@@ -2,6 +2,7 @@
 // a tap on either picture that lands on no UI element is a wrong tap that costs time, and a tap
 // anywhere else is no guess at all.
 #include "audio/sound_manager.h"
+#include "effects/tween.h"
 #include "gameplay/game_play.h"
 #include "platform/anim/animator.h"
 #include "platform/log.h"
@@ -132,14 +133,7 @@ void GamePlay::ShowMark(int index, bool topObject) {
 }
 
 Routine GamePlay::MoveOverSeconds(ObjectRef objectToMove, Vec3 startPos, Vec3 end, float seconds) {
-    float elapsedTime = 0;
-    while (elapsedTime < seconds) {
-        objectToMove->setLocalPosition(lerp(startPos, end, elapsedTime / seconds));
-        elapsedTime += deltaTime();
-        co_await endOfFrame();
-        if (!objectToMove) co_return;
-    }
-    objectToMove->setLocalPosition(end);
+    return moveOver(std::move(objectToMove), startPos, end, seconds);
 }
 
 // The closing pulse, one pair of areas after another.

@@ -118,6 +118,7 @@ struct ChildAwaiter {
 }  // namespace detail
 
 inline detail::ChildAwaiter operator co_await(Routine&& child) { return {std::move(child)}; }
+inline detail::WaitAwaiter operator co_await(WaitRequest request) { return {request}; }
 
 inline detail::WaitAwaiter seconds(float s) { return {{WaitKind::Seconds, s}}; }
 inline detail::WaitAwaiter nextFrame() { return {{WaitKind::NextFrame, 0}}; }
