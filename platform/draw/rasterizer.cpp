@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/draw/shrunk_textures.h"
+
 namespace sd {
 
 namespace {
@@ -358,8 +360,10 @@ Canvas8 filledCanvas(int width, int height, PackedColor color) {
 
 void rasterize(const DrawList& list, const TextureStore& textures, Canvas8& target) {
     if (target.rgba.size() < static_cast<std::size_t>(target.width) * target.height * 4) return;
+    ShrunkTextures shrunk;
+    shrunk.update(list, textures);
     for (const DrawCommand& command : list.commands) {
-        const Texture& texture = textures.get(command.texture);
+        const Texture& texture = shrunk.pick(command.texture, textures);
         drawCommand(list, command, validTexture(texture) ? texture : textures.get(TextureStore::kWhite),
                     target);
     }

@@ -4,7 +4,9 @@
 // Implements: triangles covered at pixel centres with the top-left fill rule (adjacent triangles
 // neither overlap nor leave seams), clip rectangles and the canvas bounds, bilinear texture sampling
 // clamped to the edges, per-vertex colours interpolated and multiplied in, straight-alpha "source
-// over" blending. Lacks: anti-aliased edges (neither do the GPU backends; shapes come as polygons).
+// over" blending. A texture shown smaller than its pixels is sampled from a copy shrunk to that
+// size, as every renderer draws it (shrunk_textures.h). Lacks: anti-aliased edges (neither do the
+// GPU backends; shapes come as polygons).
 #pragma once
 
 #include <cstdint>

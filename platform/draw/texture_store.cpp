@@ -14,12 +14,6 @@ const Texture& TextureStore::get(int id) const {
     return textures_[static_cast<std::size_t>(id)];
 }
 
-void TextureStore::forgetPixels(int id) {
-    if (id <= kWhite || id >= count()) return;
-    Texture& t = textures_[static_cast<std::size_t>(id)];
-    if (!t.changing) std::vector<std::uint8_t>().swap(t.rgba);
-}
-
 void TextureStore::release(int id) {
     if (id <= kWhite || id >= count()) return;
     Texture& t = textures_[static_cast<std::size_t>(id)];

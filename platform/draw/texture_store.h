@@ -14,7 +14,7 @@ struct Texture {
     int height = 0;
     std::vector<std::uint8_t> rgba;  // width * height * 4 bytes, straight alpha, rows top to bottom
     std::uint32_t version = 1;
-    bool changing = false;  // its pixels change after it is made (the font atlas): never forgotten
+    bool changing = false;  // its pixels change after it is made (the font atlas): never shrunk
 };
 
 class TextureStore {
@@ -25,9 +25,6 @@ public:
     int add(Texture texture);
     const Texture& get(int id) const;
     Texture& edit(int id);  // bumps the version: the backends upload it again
-    // A GPU backend that holds a texture's pixels says so: a texture that does not change then frees
-    // its own copy, which is most of a game's memory. Software drawing keeps every copy.
-    void forgetPixels(int id);
     // The texture is no longer used: it becomes empty (0 x 0) with a new version, so a backend that
     // sees the version change lets go of its copy too. Its id is not given out again.
     void release(int id);

@@ -33,8 +33,9 @@ SdlDrawer::~SdlDrawer() {
         if (slot.texture) SDL_DestroyTexture(slot.texture);
 }
 
-void SdlDrawer::draw(const DrawList& list, TextureStore& textures) {
+void SdlDrawer::draw(const DrawList& list, const TextureStore& textures) {
     releaseUnused(textures);
+    shrunk_.update(list, textures);
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
 
@@ -82,15 +83,17 @@ void SdlDrawer::releaseUnused(const TextureStore& textures) {
     }
 }
 
-SDL_Texture* SdlDrawer::texture(int id, TextureStore& textures) {
+SDL_Texture* SdlDrawer::texture(int id, const TextureStore& textures) {
     if (id < 0 || id >= textures.count()) return nullptr;
     if (static_cast<std::size_t>(id) >= uploaded_.size()) uploaded_.resize(static_cast<std::size_t>(id) + 1);
     Uploaded& slot = uploaded_[static_cast<std::size_t>(id)];
-    const Texture& source = textures.get(id);
-    if (slot.version != source.version) {
+    const Texture& source = shrunk_.pick(id, textures);
+    if (slot.version != source.version || slot.sourceWidth != source.width ||
+        slot.sourceHeight != source.height) {
         slot.version = source.version;
+        slot.sourceWidth = source.width;
+        slot.sourceHeight = source.height;
         slot.failed = !upload(slot, id, source);
-        if (!slot.failed) textures.forgetPixels(id);
     }
     return slot.failed ? nullptr : slot.texture;
 }

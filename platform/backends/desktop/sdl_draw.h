@@ -2,7 +2,9 @@
 // otherwise. The same shape as every draw-list backend: set the state, walk the commands, skip empty
 // clip rectangles, draw the indexed triangles, restore the state. Textures are uploaded the first
 // time a command names them and again whenever the store's version of them changes (the font atlas
-// grows as new glyphs are needed).
+// grows as new glyphs are needed) or the size of copy they are drawn from does: a texture shown
+// smaller than its pixels is drawn from a copy shrunk to that size (shrunk_textures.h), which both
+// SDL's GPU renderers (bilinear, without mipmaps) and its software one (nearest texel) need.
 #pragma once
 
 #include <SDL.h>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "platform/draw/draw_list.h"
+#include "platform/draw/shrunk_textures.h"
 #include "platform/draw/texture_store.h"
 #include "platform/log.h"
 
@@ -27,26 +30,29 @@ public:
     SdlDrawer(const SdlDrawer&) = delete;
     SdlDrawer& operator=(const SdlDrawer&) = delete;
 
-    // Draws the list; a texture's pixels, once on the renderer, are forgotten by the store unless
-    // they change (TextureStore::forgetPixels).
-    void draw(const DrawList& list, TextureStore& textures);
+    void draw(const DrawList& list, const TextureStore& textures);
 
 private:
     struct Uploaded {
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
-        std::uint32_t version = 0;  // the store's version last uploaded, or that failed to upload
+        // What was last uploaded, or failed to upload: the store's version and the size of the
+        // pixels (a shrunk copy's is smaller than the texture's).
+        std::uint32_t version = 0;
+        int sourceWidth = 0;
+        int sourceHeight = 0;
         bool failed = false;
     };
     // The renderer's texture for a store id, uploaded when new or changed; null when it cannot be made.
-    SDL_Texture* texture(int id, TextureStore& textures);
+    SDL_Texture* texture(int id, const TextureStore& textures);
     void releaseUnused(const TextureStore& textures);
     bool upload(Uploaded& slot, int id, const Texture& source);
 
     SDL_Renderer* renderer_;
     Log& log_;
     bool clipsOnCpu_;  // the software renderer: see triangle_clip.h
+    ShrunkTextures shrunk_;
     std::vector<Uploaded> uploaded_;  // by texture id
     std::vector<SDL_Vertex> vertices_;
     std::vector<SDL_Vertex> clipped_;
