@@ -1,9 +1,11 @@
 // How long the headless backend takes to draw a full portrait frame in software: a textured
-// background, the two pictures to compare, a few hundred icons and panels, and the texts.
+// background, the two pictures to compare, a few hundred icons and panels, and the texts; and how
+// long a level picture takes to shrink to the size the smallest window shows it at.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 
+#include "platform/draw/area_filter.h"
 #include "platform/draw/font.h"
 #include "platform/draw/rasterizer.h"
 
@@ -64,6 +66,16 @@ void fullFrame(benchmark::State& state) {
     state.counters["quads"] = static_cast<double>(list.indices.size() / 6);
 }
 BENCHMARK(fullFrame)->Unit(benchmark::kMillisecond);
+
+// A 1000 x 780 picture shown 450 x 351, as at 486 x 864.
+void shrinkPicture(benchmark::State& state) {
+    const Texture picture = makeTexture(1000, 780, false);
+    for (auto _ : state) {
+        Texture copy = shrinkTexture(picture, 450, 351);
+        benchmark::DoNotOptimize(copy.rgba.data());
+    }
+}
+BENCHMARK(shrinkPicture)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace sd

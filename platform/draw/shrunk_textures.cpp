@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 
@@ -13,6 +14,9 @@ namespace {
 
 // A texture shown at nearly its own size is drawn as it is: a copy would only blur it.
 constexpr double kLeastShrink = 0.98;
+// A copy serves while the size shown stays within this share of its own, so that something that
+// bobs or breathes a little is not resampled as it goes.
+constexpr double kCopySlack = 0.05;
 
 struct Scale {
     double alongWidth = 0, alongHeight = 0;  // screen pixels per texel
@@ -66,6 +70,8 @@ bool shrinkable(const Texture& texture) {
     return !texture.changing && texture.width * static_cast<long long>(texture.height) > 1;
 }
 
+bool closeTo(int copy, int wanted) { return std::abs(copy - wanted) <= std::max(1.0, wanted * kCopySlack); }
+
 }  // namespace
 
 void ShrunkTextures::update(const DrawList& list, const TextureStore& textures) {
@@ -101,8 +107,9 @@ void ShrunkTextures::update(const DrawList& list, const TextureStore& textures) 
 // Makes the copy the entry's size wants, unless the size is still changing.
 void ShrunkTextures::settle(Entry& entry, const Texture& source) {
     const bool moving = entry.drawnLastFrame && !(entry.wanted == entry.lastWanted);
-    const bool copyFits = entry.copy.width == entry.wanted.width && entry.copy.height == entry.wanted.height &&
-                          entry.copy.version == source.version;
+    const bool copyFits = entry.copy.width > 0 && entry.copy.version == source.version &&
+                          closeTo(entry.copy.width, entry.wanted.width) &&
+                          closeTo(entry.copy.height, entry.wanted.height);
     if (entry.wanted.width == 0) {
         entry.copy = Texture{0, 0, {}, 0};
     } else if (!copyFits) {
@@ -111,6 +118,11 @@ void ShrunkTextures::settle(Entry& entry, const Texture& source) {
     }
     entry.lastWanted = entry.wanted;
     entry.drawnLastFrame = true;
+}
+
+void ShrunkTextures::forgetCopyPixels(int id) {
+    if (id <= TextureStore::kWhite || id >= static_cast<int>(entries_.size())) return;
+    std::vector<std::uint8_t>().swap(entries_[static_cast<std::size_t>(id)].copy.rgba);
 }
 
 const Texture& ShrunkTextures::pick(int id, const TextureStore& textures) const {

@@ -9,7 +9,7 @@
 // pixels change (the font atlas, whose glyphs are made for the size they are drawn at) is always
 // drawn as it is, and so is one whose size changes from frame to frame (a pop-up growing): a copy
 // is made for the first frame a texture is drawn in, and then again only once its size has stayed
-// the same for two frames.
+// the same for two frames. A copy serves as long as the size shown stays within 5% of its own.
 #pragma once
 
 #include <cstdint>
@@ -33,6 +33,9 @@ public:
     // What to draw texture `id` with this frame: its shrunk copy, or the store's own texture. A
     // copy keeps the version of the texture it was made from, and is smaller than it.
     const Texture& pick(int id, const TextureStore& textures) const;
+    // A GPU backend that holds texture `id`'s copy says so: the copy's pixels are let go, and its
+    // size and version stay to tell whether it still serves.
+    void forgetCopyPixels(int id);
 
 private:
     struct Entry {

@@ -39,8 +39,8 @@ public:
 
 Canvas8 drawnBySdlSoftware(const DrawList& list, TextureStore& textures, int width, int height) {
     Canvas8 canvas{width, height, std::vector<std::uint8_t>(std::size_t(width) * height * 4)};
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(canvas.rgba.data(), width, height, 32, width * 4,
-                                                              SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(canvas.rgba.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     EXPECT_NE(renderer, nullptr) << SDL_GetError();
     if (renderer) {
@@ -100,7 +100,7 @@ struct Mismatch {
 };
 
 // The top picture against the bottom one, pixel by pixel, both ways, but for the difference areas
-// (grown by two pixels for the filter's reach) and a pixel along the pictures' edges.
+// (grown by two pixels for the filter's reach) and the pixels along the pictures' edges.
 Mismatch compare(const Canvas8& screen, Rect top, Rect bottom, float scale,
                  const std::vector<assets::LevelDifference>& differences, int tolerance) {
     const int offsetX = static_cast<int>(std::lround(bottom.x - top.x));
@@ -122,7 +122,8 @@ Mismatch compare(const Canvas8& screen, Rect top, Rect bottom, float scale,
                 std::max(outsideNeighbours(screen, x, y, screen, x + offsetX, y + offsetY),
                          outsideNeighbours(screen, x + offsetX, y + offsetY, screen, x, y));
             if (distance > tolerance) ++mismatch.over;
-            if (distance > mismatch.worst) mismatch = {distance, x - int(top.x), y - int(top.y), mismatch.over};
+            if (distance > mismatch.worst)
+                mismatch = {distance, x - int(top.x), y - int(top.y), mismatch.over};
         }
     }
     return mismatch;
@@ -159,8 +160,8 @@ TEST_P(PictureMatch, BothPicturesOfEveryLevelLookTheSameOutsideTheirDifferences)
     ASSERT_FALSE(levels->empty());
 
     const Case& c = GetParam();
-    TestGame game(SPOTDIFF_CONTENT_DIR, Screen{c.width, c.height, {0, 0, float(c.width), float(c.height)}, false},
-                  {{"level", static_cast<int>(levels->size())}});
+    const Screen screen{c.width, c.height, {0, 0, float(c.width), float(c.height)}, false};
+    TestGame game(SPOTDIFF_CONTENT_DIR, screen, {{"level", static_cast<int>(levels->size())}});
     for (const assets::LevelRecord& level : *levels) {
         SCOPED_TRACE("level " + std::to_string(level.number));
         ASSERT_TRUE(game.load("MainMenu"));
@@ -178,13 +179,13 @@ TEST_P(PictureMatch, BothPicturesOfEveryLevelLookTheSameOutsideTheirDifferences)
         const Rect topRect = topLeftRect(*top), bottomRect = topLeftRect(*bottom);
         const float scale = topRect.width / static_cast<float>(picture->width);
         TextureStore& textures = game.app().resources().textures();
-        Canvas8 screen = c.draw(game.app().drawList(), textures, c.width, c.height);
+        Canvas8 frame = c.draw(game.app().drawList(), textures, c.width, c.height);
         // The picture is drawn where the layout puts it: it has the colours of its file there.
         const Texture& file = textures.get(picture->texture);
         const std::array<double, 3> fileMean = meanColour(file.width, file.height, file.rgba);
-        const std::array<double, 3> shownMean = meanColour(screen.width, screen.height, screen.rgba, topRect);
+        const std::array<double, 3> shownMean = meanColour(frame.width, frame.height, frame.rgba, topRect);
         for (int channel = 0; channel < 3; ++channel) EXPECT_NEAR(shownMean[channel], fileMean[channel], 3);
-        const Mismatch mismatch = compare(screen, topRect, bottomRect, scale, level.differences, kTolerance);
+        const Mismatch mismatch = compare(frame, topRect, bottomRect, scale, level.differences, kTolerance);
         EXPECT_EQ(mismatch.over, 0) << mismatch.over << " pixels differ by more than " << kTolerance
                                     << "; the most, " << mismatch.worst << ", at (" << mismatch.x << ", "
                                     << mismatch.y << ") in the top picture";

@@ -94,6 +94,7 @@ SDL_Texture* SdlDrawer::texture(int id, const TextureStore& textures) {
         slot.sourceWidth = source.width;
         slot.sourceHeight = source.height;
         slot.failed = !upload(slot, id, source);
+        if (!slot.failed) shrunk_.forgetCopyPixels(id);
     }
     return slot.failed ? nullptr : slot.texture;
 }
