@@ -115,7 +115,8 @@ Mismatch compare(const Canvas8& screen, Rect top, Rect bottom, float scale,
             if (!inside(top, x, y) || !inside(bottom, x + offsetX, y + offsetY)) continue;
             const float pictureX = (x + 0.5f - top.x) / scale, pictureY = (y + 0.5f - top.y) / scale;
             const bool inArea = std::any_of(differences.begin(), differences.end(), [&](const auto& d) {
-                return std::hypot(pictureX - d.area.x, pictureY - d.area.y) < d.area.radius + 2 / scale;
+                return std::fabs(pictureX - d.area.x) < d.area.width / 2 + 2 / scale &&
+                       std::fabs(pictureY - d.area.y) < d.area.height / 2 + 2 / scale;
             });
             if (inArea) continue;
             const int distance =
