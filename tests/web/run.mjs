@@ -4,6 +4,7 @@
 import {decodePng, changedShare} from "./png.mjs";
 import {SKIP, defaultPage, findChromium, launchPhone, loadPlaywright, missingForBrowserRun}
     from "./browser.mjs";
+import {handsOn, kWait} from "./game_page.mjs";
 import {serve} from "./static_server.mjs";
 
 const pageDir = process.env.SPOTDIFF_WEB_PAGE || defaultPage;
@@ -18,33 +19,21 @@ if (missing) {
 // The level pictures come slowly, so choosing a level waits for its pictures.
 const server = await serve(pageDir, {contentDelay: 1500});
 const {browser, context} = await launchPhone(playwright, chromium);
-const page = await context.newPage();
 const problems = [];
-page.on("console", (message) => {
-    if (message.type() === "error") problems.push("console: " + message.text());
-});
-page.on("pageerror", (error) => problems.push("page error: " + error.message));
+const newTab = async () => {
+    const tab = await context.newPage();
+    tab.on("console", (message) => {
+        if (message.type() === "error") problems.push("console: " + message.text());
+    });
+    tab.on("pageerror", (error) => problems.push("page error: " + error.message));
+    return tab;
+};
+const page = await newTab();
+// A second tab of the same browser shares the page's localStorage, as the installed app does. The
+// browser gives animation frames to the tab in front only: each is brought there to be played.
+const others = [{}, {}];
 
-const kWait = 20000;
-const sceneIs = (test) => page.waitForFunction(
-    (source) => window.Module && Module.spotdiff && new Function("s", source)(Module.spotdiff.scene()),
-    `return ${test};`, {timeout: kWait});
-const rectOf = async (objectPath) => {
-    const r = await page.evaluate((p) => Module.spotdiff.rect(p), objectPath);
-    if (!r) throw new Error(`nothing on screen at ${objectPath}`);
-    return r;
-};
-// A finger's tap: down, held for a few frames as a person's is, and up.
-const cdp = await context.newCDPSession(page);
-const touch = async (x, y) => {
-    await cdp.send("Input.dispatchTouchEvent", {type: "touchStart", touchPoints: [{x, y}]});
-    await page.waitForTimeout(80);
-    await cdp.send("Input.dispatchTouchEvent", {type: "touchEnd", touchPoints: []});
-};
-const tap = async (objectPath) => {
-    const r = await rectOf(objectPath);
-    await touch(r.centerX, r.centerY);
-};
+const {sceneIs, rectOf, touch, tap} = await handsOn(context, page);
 const shot = async (r) => {
     const clip = {x: r.x, y: r.y, width: r.width, height: r.height};
     return decodePng(await page.screenshot({clip}));
@@ -64,7 +53,7 @@ const steps = [
         if (await page.isHidden("#loading")) throw new Error("no loading indicator while the pictures come");
         await sceneIs("s.startsWith('GamePlay')");
         if (await page.isVisible("#loading")) throw new Error("the loading indicator stays up");
-        const top = await shot(await rectOf("Canvas/GamePlay/Top"));
+        const top = await shot(await rectOf("GamePlay/Top"));
         const blank = {...top, rgba: top.rgba.map((v, i) => top.rgba[i % 4])};
         if (changedShare(top, blank) < 0.2) throw new Error("the top picture is empty");
     }],
@@ -98,8 +87,8 @@ const steps = [
     }],
     ["a touch on a difference marks it on the screen", async () => {
         await page.waitForTimeout(1500);  // the board's opening
-        const found = await rectOf("Canvas/GamePlay/Top/Diff0");
-        const untouched = await rectOf("Canvas/GamePlay/Top/Diff1");
+        const found = await rectOf("GamePlay/Top/Diff0");
+        const untouched = await rectOf("GamePlay/Top/Diff1");
         const [foundBefore, untouchedBefore] = [await shot(found), await shot(untouched)];
         await touch(found.centerX, found.centerY);
         await page.waitForTimeout(1000);
@@ -110,14 +99,51 @@ const steps = [
         if (elsewhere > 0.01)
             throw new Error(`an untouched difference changed too (${elsewhere.toFixed(3)})`);
     }],
+    ["two more tabs open on the menu before the first completes its level", async () => {
+        for (const tab of others) {
+            tab.page = await newTab();
+            tab.hands = await handsOn(context, tab.page);
+            await tab.page.goto(server.url);
+            await tab.hands.sceneIs("s === 'MainMenu'");
+        }
+        await page.bringToFront();
+    }],
     ["finding all five completes the level and stores the progress", async () => {
         for (let k = 1; k < 5; ++k) {
-            await tap(`Canvas/GamePlay/Top/Diff${k}`);
+            await tap(`GamePlay/Top/Diff${k}`);
             await page.waitForTimeout(300);
         }
         await page.waitForFunction(() => (localStorage.getItem("spotdiff.prefs") || "").includes("level"),
                                    null, {timeout: kWait});
         if (!/level\D+2\b/.test(await storedPrefs())) throw new Error(`stored: ${await storedPrefs()}`);
+    }],
+    ["the second tab switches the music off: the level the first reached stays stored", async () => {
+        const {page: tab, hands} = others[0];
+        await tab.bringToFront();
+        await hands.tap("SettingsButton");
+        await tab.waitForTimeout(1200);
+        await hands.tap("SettingsPanel/BG/Music");
+        await tab.waitForFunction(() => /_music_=0/.test(localStorage.getItem("spotdiff.prefs")), null,
+                                  {timeout: kWait});
+        if (!/level=2\b/.test(await storedPrefs())) throw new Error(`stored: ${await storedPrefs()}`);
+        await tab.close();
+    }],
+    ["the third tab, which has saved nothing, takes in the first's progress: back on its menu from " +
+     "level 1, level 2 opens there without a reload", async () => {
+        const {page: tab, hands} = others[1];
+        await tab.bringToFront();
+        await hands.tap("Level1");
+        await hands.sceneIs("s.startsWith('GamePlay')");
+        await tab.waitForTimeout(1500);  // the board's opening
+        await hands.tap("TopPanel/Pause");
+        await tab.waitForTimeout(1200);
+        await hands.tap("PausePanel/BG/Menu");
+        await hands.sceneIs("s === 'MainMenu'");
+        await tab.waitForTimeout(500);
+        await hands.tap("Level2");
+        await hands.sceneIs("s.startsWith('GamePlay')");
+        await tab.close();
+        await page.bringToFront();
     }],
     ["a reload keeps the progress: level 2 is open", async () => {
         await page.reload();
@@ -161,6 +187,38 @@ const steps = [
         // What the browser and the game said of the offline fetches is expected; nothing else is.
         const offline = problems.splice(problemsBefore);
         problems.push(...offline.filter((p) => !/Failed to load resource|error Cannot start/.test(p)));
+    }],
+    ["a corrupt store that a full localStorage leaves no room to keep aside is never overwritten",
+     async () => {
+        const problemsBefore = problems.length;
+        const filled = await page.evaluate(() => {
+            localStorage.setItem("spotdiff.prefs", "garbage");
+            // Smaller and smaller fillers until not one more character fits.
+            let n = 0;
+            for (let size = 64 * 1024; size >= 1; size = Math.floor(size / 8)) {
+                try {
+                    for (;; ++n) localStorage.setItem(`filler${n}`, "x".repeat(size));
+                } catch (e) {}
+            }
+            return n;
+        });
+        await page.reload();
+        await sceneIs("s === 'MainMenu'");
+        await page.waitForTimeout(500);
+        await tap("SettingsButton");
+        await page.waitForTimeout(1200);
+        await tap("SettingsPanel/BG/Sound");
+        const said = await page.evaluate(() => Module.spotdiff.lines().filter((l) => l.startsWith("error ")));
+        const stored = await storedPrefs();
+        await page.evaluate((n) => {
+            for (let k = 0; k < n; ++k) localStorage.removeItem(`filler${k}`);
+        }, filled);
+        if (stored !== "garbage") throw new Error(`the store was overwritten: ${stored}`);
+        const refused = said.length === 1 && /cannot be kept aside.*saving nothing/.test(said[0]);
+        if (!refused)
+            throw new Error(`expected one line saying the store is left as it is, got:\n${said.join("\n")}`);
+        const logged = problems.splice(problemsBefore);
+        problems.push(...logged.filter((p) => !p.includes("cannot be kept aside")));
     }],
     ["no errors on the console or the page", async () => {
         if (problems.length) throw new Error(problems.join("\n"));

@@ -168,18 +168,33 @@ var LibrarySpotdiff = {
         }
     },
 
-    // Moves unreadable contents to a key of their own, for a person to look at; 1 when it could.
+    // Moves unreadable contents to the first free key of three, for a person to look at, never over
+    // an earlier copy; the key it used (to free), or 0 when it could not.
     sdweb_storage_keep_aside: function() {
         SD.storageError = "";
+        var names = [".corrupt", ".corrupt.2", ".corrupt.3"].map(function(n) { return SD.kStorageKey + n; });
         try {
             var storage = window.localStorage;
-            storage.setItem(SD.kStorageKey + ".corrupt", storage.getItem(SD.kStorageKey) || "");
-            storage.removeItem(SD.kStorageKey);
-            return 1;
+            for (var i = 0; i < names.length; ++i) {
+                if (storage.getItem(names[i]) !== null) continue;
+                storage.setItem(names[i], storage.getItem(SD.kStorageKey) || "");
+                storage.removeItem(SD.kStorageKey);
+                return allocateUTF8(names[i]);
+            }
+            SD.storageError = "three copies are kept aside already (" + names.join(", ") + ")";
         } catch (e) {
             SD.storageError = "localStorage refused to keep the entry aside: " + e.name;
-            return 0;
         }
+        return 0;
+    },
+
+    // Another tab (or the installed app) of this origin wrote the store: the game takes it in.
+    sdweb_storage_watch: function() {
+        window.addEventListener("storage", function(event) {
+            // A null key: the whole storage was cleared.
+            if (event.key === SD.kStorageKey || event.key === null)
+                ccall("sdweb_storage_changed", null, [], []);
+        });
     },
 
     sdweb_storage_error: function() {

@@ -1,8 +1,23 @@
 #include "platform/backends/web/local_storage.h"
 
+#include <emscripten.h>
+
 #include "platform/backends/web/web_js.h"
 
+namespace {
+
+// The page has one store; the browser's storage event reaches it through here.
+std::function<void()> theWatcher;
+
+}  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void sdweb_storage_changed() {
+    if (theWatcher) theWatcher();
+}
+
 namespace sd {
+
+LocalStorage::~LocalStorage() { theWatcher = nullptr; }
 
 std::optional<std::string> LocalStorage::read() {
     char* text = sdweb_storage_read();
@@ -18,9 +33,14 @@ bool LocalStorage::write(const std::string& contents) {
 }
 
 std::string LocalStorage::keepAside() {
-    bool kept = sdweb_storage_keep_aside() != 0;
+    std::string aside = takeJsText(sdweb_storage_keep_aside());
     lastError_ = takeJsText(sdweb_storage_error());
-    return kept ? "localStorage spotdiff.prefs.corrupt" : "";
+    return aside.empty() ? "" : "localStorage " + aside;
+}
+
+void LocalStorage::watch(std::function<void()> changed) {
+    theWatcher = std::move(changed);
+    sdweb_storage_watch();
 }
 
 }  // namespace sd

@@ -1,7 +1,9 @@
 // The preference store's bytes in the browser's localStorage, under one key. A write is one
 // setItem, so the entry holds the old text or the new one; a refused write (storage full, or
 // switched off in private browsing) returns false, and the store logs its line and goes on with the
-// values in memory.
+// values in memory. Another tab of the page, or the installed app, shares the entry: the browser's
+// storage event tells this one when the other has written. A tab's read and write follow each other
+// within one task of the page, so no other tab's write falls between them and there is no lock.
 #pragma once
 
 #include "platform/store/preference_storage.h"
@@ -10,9 +12,15 @@ namespace sd {
 
 class LocalStorage : public PreferenceStorage {
 public:
+    LocalStorage() = default;
+    ~LocalStorage() override;
+    LocalStorage(const LocalStorage&) = delete;
+    LocalStorage& operator=(const LocalStorage&) = delete;
+
     std::optional<std::string> read() override;
     bool write(const std::string& contents) override;
     std::string keepAside() override;
+    void watch(std::function<void()> changed) override;
     std::string lastError() const override { return lastError_; }
     std::string describe() const override { return "localStorage spotdiff.prefs"; }
 

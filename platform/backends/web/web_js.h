@@ -16,7 +16,8 @@ void sdweb_audio_suspend(int suspend);
 
 char* sdweb_storage_read();
 int sdweb_storage_write(const char* text);
-int sdweb_storage_keep_aside();
+char* sdweb_storage_keep_aside();
+void sdweb_storage_watch();
 char* sdweb_storage_error();
 
 void sdweb_fetch(const char* root, const char* path);

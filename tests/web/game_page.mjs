@@ -1,0 +1,26 @@
+// A page of the game in the browser test, driven as a player would: its scene awaited, its objects
+// found on screen and touched with a finger. Each tab of the browser gets its own.
+export const kWait = 20000;
+
+export async function handsOn(context, page) {
+    const sceneIs = (test) => page.waitForFunction(
+        (source) => window.Module && Module.spotdiff && new Function("s", source)(Module.spotdiff.scene()),
+        `return ${test};`, {timeout: kWait});
+    const rectOf = async (objectPath) => {
+        const r = await page.evaluate((p) => Module.spotdiff.rect(p), objectPath);
+        if (!r) throw new Error(`nothing on screen at ${objectPath}`);
+        return r;
+    };
+    // A finger's tap: down, held for a few frames as a person's is, and up.
+    const cdp = await context.newCDPSession(page);
+    const touch = async (x, y) => {
+        await cdp.send("Input.dispatchTouchEvent", {type: "touchStart", touchPoints: [{x, y}]});
+        await page.waitForTimeout(80);
+        await cdp.send("Input.dispatchTouchEvent", {type: "touchEnd", touchPoints: []});
+    };
+    const tap = async (objectPath) => {
+        const r = await rectOf(objectPath);
+        await touch(r.centerX, r.centerY);
+    };
+    return {sceneIs, rectOf, touch, tap};
+}
