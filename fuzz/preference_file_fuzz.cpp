@@ -1,7 +1,8 @@
 // The preference file's reader on any bytes: it reads them whole or names the line that is wrong,
 // keeping nothing of a file it rejects; what it reads, written back, reads as the same values; and
 // the store started on those bytes either takes them or keeps them aside with one error line, and
-// saves a file that reads back.
+// saves a file that reads back, with the level it read never lowered.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -48,8 +49,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     sd::PreferenceStore store(std::move(storage), log);
     check(log.errors == (parsed.ok() ? 0 : 1), "one error line exactly for a file that cannot be read");
     check(parsed.ok() || memory.keptAside() == std::string(text), "an unreadable file is kept aside whole");
+    store.keepHighest("level");
     store.setInt("level", static_cast<int>(size));
     store.save();
     check(memory.contents() && sd::parsePreferences(*memory.contents()).ok(), "the saved file reads back");
+    int written = static_cast<int>(size);
+    auto level = parsed.values.find("level");
+    int highest = level == parsed.values.end() ? written : std::max(level->second, written);
+    check(sd::parsePreferences(*memory.contents()).values["level"] == highest, "a save keeps the higher level");
     return 0;
 }
