@@ -60,6 +60,7 @@ public:
     virtual void lateUpdate() {}
     virtual void onDestroy() {}
     virtual const OperationTable& operations() const;
+    Behaviour* asBehaviour() override { return this; }
 
     // Calls the operation `name` of this behaviour after `seconds` of game time.
     void invoke(std::string_view operation, float seconds);

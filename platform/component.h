@@ -12,6 +12,7 @@ namespace sd {
 
 class SceneObject;
 class World;
+class Behaviour;
 class Drawable;
 class Graphic;
 
@@ -32,6 +33,7 @@ public:
     // What the frame loop and the painter ask of every component, without a cast.
     virtual Drawable* asDrawable() { return nullptr; }
     virtual Graphic* asGraphic() { return nullptr; }
+    virtual Behaviour* asBehaviour() { return nullptr; }
     virtual std::unique_ptr<Component> clone() const = 0;
     virtual void fields(FieldVisitor&) {}
     // The fields only the code sets - what the component keeps while it runs, and its class-wide

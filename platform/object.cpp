@@ -14,6 +14,13 @@ std::shared_ptr<SceneObject> SceneObject::create(World& world, std::string name)
 
 SceneObject::~SceneObject() = default;
 
+Behaviour* SceneObject::behaviour(std::string_view typeName) const {
+    for (auto& c : components_)
+        if (c->typeName() == typeName && !c->removed())
+            if (Behaviour* b = c->asBehaviour()) return b;
+    return nullptr;
+}
+
 SceneObject* ObjectRef::get() const {
     SceneObject* object = object_.lock().get();
     return object && !object->isRemoved() ? object : nullptr;

@@ -83,6 +83,8 @@ public:
     }
     template <class T>
     T* getInChildren() const;
+    // The first behaviour whose class is named so (as scene files and button bindings name them).
+    Behaviour* behaviour(std::string_view typeName) const;
     template <class T, class... Args>
     T& add(Args&&... args) {
         return static_cast<T&>(addComponent(std::make_unique<T>(std::forward<Args>(args)...)));

@@ -81,7 +81,7 @@ void World::enableTree(SceneObject& object) {
     std::vector<Component*> components;
     for (auto& c : object.components_) components.push_back(c.get());
     for (Component* c : components) {
-        auto* b = dynamic_cast<Behaviour*>(c);
+        auto* b = c->asBehaviour();
         if (!b || b->removed()) continue;
         if (!b->awoken_) {
             b->awoken_ = true;
@@ -97,7 +97,7 @@ void World::enableTree(SceneObject& object) {
 
 void World::disableTree(SceneObject& object) {
     for (auto& c : object.components_) {
-        auto* b = dynamic_cast<Behaviour*>(c.get());
+        auto* b = c->asBehaviour();
         if (!b || !b->awoken_ || b->removed()) continue;
         scheduler_.stopRoutines(*b);
         if (b->enabled()) b->onDisable();
@@ -116,7 +116,7 @@ void World::objectDeactivated(SceneObject& object) {
 }
 
 void World::componentAdded(Component& component) {
-    auto* b = dynamic_cast<Behaviour*>(&component);
+    auto* b = component.asBehaviour();
     if (!b || !isLive(component.object()) || !component.object().activeInHierarchy()) return;
     b->awoken_ = true;
     behaviours_.push_back(b);
@@ -125,7 +125,7 @@ void World::componentAdded(Component& component) {
 }
 
 void World::componentEnabledChanged(Component& component) {
-    auto* b = dynamic_cast<Behaviour*>(&component);
+    auto* b = component.asBehaviour();
     if (!b || !b->awoken_ || !component.object().activeInHierarchy() || !isLive(component.object())) return;
     if (b->enabled()) {
         b->onEnable();
@@ -143,7 +143,7 @@ std::shared_ptr<SceneObject> World::createObject(std::string name) {
 }
 
 void World::endBehaviour(Component& component, bool wasActive) {
-    auto* b = dynamic_cast<Behaviour*>(&component);
+    auto* b = component.asBehaviour();
     if (!b) return;
     if (b->awoken_ && !b->removed()) {
         if (wasActive && b->enabled()) b->onDisable();
@@ -221,6 +221,16 @@ SceneObject* World::forEachObject(const std::function<bool(SceneObject&)>& visit
 
 SceneObject* World::findActiveByName(std::string_view name) const {
     return forEachObject([&](SceneObject& o) { return o.name() == name && o.activeInHierarchy(); });
+}
+
+Behaviour* World::findBehaviour(std::string_view typeName) const {
+    Behaviour* found = nullptr;
+    forEachObject([&](SceneObject& o) {
+        if (!o.activeInHierarchy()) return false;
+        if (Behaviour* b = o.behaviour(typeName); b && b->enabled()) found = b;
+        return found != nullptr;
+    });
+    return found;
 }
 
 SceneObject* World::instantiate(const SceneObject& source) {

@@ -108,6 +108,8 @@ public:
     template <class T>
     std::vector<T*> findComponents() const;
     SceneObject* findActiveByName(std::string_view name) const;
+    // The first enabled behaviour of the class named so on an active object (the runner's `call`).
+    Behaviour* findBehaviour(std::string_view typeName) const;
     // Visits every object of the loaded scenes, depth first, in scene order (inactive ones too);
     // stops when `visit` returns true and returns that object.
     SceneObject* forEachObject(const std::function<bool(SceneObject&)>& visit) const;

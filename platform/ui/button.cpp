@@ -17,10 +17,7 @@ void Button::fields(FieldVisitor& v) {
 namespace {
 void runBinding(const ButtonBinding& binding, const std::string& buttonName, Log& log) {
     SceneObject* target = binding.target.get();
-    Behaviour* behaviour = nullptr;
-    if (target)
-        for (auto& c : target->components())
-            if (c->typeName() == binding.component && !c->removed()) behaviour = dynamic_cast<Behaviour*>(c.get());
+    Behaviour* behaviour = target ? target->behaviour(binding.component) : nullptr;
     if (!behaviour || !behaviour->call(binding.operation, binding.argument))
         log.error("Button '" + buttonName + "' is bound to " + binding.component + "." + binding.operation +
                   ", which does not exist");

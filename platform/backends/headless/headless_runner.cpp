@@ -193,13 +193,7 @@ bool Runner::execute(const ScriptCommand& c) {
     case K::Call: {
         auto dot = c.text.find('.');
         std::string type = c.text.substr(0, dot), operation = c.text.substr(dot + 1);
-        Behaviour* target = nullptr;
-        world.forEachObject([&](SceneObject& o) {
-            if (!o.activeInHierarchy()) return false;
-            for (auto& comp : o.components())
-                if (comp->typeName() == type && comp->enabled()) target = dynamic_cast<Behaviour*>(comp.get());
-            return target != nullptr;
-        });
+        Behaviour* target = world.findBehaviour(type);
         if (!target) return fail(c, "no active behaviour " + type);
         if (!target->call(operation, c.numbers.empty() ? 0 : static_cast<int>(c.numbers[0])))
             return fail(c, type + " has no operation " + operation);
