@@ -28,18 +28,17 @@ class OperationTable {
 public:
     struct Operation {
         std::string name;
-        bool takesInt = false;
-        std::function<void(Behaviour&, int)> call;
+        std::function<void(Behaviour&, int)> call;  // an operation without an argument ignores it
     };
 
     template <class T>
     OperationTable& add(std::string name, void (T::*op)()) {
-        operations_.push_back({std::move(name), false, [op](Behaviour& b, int) { (static_cast<T&>(b).*op)(); }});
+        operations_.push_back({std::move(name), [op](Behaviour& b, int) { (static_cast<T&>(b).*op)(); }});
         return *this;
     }
     template <class T>
     OperationTable& add(std::string name, void (T::*op)(int)) {
-        operations_.push_back({std::move(name), true, [op](Behaviour& b, int v) { (static_cast<T&>(b).*op)(v); }});
+        operations_.push_back({std::move(name), [op](Behaviour& b, int v) { (static_cast<T&>(b).*op)(v); }});
         return *this;
     }
     const Operation* find(std::string_view name) const;

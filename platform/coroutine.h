@@ -7,13 +7,11 @@
 namespace sd::co {
 using std::coroutine_handle;
 using std::suspend_always;
-using std::suspend_never;
 }  // namespace sd::co
 #else
 #include <experimental/coroutine>
 namespace sd::co {
 using std::experimental::coroutine_handle;
 using std::experimental::suspend_always;
-using std::experimental::suspend_never;
 }  // namespace sd::co
 #endif
