@@ -50,6 +50,8 @@ public:
     // Taps the centre of the object's rectangle.
     void tapObject(const SceneObject& object);
     void pointerFrame(PointerState pointer);
+    // The screen from the next frame on, as when a window is resized.
+    void resize(Screen screen) { screen_ = screen; }
 
     App& app() { return *app_; }
     World& world() { return app_->world(); }
