@@ -123,6 +123,7 @@ void WebGlDrawer::draw(const DrawList& list, const TextureStore& textures, int w
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     if (list.commands.empty()) return;
+    shrunk_.update(list, textures);
     glUniform2f(screenUniform_, static_cast<float>(width), static_cast<float>(height));
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(DrawVertex)),
                  list.vertices.data(), GL_STREAM_DRAW);
@@ -143,7 +144,7 @@ void WebGlDrawer::bind(int id, const TextureStore& textures) {
     if (id < 0 || id >= textures.count()) id = TextureStore::kWhite;
     if (static_cast<std::size_t>(id) >= textures_.size()) textures_.resize(static_cast<std::size_t>(id) + 1);
     GpuTexture& gpu = textures_[static_cast<std::size_t>(id)];
-    const Texture& texture = textures.get(id);
+    const Texture& texture = shrunk_.pick(id, textures);
     if (!gpu.name) {
         glGenTextures(1, &gpu.name);
         glBindTexture(GL_TEXTURE_2D, gpu.name);
@@ -155,10 +156,11 @@ void WebGlDrawer::bind(int id, const TextureStore& textures) {
     } else {
         glBindTexture(GL_TEXTURE_2D, gpu.name);
     }
-    if (gpu.version != texture.version) {
+    if (gpu.version != texture.version || gpu.width != texture.width || gpu.height != texture.height) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      texture.rgba.data());
-        gpu.version = texture.version;
+        gpu = {gpu.name, texture.version, texture.width, texture.height};
+        shrunk_.forgetCopyPixels(id);
     }
 }
 

@@ -1,6 +1,8 @@
 // The draw list through WebGL: one shader for textured, vertex-coloured triangles with straight
 // alpha blending, a GPU texture per TextureStore id uploaded the first time it is drawn and again
-// whenever its version changes, and the scissor for clip rectangles.
+// whenever its version changes or the size of copy it is drawn from does, and the scissor for clip
+// rectangles. A texture shown smaller than its pixels is drawn from a copy shrunk to that size
+// (shrunk_textures.h), as on every renderer: WebGL 1 has no mipmaps for pictures of any size.
 #pragma once
 
 #include <GLES2/gl2.h>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "platform/draw/draw_list.h"
+#include "platform/draw/shrunk_textures.h"
 #include "platform/draw/texture_store.h"
 
 namespace sd {
@@ -25,7 +28,10 @@ public:
 private:
     struct GpuTexture {
         GLuint name = 0;
+        // What was last uploaded: the store's version and the size of the pixels (a shrunk copy's
+        // is smaller than the texture's).
         std::uint32_t version = 0;
+        int width = 0, height = 0;
     };
     bool buildProgram(std::string& why);
     void bind(int id, const TextureStore& textures);
@@ -35,6 +41,7 @@ private:
     GLint screenUniform_ = -1;
     GLuint vertexBuffer_ = 0;
     GLuint indexBuffer_ = 0;
+    ShrunkTextures shrunk_;
     std::vector<GpuTexture> textures_;  // by TextureStore id
 };
 
