@@ -1,6 +1,7 @@
 #include "progress/game_controller.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "gameplay/game_play.h"
 #include "platform/log.h"
@@ -66,8 +67,10 @@ int GameController::GetLevelUnlocked() {
     return std::min(levelUnlocked, MaxLevels);
 }
 
+// A store edited to the largest int stays there: the level never wraps round to a negative one.
 void GameController::IncrementLevel() {
-    if (currentLevelClicked >= levelUnlocked) levelUnlocked += 1;
+    if (currentLevelClicked >= levelUnlocked && levelUnlocked < std::numeric_limits<int>::max())
+        levelUnlocked += 1;
     world().prefs().setInt(LEVEL, levelUnlocked);
     world().prefs().save();
 }

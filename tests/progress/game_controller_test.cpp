@@ -2,6 +2,8 @@
 // the one instance across scene loads, and the advertising it paces.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/object.h"
 #include "platform/store/preference_store.h"
 #include "progress/game_controller.h"
@@ -76,6 +78,15 @@ TEST_F(Controller, CompletingLevelThirtyStoresThirtyOne) {
     EXPECT_EQ(game->prefs().getInt("level", 0), 31);
     EXPECT_EQ(controller->GetLevelUnlocked(), 30);
     EXPECT_EQ(controller->GetPageNo(), 5);
+}
+
+TEST_F(Controller, CompletingALevelAtTheLargestStoredLevelKeepsItThere) {
+    start({{"level", std::numeric_limits<int>::max()}});
+    controller->GetLevelUnlocked();
+    controller->SetCurrentLevelClicked(std::numeric_limits<int>::max());
+    controller->IncrementLevel();
+    EXPECT_EQ(game->prefs().getInt("level", 0), std::numeric_limits<int>::max());
+    EXPECT_EQ(controller->GetLevelUnlocked(), 30);
 }
 
 TEST_F(Controller, TheNextLevelStopsAtThirty) {
