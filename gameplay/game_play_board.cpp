@@ -26,6 +26,23 @@ std::string describe(const Rect& r) {
                   r.height);
     return text;
 }
+
+// What keeps the first `areas` positions from each placing a difference the player can tap: one
+// off either picture (its centre outside the picture's rectangle), or two in the same place.
+std::string placementProblem(const std::vector<Vec2>& positions, std::size_t areas,
+                             std::initializer_list<const SceneObject*> pictures) {
+    for (std::size_t k = 0; k < areas; ++k) {
+        Vec2 p = positions[k];
+        for (const SceneObject* picture : pictures)
+            if (picture->rect() && !picture->rect()->rect().contains(p))
+                return "position " + std::to_string(k) + " (" + formatFloat(p.x) + ", " + formatFloat(p.y) +
+                       ") lies off the picture";
+        for (std::size_t j = 0; j < k; ++j)
+            if ((p - positions[j]).length() < 1.0f)
+                return "positions " + std::to_string(j) + " and " + std::to_string(k) + " are the same";
+    }
+    return {};
+}
 }  // namespace
 
 void GamePlay::awake() {
@@ -80,8 +97,9 @@ void GamePlay::InitGamePlay(int index) {
     StartTimer();
 }
 
-// What keeps the level from being played, or nothing: without both pictures, or without a
-// position for every difference area, some difference could never be found.
+// What keeps the level from being played, or nothing: without both pictures, without a position
+// for every difference area, or with one off the pictures or two in one place, some difference
+// could never be found.
 std::string GamePlay::levelDataProblem(int index) const {
     if (!topObject || !bottomObject) return "the play object needs the children \"Top\" and \"Bottom\"";
     if (index < 1 || index > static_cast<int>(markPositions.size()))
@@ -91,7 +109,8 @@ std::string GamePlay::levelDataProblem(int index) const {
     if (positions < static_cast<std::size_t>(areas))
         return "it has " + std::to_string(positions) + " positions for " + std::to_string(areas) +
                " difference areas";
-    return {};
+    return placementProblem(markPositions[static_cast<std::size_t>(index - 1)].Positions,
+                            static_cast<std::size_t>(areas), {topObject.get(), bottomObject.get()});
 }
 
 // A level that cannot be completed is not started: no clock runs, and the player is taken back to

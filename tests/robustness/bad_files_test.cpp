@@ -54,6 +54,18 @@ std::string levelsWith(const std::function<void(json& levelOne)>& change) {
     return levels.dump();
 }
 
+// Level 1 with its position k at (x, y); its pictures are 1000 by 780, centred on their middle.
+std::function<void(PatchedContent&)> positionOfLevelOne(int k, double x, double y) {
+    return [=](PatchedContent& c) {
+        c.replace("levels.json", levelsWith([&](json& level) { level["positions"][k] = {x, y}; }));
+    };
+}
+
+std::string offThePicture(const std::string& position) {
+    return "GamePlay: level 1 cannot be started: " + position +
+           " lies off the picture; back to the main menu";
+}
+
 // An object named L1 holding L2 ... down to L`levels`, which holds `innermost` (an object, or nothing).
 std::string nestedObjects(int levels, const std::string& innermost = "") {
     std::string text = innermost;
@@ -278,6 +290,20 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 {"GamePlay: level 1 cannot be started: it has 3 positions for 5 difference areas; back "
                  "to the main menu"},
+                Outcome::StaysInTheMenu},
+        BadFile{"LevelWithAPositionFarOffThePicture", positionOfLevelOne(1, 3e38, -86),
+                {offThePicture("position 1 (3e+38, -86)")}, Outcome::StaysInTheMenu},
+        BadFile{"LevelWithAPositionFarAboveThePicture", positionOfLevelOne(4, 0, 1e10),
+                {offThePicture("position 4 (0, 1e+10)")}, Outcome::StaysInTheMenu},
+        BadFile{"LevelWithAPositionJustOffThePicture", positionOfLevelOne(2, 501, 0),
+                {offThePicture("position 2 (501, 0)")}, Outcome::StaysInTheMenu},
+        BadFile{"LevelWhosePositionsAreAllTheSame",
+                [](PatchedContent& c) {
+                    c.replace("levels.json", levelsWith([](json& level) {
+                                  for (json& p : level["positions"]) p = {10, 20};
+                              }));
+                },
+                {"GamePlay: level 1 cannot be started: positions 0 and 1 are the same; back to the main menu"},
                 Outcome::StaysInTheMenu},
         BadFile{"LevelWithAPositionThatIsNoPoint",
                 [](PatchedContent& c) {

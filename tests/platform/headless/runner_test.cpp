@@ -99,39 +99,36 @@ INSTANTIATE_TEST_SUITE_P(Cases, RunnerErrors, ::testing::Values(
     BadRun{"notStarted", "tap 10 10\n", "script line 1: the game has not been started"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A script of `bytes` bytes: a long comment, then quit.
+std::string scriptOfBytes(std::size_t bytes) { return std::string(bytes - 6, '#') + "\nquit\n"; }
+
 struct BadScriptFile {
     const char* name;
-    std::string options;  // a --script after the test's own one replaces it
+    std::string script;   // what the test's own script file holds
+    std::string options;  // a --script here replaces that file
     const char* message;
 };
 
 class UnreadableScript : public ::testing::TestWithParam<BadScriptFile> {};
 
 TEST_P(UnreadableScript, StopsWithStatusTwoSayingWhy) {
-    RunResult run = runScript("start\n", GetParam().options);
+    RunResult run = runScript(GetParam().script, GetParam().options);
     EXPECT_EQ(run.status, 2) << run.out;
     EXPECT_TRUE(has(run, GetParam().message)) << run.out;
     EXPECT_FALSE(has(run, "scene ")) << run.out;
 }
 
-std::string scriptOfBytes(std::size_t bytes) {
-    std::string path = (std::filesystem::temp_directory_path() /
-                        ("spotdiff-runner-" + std::to_string(bytes) + "-bytes.txt")).string();
-    std::ofstream(path) << std::string(bytes - 6, '#') << "\nquit\n";
-    return path;
-}
-
 INSTANTIATE_TEST_SUITE_P(Cases, UnreadableScript, ::testing::Values(
-    BadScriptFile{"directory", "--script /", "cannot read the script /: Is a directory"},
-    BadScriptFile{"endlessDevice", "--script /dev/zero",
+    BadScriptFile{"directory", "start\n", "--script /", "cannot read the script /: Is a directory"},
+    BadScriptFile{"endlessDevice", "start\n", "--script /dev/zero",
                   "cannot read the script /dev/zero: more than 1048576 bytes"},
-    BadScriptFile{"overAMegabyte", "--script " + scriptOfBytes((1 << 20) + 1), "more than 1048576 bytes"},
-    BadScriptFile{"missing", "--script /nonexistent/script.txt",
+    BadScriptFile{"overAMegabyte", "start\n" + scriptOfBytes(1 << 20), "", "more than 1048576 bytes"},
+    BadScriptFile{"missing", "start\n", "--script /nonexistent/script.txt",
                   "cannot read the script /nonexistent/script.txt: No such file or directory"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Runner, ReadsAScriptOfAMegabyte) {
-    RunResult run = runScript("", "--script " + scriptOfBytes(1 << 20));
+    RunResult run = runScript(scriptOfBytes(1 << 20));
     EXPECT_EQ(run.status, 0) << run.out;
 }
 
