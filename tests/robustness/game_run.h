@@ -23,4 +23,8 @@ std::string robustnessScript(const std::string& name);
 GameRun runGame(const std::string& scriptFile, const std::string& dataDir,
                 const std::string& contentDir = SPOTDIFF_CONTENT_DIR, int addressSpaceMb = 0);
 
+// The game with the command line `arguments` after --headless, then a --data-dir of `dataDir`;
+// stopped after `seconds`, when it has not ended by itself by then (its status then -1).
+GameRun runGameWith(const std::string& arguments, const std::string& dataDir, int seconds);
+
 }  // namespace sd::test
