@@ -1,11 +1,15 @@
-// Measures the web build's first visit in headless Chromium on a local server that compresses as a
-// static web server would (gzip, all but PNG and Ogg): the bytes fetched before the menu's first frame,
-// the time from navigation to the first frame and to the menu's, and the files' sizes.
+// Measures the web build's first visit in headless Chromium shaped like a phone, on a local server
+// that compresses as a static web server would (gzip, all but PNG, WebP and Ogg), over two links: the
+// fast one (loopback, the CPU as it is) and a slow phone (the DevTools protocol holds the network to
+// 1.6 Mbit/s down with 150 ms of latency and slows the CPU four times). For each: the time from
+// navigation to the splash's first frame and to the menu's, the bytes received before the first
+// frame, and the time from a tap on the next level's tile (two seconds after the menu shows, as a
+// player reads it) to the play screen's first frame. Medians of RUNS first visits.
 //   node bench/web/measure.mjs [RUNS]      (SPOTDIFF_WEB_PAGE=DIR for a page built elsewhere)
 import fs from "node:fs";
 import path from "node:path";
 import zlib from "node:zlib";
-import {SKIP, defaultPage, findChromium, launchPhone, loadPlaywright, missingForBrowserRun}
+import {SKIP, defaultPage, findChromium, launchPhone, loadPlaywright, missingForBrowserRun, touch}
     from "../../tests/web/browser.mjs";
 import {serve} from "../../tests/web/static_server.mjs";
 
@@ -18,54 +22,108 @@ if (missing) {
     process.exit(SKIP);
 }
 
+const links = [
+    {name: "fast link", network: null, cpuSlowdown: 1},
+    {name: "slow phone", network: {latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8},
+     cpuSlowdown: 4},
+];
+const kMenuReading = 2000;  // ms on the menu before the tap
+const kWait = 60000;
+
 const kb = (bytes) => (bytes / 1024).toFixed(1) + " KiB";
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
+// The bytes that reached the page, by request, with the wall-clock time (ms) of each piece: Chromium
+// reports a response's bytes as they arrive and its whole size when it is done.
+function countBytes(cdp) {
+    const requests = new Map();
+    let wallOffset = null;  // wall-clock seconds minus the protocol's monotonic seconds
+    const at = (timestamp) => (timestamp + wallOffset) * 1000;
+    cdp.on("Network.requestWillBeSent", (e) => {
+        if (wallOffset === null) wallOffset = e.wallTime - e.timestamp;
+        requests.set(e.requestId, {url: e.request.url, pieces: [], finished: null});
+    });
+    cdp.on("Network.dataReceived", (e) => {
+        requests.get(e.requestId)?.pieces.push({at: at(e.timestamp), bytes: e.encodedDataLength});
+    });
+    cdp.on("Network.loadingFinished", (e) => {
+        const request = requests.get(e.requestId);
+        if (request) request.finished = {at: at(e.timestamp), bytes: e.encodedDataLength};
+    });
+    return (until) => {
+        let total = 0;
+        for (const request of requests.values()) {
+            if (request.finished && request.finished.at <= until) total += request.finished.bytes;
+            else total += request.pieces.filter((p) => p.at <= until).reduce((sum, p) => sum + p.bytes, 0);
+        }
+        return total;
+    };
+}
+
 // One first visit in a fresh browser profile: no HTTP cache, no service worker.
-async function firstVisit(server) {
+async function firstVisit(server, link) {
     const {browser, context} = await launchPhone(playwright, chromium);
     const page = await context.newPage();
-    await page.goto(server.url);
+    const cdp = await context.newCDPSession(page);
+    await cdp.send("Network.enable");
+    const bytesUntil = countBytes(cdp);
+    if (link.network) await cdp.send("Network.emulateNetworkConditions", {offline: false, ...link.network});
+    await cdp.send("Emulation.setCPUThrottlingRate", {rate: link.cpuSlowdown});
+    await page.goto(server.url, {waitUntil: "commit"});
     await page.waitForFunction(() => window.Module && Module.spotdiff && Module.spotdiff.shownAt("MainMenu"),
-                               null, {timeout: 30000});
-    const visit = await page.evaluate(() => {
-        const menuAt = Module.spotdiff.shownAt("MainMenu");
-        const entries = [...performance.getEntriesByType("navigation"),
-                         ...performance.getEntriesByType("resource")];
-        const before = entries.filter((e) => e.startTime < menuAt);
-        return {
-            firstFrame: Module.spotdiff.shownAt("Splash"),
-            menu: menuAt,
-            bytes: before.reduce((sum, e) => sum + e.transferSize, 0),
-            files: before.map((e) => ({name: new URL(e.name).pathname, bytes: e.transferSize})),
-        };
-    });
+                               null, {timeout: kWait});
+    const shown = await page.evaluate(() => ({
+        origin: performance.timeOrigin, splash: Module.spotdiff.shownAt("Splash"),
+        menu: Module.spotdiff.shownAt("MainMenu"),
+    }));
+    await page.waitForTimeout(kMenuReading);
+    const tile = await page.evaluate(() => Module.spotdiff.rect("Level1"));
+    const tappedAt = await touch(page, cdp, tile.centerX, tile.centerY);
+    const playAt = await page.waitForFunction(() => {
+        const scene = Module.spotdiff.scene();
+        return scene.startsWith("GamePlay") && Module.spotdiff.shownAt(scene);
+    }, null, {timeout: kWait, polling: 10});
+    const visit = {
+        splash: shown.splash, menu: shown.menu, tapToPlay: (await playAt.jsonValue()) - tappedAt,
+        bytes: bytesUntil(shown.origin + shown.splash),
+    };
     await browser.close();
     return visit;
 }
 
 const server = await serve(pageDir, {gzip: true});
-const visits = [];
-for (let i = 0; i < runs; ++i) visits.push(await firstVisit(server));
+const results = [];
+for (const link of links) {
+    const visits = [];
+    for (let i = 0; i < runs; ++i) visits.push(await firstVisit(server, link));
+    results.push({link, visits});
+}
 server.close();
 
-const pageFiles = ["spotdiff.wasm", "spotdiff.data", "spotdiff.js", "spotdiff-data.js", "index.html"];
-const sizes = pageFiles.map((name) => {
-    const bytes = fs.readFileSync(path.join(pageDir, name));
-    return {name, bytes: bytes.length, gzip: zlib.gzipSync(bytes, {level: 9}).length};
-});
-const sizeOf = (folder, name) => fs.statSync(path.join(pageDir, "content/sprites", folder, name)).size;
-const pictures = fs.readdirSync(path.join(pageDir, "content/sprites/Top"))
-    .map((name) => sizeOf("Top", name) + sizeOf("Bottom", name.replace("top", "bottom")));
+const seconds = (ms) => (ms / 1000).toFixed(2) + " s";
+console.log(`first visits: ${runs} a link, headless Chromium, SwiftShader WebGL, 390x844 CSS px at 3x`);
+console.log(`| median of ${runs} | ${results.map((r) => r.link.name).join(" | ")} |`);
+console.log(`|---|${results.map(() => "---").join("|")}|`);
+const row = (what, pick, show) =>
+    console.log(`| ${what} | ${results.map((r) => show(median(r.visits.map(pick)))).join(" | ")} |`);
+row("navigation to the splash's first frame", (v) => v.splash, seconds);
+row("navigation to the menu's first frame", (v) => v.menu, seconds);
+row("tap on the next level's tile to its play screen", (v) => v.tapToPlay, seconds);
+row("bytes before the first frame", (v) => v.bytes, kb);
+for (const {link, visits} of results) {
+    console.log(`${link.name}, every run: splash ${visits.map((v) => seconds(v.splash)).join(", ")}; ` +
+                `menu ${visits.map((v) => seconds(v.menu)).join(", ")}; ` +
+                `tap ${visits.map((v) => seconds(v.tapToPlay)).join(", ")}`);
+}
 
-console.log(`first visits: ${runs}, headless Chromium, SwiftShader WebGL, 390x844 CSS px at 3x`);
-console.log(`bytes before the menu's first frame (median, gzip): ${kb(median(visits.map((v) => v.bytes)))}`);
-for (const file of visits[0].files) console.log(`  ${file.name.padEnd(40)} ${kb(file.bytes)}`);
-const firstFrame = median(visits.map((v) => v.firstFrame));
-console.log(`navigation -> first frame (splash), median: ${firstFrame.toFixed(0)} ms`);
-console.log(`navigation -> menu's first frame, median: ${median(visits.map((v) => v.menu)).toFixed(0)} ms` +
-            " (the splash shows for 3 s of it by design)");
-for (const s of sizes)
-    console.log(`${s.name.padEnd(18)} ${kb(s.bytes).padStart(11)}  gzip ${kb(s.gzip).padStart(11)}`);
-console.log(`a level's two pictures, fetched when it is chosen: ${kb(Math.min(...pictures))} to ` +
-            `${kb(Math.max(...pictures))}`);
+// The page's files as served, and the level pictures.
+const pageFiles = fs.readdirSync(pageDir).filter((name) => fs.statSync(path.join(pageDir, name)).isFile());
+for (const name of pageFiles.sort()) {
+    const bytes = fs.readFileSync(path.join(pageDir, name));
+    console.log(`${name.padEnd(24)} ${kb(bytes.length).padStart(11)}  gzip ${
+        kb(zlib.gzipSync(bytes, {level: 9}).length).padStart(11)}`);
+}
+const filesUnder = (dir) => fs.readdirSync(dir, {recursive: true}).map((name) => path.join(dir, name))
+    .filter((file) => fs.statSync(file).isFile());
+const levelBytes = filesUnder(path.join(pageDir, "content")).reduce((sum, f) => sum + fs.statSync(f).size, 0);
+console.log(`all levels' pictures, as the page fetches them: ${kb(levelBytes)}`);

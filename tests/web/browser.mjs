@@ -44,3 +44,13 @@ export function missingForBrowserRun(page, chromium, playwright) {
     if (!playwright) return "no playwright-core in tests/web/node_modules (npm ci --prefix tests/web)";
     return null;
 }
+
+// A finger's tap through the DevTools protocol: down, held for a few frames as a person's is, and up.
+// Returns the page's clock (performance.now) just before the finger lifts, when the tap clicks.
+export async function touch(page, cdp, x, y) {
+    await cdp.send("Input.dispatchTouchEvent", {type: "touchStart", touchPoints: [{x, y}]});
+    await page.waitForTimeout(80);
+    const liftedAt = await page.evaluate(() => performance.now());
+    await cdp.send("Input.dispatchTouchEvent", {type: "touchEnd", touchPoints: []});
+    return liftedAt;
+}

@@ -1,5 +1,7 @@
 // A page of the game in the browser test, driven as a player would: its scene awaited, its objects
 // found on screen and touched with a finger. Each tab of the browser gets its own.
+import {touch as touchOn} from "./browser.mjs";
+
 export const kWait = 20000;
 
 export async function handsOn(context, page) {
@@ -11,13 +13,8 @@ export async function handsOn(context, page) {
         if (!r) throw new Error(`nothing on screen at ${objectPath}`);
         return r;
     };
-    // A finger's tap: down, held for a few frames as a person's is, and up.
     const cdp = await context.newCDPSession(page);
-    const touch = async (x, y) => {
-        await cdp.send("Input.dispatchTouchEvent", {type: "touchStart", touchPoints: [{x, y}]});
-        await page.waitForTimeout(80);
-        await cdp.send("Input.dispatchTouchEvent", {type: "touchEnd", touchPoints: []});
-    };
+    const touch = (x, y) => touchOn(page, cdp, x, y);
     const tap = async (objectPath) => {
         const r = await rectOf(objectPath);
         await touch(r.centerX, r.centerY);
