@@ -1,4 +1,5 @@
 # The level catalogue of progress/level_catalogue.h, for the build: SD_LEVEL_COUNT, SD_LEVEL_TABLE_FILE,
+# sd_level_sprites(<level> <top variable> <bottom variable>), the sprite paths of a level's pictures,
 # and sd_level_picture_files(<variable> <content folder>), the paths of every level's two pictures.
 set(SD_LEVEL_CATALOGUE ${CMAKE_CURRENT_LIST_DIR}/../progress/level_catalogue.h)
 if(NOT CMAKE_SCRIPT_MODE_FILE)
@@ -18,11 +19,16 @@ sd_catalogue_constant(kTableFile SD_LEVEL_TABLE_FILE)
 sd_catalogue_constant(kTopPicturePrefix sd_top_picture_prefix)
 sd_catalogue_constant(kBottomPicturePrefix sd_bottom_picture_prefix)
 
+function(sd_level_sprites level top bottom)
+    set(${top} ${sd_top_picture_prefix}${level} PARENT_SCOPE)
+    set(${bottom} ${sd_bottom_picture_prefix}${level} PARENT_SCOPE)
+endfunction()
+
 function(sd_level_picture_files variable folder)
     set(files)
     foreach(level RANGE 1 ${SD_LEVEL_COUNT})
-        list(APPEND files ${folder}/sprites/${sd_top_picture_prefix}${level}.png
-                          ${folder}/sprites/${sd_bottom_picture_prefix}${level}.png)
+        sd_level_sprites(${level} top bottom)
+        list(APPEND files ${folder}/sprites/${top}.png ${folder}/sprites/${bottom}.png)
     endforeach()
     set(${variable} ${files} PARENT_SCOPE)
 endfunction()

@@ -71,7 +71,8 @@ SpriteRef Resources::sprite(const std::string& path) {
     if (auto it = sprites_.find(path); it != sprites_.end()) return it->second;
     std::string file = root_ + "/sprites/" + path + ".png";
     std::string error;
-    std::optional<Canvas8> image = readPng(file, &error);
+    std::optional<Canvas8> image = pictureSource_ ? pictureSource_(path) : std::nullopt;
+    if (!image) image = readPng(file, &error);
     SpriteRef result;
     if (!image) {
         log_.error("Sprite '" + path + "' cannot be loaded: " + error);

@@ -10,6 +10,7 @@
 //   fonts/Quicksand-Bold.ttf
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -17,6 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/draw/rasterizer.h"
 #include "platform/draw/texture_store.h"
 #include "platform/fields.h"
 
@@ -39,6 +41,10 @@ public:
     ~Resources();
 
     SpriteRef sprite(const std::string& path);
+    // Where a sprite's pixels come from before its PNG file is tried: a backend that has them decoded
+    // already (the browser decodes the level pictures as they arrive) returns them; nothing otherwise.
+    using PictureSource = std::function<std::optional<Canvas8>(const std::string& path)>;
+    void setPictureSource(PictureSource source) { pictureSource_ = std::move(source); }
     // Lets go of the sprites nothing holds any more (those of a scene that has just ended), so a run
     // holds the pictures of one level at a time, not of every level played.
     void releaseUnusedSprites();
@@ -63,6 +69,7 @@ private:
     Log& log_;
     TextureStore textures_;
     std::map<std::string, SpriteRef> sprites_;
+    PictureSource pictureSource_;
     std::map<std::string, ClipRef> clips_;
     std::map<std::string, ControllerRef> controllers_;
     std::unique_ptr<Font> font_;

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 namespace sd::levels {
 
@@ -20,11 +19,5 @@ inline std::string bottomPicture(int level) { return kBottomPicturePrefix + std:
 
 // Where the resource loader finds a sprite, relative to the content folder.
 inline std::string spriteFile(const std::string& sprite) { return "sprites/" + sprite + ".png"; }
-
-// The two picture files of a level, relative to the content folder; none for a level outside 1 to kCount.
-inline std::vector<std::string> pictureFiles(int level) {
-    if (level < 1 || level > kCount) return {};
-    return {spriteFile(topPicture(level)), spriteFile(bottomPicture(level))};
-}
 
 }  // namespace sd::levels

@@ -1,4 +1,5 @@
-// The level catalogue: which levels have pictures, and that the build wrote every file it names.
+// The level catalogue: the sprites of each level's pictures, and that the build wrote every file the
+// catalogue names (the build reads its constants from the same header).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,33 +9,20 @@
 namespace sd::test {
 namespace {
 
-struct LevelCase {
-    const char* name;
-    int level;
-    std::vector<std::string> files;
-};
-
-class CataloguePictures : public ::testing::TestWithParam<LevelCase> {};
-
-TEST_P(CataloguePictures, AreTheTwoSpriteFilesOfALevelInRange) {
-    EXPECT_EQ(levels::pictureFiles(GetParam().level), GetParam().files);
+TEST(LevelCatalogue, NamesEachLevelsPicturesByItsNumber) {
+    EXPECT_EQ(levels::topPicture(7), "Top/Level_top_7");
+    EXPECT_EQ(levels::bottomPicture(30), "Bottom/Level_bottom_30");
+    EXPECT_EQ(levels::spriteFile(levels::topPicture(12)), "sprites/Top/Level_top_12.png");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels, CataloguePictures,
-    ::testing::Values(
-        LevelCase{"First", 1, {"sprites/Top/Level_top_1.png", "sprites/Bottom/Level_bottom_1.png"}},
-        LevelCase{"Last", 30, {"sprites/Top/Level_top_30.png", "sprites/Bottom/Level_bottom_30.png"}},
-        LevelCase{"None", 0, {}}, LevelCase{"PastTheLast", 31, {}}, LevelCase{"Negative", -7, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-// The build reads the same catalogue to know what the generators write.
-TEST(CatalogueContent, TheBuiltContentHoldsEveryFileTheCatalogueNames) {
+TEST(LevelCatalogue, TheBuiltContentHoldsEveryFileItNames) {
     const std::filesystem::path content = SPOTDIFF_CONTENT_DIR;
     EXPECT_TRUE(std::filesystem::is_regular_file(content / levels::kTableFile));
     for (int level = 1; level <= levels::kCount; ++level)
-        for (const std::string& file : levels::pictureFiles(level))
-            EXPECT_TRUE(std::filesystem::is_regular_file(content / file)) << file;
+        for (const std::string& sprite : {levels::topPicture(level), levels::bottomPicture(level)})
+            EXPECT_TRUE(std::filesystem::is_regular_file(content / levels::spriteFile(sprite))) << sprite;
+    const std::string pastTheLast = levels::spriteFile(levels::topPicture(levels::kCount + 1));
+    EXPECT_FALSE(std::filesystem::exists(content / pastTheLast)) << "the generators drew more levels";
 }
 
 }  // namespace

@@ -16,8 +16,9 @@ if (missing) {
     process.exit(SKIP);
 }
 
-// The level pictures come slowly, so choosing a level waits for its pictures.
-const server = await serve(pageDir, {contentDelay: 1500});
+// The level pictures are held back until the first level is chosen: level 1's, asked for during the
+// splash, are still on their way when the menu's first tap chooses it.
+const server = await serve(pageDir, {holdContent: true});
 const {browser, context} = await launchPhone(playwright, chromium);
 const problems = [];
 const newTab = async () => {
@@ -51,11 +52,19 @@ const steps = [
         await tap("Level1");
         await sceneIs("s === 'Loading'");
         if (await page.isHidden("#loading")) throw new Error("no loading indicator while the pictures come");
+        server.releaseContent();
         await sceneIs("s.startsWith('GamePlay')");
         if (await page.isVisible("#loading")) throw new Error("the loading indicator stays up");
-        const top = await shot(await rectOf("GamePlay/Top"));
+        const topRect = await rectOf("GamePlay/Top");
+        const top = await shot(topRect);
         const blank = {...top, rgba: top.rgba.map((v, i) => top.rgba[i % 4])};
         if (changedShare(top, blank) < 0.2) throw new Error("the top picture is empty");
+        // The bottom picture ships as a patch over the top one: the two differ in a few places only.
+        const bottomRect = await rectOf("GamePlay/Bottom");
+        const bottom = await shot({...topRect, x: bottomRect.x, y: bottomRect.y});
+        const differing = changedShare(top, bottom);
+        if (!(differing > 0.002 && differing < 0.25))
+            throw new Error(`the bottom picture differs from the top in ${differing.toFixed(3)} of it`);
     }],
     ["the first touch starts the sound, fed from the game's mixer", async () => {
         await page.waitForFunction(() => {
@@ -177,7 +186,7 @@ const steps = [
             {timeout: kWait});
         await sceneIs("s === 'MainMenu'");
         const lines = await refusals();
-        if (lines.length !== 1 || !lines[0].includes("Level_top_5.png"))
+        if (lines.length !== 1 || !lines[0].includes("Level_top_5.webp"))
             throw new Error(`expected one line naming level 5's picture, got:\n${lines.join("\n")}`);
         await context.setOffline(false);
         await page.waitForTimeout(500);

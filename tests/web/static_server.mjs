@@ -1,7 +1,7 @@
 // A static server for the built page on the loopback address, for the browser test and the
-// measurements. With `gzip`, it compresses what a web server would (everything but PNG and Ogg, which
-// are compressed already); `contentDelay` holds back the files under content/ (the level pictures)
-// by that many milliseconds, as a slow network would. It counts the bytes it sends.
+// measurements. With `gzip`, it compresses what a web server would (everything but PNG, WebP and Ogg,
+// which are compressed already); `holdContent` holds back the files under content/ (the level
+// pictures) until releaseContent() is called. It counts the bytes it sends.
 import http from "node:http";
 import fs from "node:fs";
 import path from "node:path";
@@ -10,12 +10,14 @@ import zlib from "node:zlib";
 const TYPES = {
     ".html": "text/html", ".js": "text/javascript", ".mjs": "text/javascript", ".wasm": "application/wasm",
     ".data": "application/octet-stream", ".json": "application/json", ".png": "image/png",
+    ".webp": "image/webp",
     ".webmanifest": "application/manifest+json", ".ogg": "audio/ogg", ".ttf": "font/ttf",
 };
-const COMPRESSED_ALREADY = new Set([".png", ".ogg"]);
+const COMPRESSED_ALREADY = new Set([".png", ".webp", ".ogg"]);
 
-export async function serve(root, {gzip = false, contentDelay = 0} = {}) {
+export async function serve(root, {gzip = false, holdContent = false} = {}) {
     const stats = {bytesSent: 0, requests: []};
+    let held = holdContent ? [] : null;  // the answers waiting for releaseContent()
     const gzipped = new Map();
     const server = http.createServer((request, response) => {
         const url = new URL(request.url, "http://localhost");
@@ -40,9 +42,16 @@ export async function serve(root, {gzip = false, contentDelay = 0} = {}) {
         headers["Content-Length"] = body.length;
         stats.bytesSent += body.length;
         stats.requests.push({path: url.pathname, bytes: body.length, at: performance.now()});
-        const delay = url.pathname.startsWith("/content/") ? contentDelay : 0;
-        setTimeout(() => response.writeHead(200, headers).end(body), delay);
+        const answer = () => response.writeHead(200, headers).end(body);
+        if (held && url.pathname.startsWith("/content/")) held.push(answer);
+        else answer();
     });
     await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-    return {url: `http://127.0.0.1:${server.address().port}/`, stats, close: () => server.close()};
+    const releaseContent = () => {
+        const waiting = held || [];
+        held = null;
+        waiting.forEach((answer) => answer());
+    };
+    const url = `http://127.0.0.1:${server.address().port}/`;
+    return {url, stats, releaseContent, close: () => server.close()};
 }

@@ -1,7 +1,7 @@
-# Run with cmake -P after the game is linked: packs the starting content into spotdiff.data and lays
-# out the page in PAGE. Variables: CONTENT (the built content), PAGE_SOURCES (index.html and the
-# rest), GAME (where spotdiff.js and spotdiff.wasm are), WORK (a scratch folder), PAGE, FILE_PACKAGER,
-# CONVERT (ImageMagick's).
+# Run with cmake -P after the game is linked and the level pictures are packed (pack_level_pictures):
+# packs the starting content into spotdiff.data and lays out the page in PAGE. Variables: CONTENT (the
+# built content), PAGE_SOURCES (index.html and the rest), GAME (where spotdiff.js and spotdiff.wasm
+# are), WORK (a scratch folder), PAGE, FILE_PACKAGER, CONVERT (ImageMagick's).
 
 include(${CMAKE_CURRENT_LIST_DIR}/../../../cmake/level_catalogue.cmake)
 sd_level_picture_files(staged_pictures ${WORK}/first-content)
@@ -22,13 +22,6 @@ if(NOT packed EQUAL 0)
     message(FATAL_ERROR "file_packager could not pack ${staged}")
 endif()
 
-# The level pictures, each fetched on its own when a level needs it.
-sd_level_picture_files(pictures ${CONTENT})
-foreach(picture IN LISTS pictures)
-    file(RELATIVE_PATH relative ${CONTENT} ${picture})
-    get_filename_component(folder ${PAGE}/content/${relative} DIRECTORY)
-    file(COPY ${picture} DESTINATION ${folder})
-endforeach()
 file(COPY ${GAME}/spotdiff.js ${GAME}/spotdiff.wasm ${CONTENT}/icon.png DESTINATION ${PAGE})
 # The small icon for the browser's tab and the home screen; the big one only for installing.
 execute_process(COMMAND ${CONVERT} ${CONTENT}/icon.png -resize 192x192 ${PAGE}/icon-192.png
@@ -39,7 +32,8 @@ endif()
 
 # The version names the offline copy: any change to a file of the page makes a new one.
 set(fingerprint "")
-file(GLOB_RECURSE page_files ${PAGE}/*.js ${PAGE}/*.wasm ${PAGE}/*.data ${PAGE}/*.png ${PAGE_SOURCES}/*)
+file(GLOB_RECURSE page_files ${PAGE}/*.js ${PAGE}/*.wasm ${PAGE}/*.data ${PAGE}/*.png ${PAGE}/*.webp
+     ${PAGE_SOURCES}/*)
 list(SORT page_files)
 foreach(file IN LISTS page_files)
     if(NOT file MATCHES "service-worker.js$")

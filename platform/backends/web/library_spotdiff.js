@@ -1,5 +1,5 @@
 // The browser's side of the web backend, linked with --js-library: the sound output, localStorage,
-// content fetched on demand, opening addresses, the loading indicator and the page's test hook.
+// pictures fetched on demand, opening addresses, the loading indicator and the page's test hook.
 // Each sdweb_* function is called from C++ (see the web_*.cpp files that declare them).
 
 var LibrarySpotdiff = {
@@ -7,7 +7,7 @@ var LibrarySpotdiff = {
         lines: [],          // the game's log lines, "info TEXT" / "error TEXT", newest last
         kMaxLines: 5000,    // a long session keeps only the latest
         shownAt: {},        // scene name -> performance.now() of its first frame on screen
-        fetches: {},        // content path -> "pending" | "done" | the reason it failed
+        pictures: {},       // sprite path -> {} on its way, then {pixels, width, height} or {error}
         storageError: "",
         audio: null,        // {context, node, ring, channels, read, queued, resumeOnShow}
         kStorageKey: "spotdiff.prefs",
@@ -71,7 +71,7 @@ var LibrarySpotdiff = {
                 return SD.audio && {state: SD.audio.context.state, queued: SD.audio.queued};
             },
             shownAt: function(scene) { return SD.shownAt[scene]; },
-            // The screen rectangle of the object at a runner path ("Canvas/GamePlay/Top/Diff0"), in the
+            // The screen rectangle of the object at a runner path ("GamePlay/Top/Diff0"), in the
             // page's CSS pixels: {x, y, width, height, centerX, centerY}; null when nothing is there.
             rect: function(path) {
                 var found = JSON.parse(ccall("sdweb_object_rect", "string", ["string"], [path]));
@@ -201,39 +201,65 @@ var LibrarySpotdiff = {
         return allocateUTF8(SD.storageError);
     },
 
-    // ---- content fetched on demand, into the file system where the resource loader reads it
+    // ---- pictures fetched on demand and decoded by the browser, for the game to take
 
-    sdweb_fetch__deps: ["$FS", "$PATH"],
-    sdweb_fetch: function(root, path) {
-        var relative = UTF8ToString(path), file = UTF8ToString(root) + "/" + relative;
-        if (SD.fetches[relative]) return;
-        SD.fetches[relative] = "pending";
-        fetch("content/" + relative).then(function(response) {
+    // Fetches a lossless WebP and decodes it to straight RGBA: SD.pictures[sprite] becomes
+    // {pixels, width, height}, or {error}. A picture forgotten meanwhile is not written back.
+    sdweb_picture_fetch: function(sprite, url) {
+        var name = UTF8ToString(sprite), address = UTF8ToString(url);
+        if (SD.pictures[name]) return;
+        var entry = SD.pictures[name] = {};
+        var settle = function(result) {
+            if (SD.pictures[name] === entry) Object.assign(entry, result);
+        };
+        fetch(address).then(function(response) {
             if (!response.ok) throw new Error("HTTP " + response.status);
-            return response.arrayBuffer();
-        }).then(function(bytes) {
-            FS.mkdirTree(PATH.dirname(file));
-            FS.writeFile(file, new Uint8Array(bytes));
-            SD.fetches[relative] = "done";
+            return response.blob();
+        }).then(function(blob) {
+            return createImageBitmap(blob, {premultiplyAlpha: "none", colorSpaceConversion: "none"});
+        }).then(function(bitmap) {
+            var canvas = document.createElement("canvas");
+            canvas.width = bitmap.width;
+            canvas.height = bitmap.height;
+            var context = canvas.getContext("2d", {willReadFrequently: true});
+            context.drawImage(bitmap, 0, 0);
+            bitmap.close();
+            settle({pixels: context.getImageData(0, 0, canvas.width, canvas.height).data,
+                    width: canvas.width, height: canvas.height});
         }).catch(function(e) {
-            SD.fetches[relative] = e.message || String(e);
+            settle({error: e.message || String(e)});
         });
     },
 
-    // 0 while the fetch is on its way (or was never asked for), 1 when the file is there, 2 when it
-    // failed (sdweb_fetch_error tells why).
-    sdweb_fetch_state: function(path) {
-        var state = SD.fetches[UTF8ToString(path)];
-        return !state || state === "pending" ? 0 : state === "done" ? 1 : 2;
+    // 0 while the picture is on its way (or was never asked for), 1 when it is decoded, 2 when it could
+    // not be had (sdweb_picture_error tells why).
+    sdweb_picture_state: function(sprite) {
+        var entry = SD.pictures[UTF8ToString(sprite)];
+        return !entry || !(entry.pixels || entry.error) ? 0 : entry.pixels ? 1 : 2;
     },
 
-    sdweb_fetch_error: function(path) {
-        return allocateUTF8(SD.fetches[UTF8ToString(path)] || "");
+    sdweb_picture_error: function(sprite) {
+        var entry = SD.pictures[UTF8ToString(sprite)];
+        return allocateUTF8(entry && entry.error || "");
     },
 
-    // The next sdweb_fetch of the path goes to the network again.
-    sdweb_fetch_forget: function(path) {
-        delete SD.fetches[UTF8ToString(path)];
+    sdweb_picture_size: function(sprite, width, height) {
+        var entry = SD.pictures[UTF8ToString(sprite)] || {};
+        HEAP32[width >> 2] = entry.width || 0;
+        HEAP32[height >> 2] = entry.height || 0;
+    },
+
+    // Copies the pixels (width x height x 4 bytes) to the game's memory and forgets them here.
+    sdweb_picture_take: function(sprite, rgba) {
+        var name = UTF8ToString(sprite), entry = SD.pictures[name];
+        if (!entry || !entry.pixels) return;
+        HEAPU8.set(entry.pixels, rgba);
+        delete SD.pictures[name];
+    },
+
+    // The next sdweb_picture_fetch of the sprite goes to the network again.
+    sdweb_picture_forget: function(sprite) {
+        delete SD.pictures[UTF8ToString(sprite)];
     },
 
     // ---- the page

@@ -20,10 +20,12 @@ char* sdweb_storage_keep_aside();
 void sdweb_storage_watch();
 char* sdweb_storage_error();
 
-void sdweb_fetch(const char* root, const char* path);
-int sdweb_fetch_state(const char* path);
-char* sdweb_fetch_error(const char* path);
-void sdweb_fetch_forget(const char* path);
+void sdweb_picture_fetch(const char* sprite, const char* url);
+int sdweb_picture_state(const char* sprite);
+char* sdweb_picture_error(const char* sprite);
+void sdweb_picture_size(const char* sprite, int* width, int* height);
+void sdweb_picture_take(const char* sprite, unsigned char* rgba);
+void sdweb_picture_forget(const char* sprite);
 
 void sdweb_show_loading(int show);
 void sdweb_open_url(const char* address);

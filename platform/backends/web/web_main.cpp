@@ -11,23 +11,28 @@
 
 namespace {
 
-using sd::levels::pictureFiles;
+// A level's two pictures: the bottom one ships as a patch over the top one.
+std::vector<sd::WebPicture> picturesOf(int level) {
+    if (level < 1 || level > sd::levels::kCount) return {};
+    std::string top = sd::levels::topPicture(level);
+    return {{top, ""}, {sd::levels::bottomPicture(level), top}};
+}
 
 bool isPlayScene(const std::string& scene) { return scene.rfind("GamePlay", 0) == 0; }
 
 // A play scene sets up the level the controller says.
-std::vector<std::string> neededBy(const std::string& scene) {
+std::vector<sd::WebPicture> neededBy(const std::string& scene) {
     sd::GameController* controller = sd::GameController::Instance;
     if (!isPlayScene(scene) || !controller) return {};
-    return pictureFiles(controller->GetLevelNo());
+    return picturesOf(controller->GetLevelNo());
 }
 
-// On the menu, the highest unlocked level is the likely pick; in a level, the next one.
-std::vector<std::string> likelyAfter(const std::string& scene) {
+// On the splash and the menu, the highest unlocked level is the likely pick; in a level, the next one.
+std::vector<sd::WebPicture> likelyAfter(const std::string& scene) {
     sd::GameController* controller = sd::GameController::Instance;
     if (!controller) return {};
-    if (scene == "MainMenu") return pictureFiles(controller->GetLevelUnlocked());
-    if (isPlayScene(scene)) return pictureFiles(controller->GetLevelNo() + 1);
+    if (scene == "Splash" || scene == "MainMenu") return picturesOf(controller->GetLevelUnlocked());
+    if (isPlayScene(scene)) return picturesOf(controller->GetLevelNo() + 1);
     return {};
 }
 

@@ -11,7 +11,6 @@
 #include "platform/app.h"
 #include "platform/backends/headless/object_path.h"
 #include "platform/backends/web/local_storage.h"
-#include "platform/backends/web/on_demand_files.h"
 #include "platform/backends/web/web_audio.h"
 #include "platform/backends/web/web_js.h"
 #include "platform/backends/web/web_pointer.h"
@@ -58,18 +57,18 @@ private:
     WebGlDrawer drawer_;
     WebPointer pointer_;
     WebAudioOutput audio_;
-    OnDemandFiles files_;
+    OnDemandPictures pictures_;
     CanvasSize size_{0, 0, 0, 0};
     double last_ = 0;  // emscripten_get_now() of the last frame, in milliseconds
     bool hidden_ = false;
     std::string waitingScene_;
-    std::vector<std::string> waitingFiles_;
+    std::vector<WebPicture> waitingPictures_;
     std::string shownScene_;
 };
 
 WebLoop* theLoop = nullptr;  // the page's one game, for the page's test hook
 
-WebLoop::WebLoop(const WebGame& game, Log& log) : game_(game), log_(log), files_(kContentRoot) {
+WebLoop::WebLoop(const WebGame& game, Log& log) : game_(game), log_(log) {
     AppConfig config;
     config.contentDir = kContentRoot;
     config.storage = std::make_unique<LocalStorage>();
@@ -80,6 +79,8 @@ WebLoop::WebLoop(const WebGame& game, Log& log) : game_(game), log_(log), files_
     config.registerGame = game.registerGame;
     app_ = std::make_unique<App>(std::move(config));
     app_->world().setSceneBuilder([this](World&, const std::string& name) { return buildScene(name); });
+    app_->resources().setPictureSource(
+        [this](const std::string& sprite) { return pictures_.picture(sprite); });
 }
 
 EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* loop) {
@@ -157,31 +158,34 @@ void WebLoop::applyScreen() {
     app_->world().setScreen({size_.width, size_.height, safe, false});
 }
 
-// A scene whose files are not all here yet is built once they are: until then the world holds an
+// A scene whose pictures are not all here yet is built once they are: until then the world holds an
 // empty waiting scene and the page shows its loading indicator.
 std::unique_ptr<Scene> WebLoop::buildScene(const std::string& name) {
-    std::vector<std::string> needed = game_.neededBy ? game_.neededBy(name) : std::vector<std::string>{};
-    files_.takeFailures(needed);  // a prefetch that failed is tried again now the scene needs it
-    files_.fetch(needed);
-    if (files_.settled(needed)) return app_->loader().loadScene(name);
+    std::vector<WebPicture> needed = game_.neededBy ? game_.neededBy(name) : std::vector<WebPicture>{};
+    pictures_.forgetFailures(needed);  // a prefetch that failed is tried again now the scene needs it
+    pictures_.fetch(needed);
+    if (pictures_.settled(needed) && pictures_.failures(needed).empty())
+        return app_->loader().loadScene(name);
     waitingScene_ = name;
-    waitingFiles_ = std::move(needed);
+    waitingPictures_ = std::move(needed);
     sdweb_show_loading(1);
     return std::make_unique<Scene>(kWaitingScene);
 }
 
 void WebLoop::loadWaitingScene() {
-    if (waitingScene_.empty() || !files_.settled(waitingFiles_)) return;
+    if (waitingScene_.empty() || !pictures_.settled(waitingPictures_)) return;
     sdweb_show_loading(0);
     std::string scene = std::exchange(waitingScene_, {});
-    std::vector<std::string> failures = files_.takeFailures(waitingFiles_);
+    std::vector<std::string> failures = pictures_.failures(waitingPictures_);
     if (failures.empty()) {
         app_->world().loadScene(scene);
         return;
     }
+    pictures_.forgetFailures(waitingPictures_);
     std::string why;
     for (const std::string& failure : failures) why += (why.empty() ? "" : "; ") + failure;
-    log_.error("Cannot start " + scene + " without its files (" + why + "); back to " + game_.fallbackScene);
+    log_.error("Cannot start " + scene + " without its pictures (" + why + "); back to " +
+               game_.fallbackScene);
     app_->world().loadScene(game_.fallbackScene);
 }
 
@@ -190,9 +194,14 @@ void WebLoop::openUrl(const std::string& address) {
     else log_.error("Refused to open '" + address + "': not a plain http or https address");
 }
 
+// The pictures kept decoded are this scene's (a replay builds it again) and the likely next ones.
 void WebLoop::sceneLoaded(const std::string& name) {
     log_.info("Scene " + name);
-    if (game_.likelyAfter) files_.fetch(game_.likelyAfter(name));
+    std::vector<WebPicture> kept = game_.neededBy ? game_.neededBy(name) : std::vector<WebPicture>{};
+    std::vector<WebPicture> likely = game_.likelyAfter ? game_.likelyAfter(name) : std::vector<WebPicture>{};
+    kept.insert(kept.end(), likely.begin(), likely.end());
+    pictures_.keepOnly(kept);
+    pictures_.fetch(likely);
 }
 
 void runFrame(void* loop) { static_cast<WebLoop*>(loop)->frame(); }

@@ -10,15 +10,17 @@
 //   - sound through Web Audio from the world's mixer, once the player's first touch lets it play;
 //   - the player's preferences in localStorage;
 //   - web addresses in a new tab, plain http(s) ones only;
-//   - the files a scene needs that the first download left out (the level pictures) fetched before
-//     the scene is built, and those it will likely need next fetched while it is played; a scene
-//     whose files cannot be had is not built: one line says why and the player is taken back to
-//     the fallback scene, where asking again fetches again.
+//   - the pictures a scene needs that the first download left out (the level pictures) fetched and
+//     decoded before the scene is built, and those it will likely need next while it is played; a
+//     scene whose pictures cannot be had is not built: one line says why and the player is taken
+//     back to the fallback scene, where asking again fetches again.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "platform/backends/web/on_demand_pictures.h"
 
 namespace sd {
 
@@ -26,11 +28,11 @@ class ComponentRegistry;
 
 struct WebGame {
     std::function<void(ComponentRegistry&)> registerGame;
-    // Content files (paths below the content root) that a scene cannot be built without.
-    std::function<std::vector<std::string>(const std::string& scene)> neededBy;
-    // Content files the player will likely want soon after a scene is up.
-    std::function<std::vector<std::string>(const std::string& scene)> likelyAfter;
-    // The scene the player is taken back to when a scene's files cannot be had.
+    // The pictures, beyond the page's first download, that a scene cannot be built without.
+    std::function<std::vector<WebPicture>(const std::string& scene)> neededBy;
+    // The pictures the player will likely want soon after a scene is up.
+    std::function<std::vector<WebPicture>(const std::string& scene)> likelyAfter;
+    // The scene the player is taken back to when a scene's pictures cannot be had.
     std::string fallbackScene;
 };
 

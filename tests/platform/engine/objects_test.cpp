@@ -258,5 +258,32 @@ TEST(Sprites, ASceneThatEndsLetsGoOfTheSpritesOnlyItHeld) {
     EXPECT_EQ(game.app().resources().textures().get(again.texture).width, 48);
 }
 
+// A backend that holds a sprite's pixels decoded already hands them over before any file is read;
+// the sprites it does not have come from their files as ever.
+TEST(Sprites, ComeFromThePictureSourceBeforeTheirFiles) {
+    TempContent content;
+    content.borrow("sprites/UI")
+        .file("scenes/Two.json", R"({"objects": [
+            {"name": "Given",
+             "components": [{"type": "RectTransform"}, {"type": "Image", "sprite": "Level/given"}]},
+            {"name": "Read",
+             "components": [{"type": "RectTransform"}, {"type": "Image", "sprite": "UI/dot_on"}]}]})");
+    TestGame game(content.dir());
+    std::vector<std::string> asked;
+    game.app().resources().setPictureSource([&asked](const std::string& path) -> std::optional<Canvas8> {
+        asked.push_back(path);
+        if (path != "Level/given") return std::nullopt;
+        return Canvas8{3, 2, std::vector<std::uint8_t>(24, 255)};
+    });
+    ASSERT_TRUE(game.load("Two"));
+    SpriteRef given = game.find("Given")->get<Image>()->sprite;
+    ASSERT_TRUE(given);
+    EXPECT_EQ(given->width, 3);
+    EXPECT_EQ(given->height, 2);
+    EXPECT_EQ(game.find("Read")->get<Image>()->sprite->width, 48);
+    EXPECT_EQ(asked, (std::vector<std::string>{"Level/given", "UI/dot_on"}));
+    for (const std::string& line : game.lines()) EXPECT_EQ(line.find("cannot be loaded"), std::string::npos) << line;
+}
+
 }  // namespace
 }  // namespace sd::test

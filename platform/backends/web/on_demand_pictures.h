@@ -1,0 +1,47 @@
+// The pictures that are not in the page's first download (the level pictures): fetched from the
+// page's content/sprites folder as lossless WebP, decoded by the browser (off the game's thread, and
+// faster than the game's own PNG reader), and kept decoded for the resource loader, which takes them
+// before it looks for a file. A picture shipped as a patch over another (a level's bottom picture over
+// its top) is rebuilt from the two once both are here.
+//
+// A fetch that fails (offline, before the file was ever cached) is forgotten once its failure has been
+// taken, so the next request for the picture tries the network again.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/draw/rasterizer.h"
+
+namespace sd {
+
+struct WebPicture {
+    std::string sprite;     // the sprite path, "Top/Level_top_7"
+    std::string patchOver;  // the sprite it is a patch over; empty for a whole picture
+};
+
+class OnDemandPictures {
+public:
+    // Starts fetching each picture that is not here or on its way.
+    void fetch(const std::vector<WebPicture>& pictures);
+    // True when every picture has arrived or failed.
+    bool settled(const std::vector<WebPicture>& pictures);
+    // "content/sprites/SPRITE.webp: why" for each picture that could not be had.
+    std::vector<std::string> failures(const std::vector<WebPicture>& pictures) const;
+    // Forgets the failures, so that fetching again goes to the network again.
+    void forgetFailures(const std::vector<WebPicture>& pictures);
+    // Lets go of the decoded pictures not named here.
+    void keepOnly(const std::vector<WebPicture>& pictures);
+    // A copy of a decoded picture, for the resource loader.
+    std::optional<Canvas8> picture(const std::string& sprite) const;
+
+private:
+    void take(const WebPicture& picture);
+
+    std::map<std::string, Canvas8> decoded_;
+    std::map<std::string, std::string> failed_;  // sprite -> why
+};
+
+}  // namespace sd
