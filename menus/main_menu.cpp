@@ -64,7 +64,7 @@ void MainMenu::CheckLevelLock() {
 void MainMenu::ShowProgress() {
     GameController* controller = GameController::Instance;
     if (!controller) return;
-    controller->GetLevelUnlocked();
+    controller->GetLevelUnlocked();  // reads the store into levelUnlocked, which is not capped at 30
     int reached = controller->levelUnlocked;
     for (std::size_t k = 1; k <= allLevels.size(); ++k) {
         SceneObject* level = allLevels[k - 1].get();

@@ -22,11 +22,12 @@ constexpr std::uint64_t kFramesPerPicture = 60 * 60;  // and drawn into pixels o
 constexpr int kLowestCountdown = 1 - GamePlay::kWrongTapPenalty;
 constexpr const char* kPopUps[] = {"SettingsPanel", "PausePanel", "LevelCompletedPanel", "LevelFailedPanel"};
 
-// One screen shape for each play scene: the standard, the tall and the squat one.
+// One screen shape for each play scene: the standard, the tall, the squat and the landscape one.
 const Screen kScreens[] = {
     {1080, 1920, {0, 0, 1080, 1920}, false},
     {1125, 2436, {0, 102, 1125, 2202}, false},
     {1536, 2048, {0, 0, 1536, 2048}, false},
+    {1920, 1080, {0, 0, 1920, 1080}, false},
 };
 
 std::size_t objectsIn(const World& world) {
