@@ -102,7 +102,7 @@ void MainMenu::OpenSettings() {
     if (auto* settings = panel->get<Settings>()) settings->StartEnableTouch();
 }
 
-void MainMenu::OpenMoreApps() { world().platform().openUrl(world().resources().setting("moreAppsUrl")); }
+void MainMenu::OpenMoreApps() { world().openUrl(world().resources().setting("moreAppsUrl")); }
 
 // The portrait bands first, as the play scenes were first made for upright screens; a screen wider
 // than tall plays the pictures side by side.

@@ -28,7 +28,8 @@ struct PointerState {
 class Platform {
 public:
     virtual ~Platform() = default;
-    // Opens an http or https address in the system's browser (never through a shell).
+    // Opens an address in the system's browser (never through a shell). The world has checked it
+    // (World::openUrl): a platform is handed plain http or https addresses only.
     virtual void openUrl(const std::string& address) = 0;
 };
 
@@ -41,9 +42,5 @@ public:
     virtual void audioEvent(AudioEvent event, const std::string& clip, const std::string& player) = 0;
     virtual void sceneLoaded(const std::string& name) = 0;
 };
-
-// Accepts only plain http(s) addresses without control characters or spaces: anything handed to
-// a platform's opener must not be able to become a command or a local path.
-bool isSafeWebAddress(const std::string& address);
 
 }  // namespace sd

@@ -311,11 +311,29 @@ void World::lateUpdateBehaviours() {
 void World::freeRemoved() {
     if (!anythingRemoved_) return;
     anythingRemoved_ = false;
-    behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(), [](Behaviour* b) { return b->removed(); }),
-                      behaviours_.end());
+    std::erase_if(behaviours_, [](Behaviour* b) { return b->removed(); });
     scheduler_.dropStoppedRoutines();
     removedComponents_.clear();
     removedObjects_.clear();
+}
+
+namespace {
+// Plain http(s) addresses of printable ASCII without spaces, quotes or backslashes, at most 2048
+// bytes: nothing handed to a platform's opener can become a command or a local path.
+bool isSafeWebAddress(const std::string& address) {
+    bool webScheme = address.rfind("https://", 0) == 0 || address.rfind("http://", 0) == 0;
+    if (!webScheme || address.size() > 2048) return false;
+    for (unsigned char c : address)
+        if (c <= 0x20 || c >= 0x7f || c == '"' || c == '\'' || c == '`' || c == '\\') return false;
+    return true;
+}
+}  // namespace
+
+void World::openUrl(const std::string& address) const {
+    if (isSafeWebAddress(address))
+        platform().openUrl(address);
+    else
+        log().error("Refused to open '" + address + "': not a plain http or https address");
 }
 
 const DrawList& World::buildDrawList() {

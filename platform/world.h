@@ -124,6 +124,9 @@ public:
     Resources& resources() const { return *services_.resources; }
     AdvertisingService& ads() const { return *services_.ads; }
     Platform& platform() const { return *services_.platform; }
+    // The one way the game opens an address: a safe one goes to the platform, any other is refused
+    // with an error line.
+    void openUrl(const std::string& address) const;
     WorldObserver* observer() const { return services_.observer; }
 
     // ---- used by objects and behaviours

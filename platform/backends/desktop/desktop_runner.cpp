@@ -36,10 +36,7 @@ class DesktopPlatform : public Platform, public WorldObserver {
 public:
     explicit DesktopPlatform(Log& log) : log_(log) {}
     void openUrl(const std::string& address) override {
-        if (!isSafeWebAddress(address))
-            log_.error("Refused to open '" + address + "': not a plain http or https address");
-        else if (SDL_OpenURL(address.c_str()) != 0)
-            log_.error("Cannot open " + address + ": " + SDL_GetError());
+        if (SDL_OpenURL(address.c_str()) != 0) log_.error("Cannot open " + address + ": " + SDL_GetError());
     }
     void sceneLoaded(const std::string& name) override { log_.info("Scene " + name); }
     void audioEvent(AudioEvent, const std::string&, const std::string&) override {}

@@ -9,7 +9,7 @@
 //     minimised or hidden;
 //   - sound from the world's mixer on the default audio device, or silence with one line saying why;
 //   - the player's preferences in a file in their data directory;
-//   - web addresses opened in the system's browser, plain http(s) ones only;
+//   - web addresses opened in the system's browser (the world lets through plain http(s) ones only);
 //   - Escape (pause, close a pop-up) and F11 (full screen).
 // It has no on-screen advertisements: the simulated provider's shows are log lines.
 #pragma once

@@ -74,10 +74,7 @@ public:
         out(std::string("audio ") + names[static_cast<int>(event)] + " " + clip + " \"" + player + "\"");
     }
     void sceneLoaded(const std::string& name) override { out("scene " + name); }
-    void openUrl(const std::string& address) override {
-        if (isSafeWebAddress(address)) out("url " + address);
-        else error("Refused to open '" + address + "': not a plain http or https address");
-    }
+    void openUrl(const std::string& address) override { out("url " + address); }
 
 private:
     void out(const std::string& line) {

@@ -189,10 +189,7 @@ void WebLoop::loadWaitingScene() {
     app_->world().loadScene(game_.fallbackScene);
 }
 
-void WebLoop::openUrl(const std::string& address) {
-    if (isSafeWebAddress(address)) sdweb_open_url(address.c_str());
-    else log_.error("Refused to open '" + address + "': not a plain http or https address");
-}
+void WebLoop::openUrl(const std::string& address) { sdweb_open_url(address.c_str()); }
 
 // The pictures kept decoded are this scene's (a replay builds it again) and the likely next ones.
 void WebLoop::sceneLoaded(const std::string& name) {

@@ -9,7 +9,7 @@
 //     is hidden, so the game clock stands still and the sound is suspended with it;
 //   - sound through Web Audio from the world's mixer, once the player's first touch lets it play;
 //   - the player's preferences in localStorage;
-//   - web addresses in a new tab, plain http(s) ones only;
+//   - web addresses in a new tab (the world lets through plain http(s) ones only);
 //   - the pictures a scene needs that the first download left out (the level pictures) fetched and
 //     decoded before the scene is built, and those it will likely need next while it is played; a
 //     scene whose pictures cannot be had is not built: one line says why and the player is taken
