@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/case_name.h"
+
 namespace sd {
 namespace {
 
@@ -47,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
     Devices, DeviceOption,
     ::testing::Values(NamedDevice{"phone", {1080, 1920}}, NamedDevice{"iphonex", {1125, 2436}},
                       NamedDevice{"tall", {1080, 2340}}, NamedDevice{"ipad", {1536, 2048}},
-                      NamedDevice{"tablet", {1600, 1920}}, NamedDevice{"squat", {1280, 1920}}));
+                      NamedDevice{"tablet", {1600, 1920}}, NamedDevice{"squat", {1280, 1920}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DesktopOptions, TheLastShapeGivenWins) {
     EXPECT_EQ(parsed({"--device", "ipad", "--size", "600x800"}).shape, (WindowSize{600, 800}));
@@ -77,7 +80,12 @@ INSTANTIATE_TEST_SUITE_P(
         std::vector<std::string>{"--device", "nokia"}, std::vector<std::string>{"--device"},
         std::vector<std::string>{"--data-dir", ""}, std::vector<std::string>{"--benchmark-frames", "0"},
         std::vector<std::string>{"--benchmark-frames", "ten"}, std::vector<std::string>{"--speed"},
-        std::vector<std::string>{"level7"}));
+        std::vector<std::string>{"level7"}),
+    [](const auto& info) {
+        std::string line;
+        for (const std::string& word : info.param) line += word + " ";
+        return sd::test::caseName(line);
+    });
 
 TEST(DesktopOptions, HelpAndVersionStopWithStatus0) {
     for (const char* flag : {"--help", "--version"}) {
@@ -123,7 +131,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Too wide for a narrow display: the width bounds it.
         Fit{{2000, 1000}, {1000, 2000}, {950, 475}},
         // Proportions with no small whole ratio: the nearest window to them.
-        Fit{{1081, 1931}, {1280, 1024}, {487, 870}}));
+        Fit{{1081, 1931}, {1280, 1024}, {487, 870}}),
+    [](const auto& info) {
+        auto size = [](WindowSize s) { return std::to_string(s.width) + "x" + std::to_string(s.height); };
+        return size(info.param.shape) + "_On_" + size(info.param.display);
+    });
 
 }  // namespace
 }  // namespace sd

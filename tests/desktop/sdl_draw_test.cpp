@@ -143,6 +143,7 @@ TEST_F(SdlDrawerTest, CommandsNamingNoTextureInTheStoreAreSkipped) {
 }
 
 struct Clip {
+    const char* name;
     ClipRect clip;
     SDL_Rect pixels;
 };
@@ -155,13 +156,15 @@ TEST_P(PixelClip, CoversTheClipsPixelsWithinTheOutput) {
     EXPECT_EQ(std::vector<int>({r.x, r.y, r.w, r.h}), std::vector<int>({e.x, e.y, e.w, e.h}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Rects, PixelClip,
-                         ::testing::Values(Clip{{0, 0, 1e9f, 1e9f}, {0, 0, 1080, 1920}},
-                                           Clip{{10.5f, 20.25f, 100, 50.5f}, {10, 20, 101, 51}},
-                                           Clip{{-50, -50, 100, 100}, {0, 0, 50, 50}},
-                                           Clip{{1000, 1900, 500, 500}, {1000, 1900, 80, 20}},
-                                           Clip{{2000, 0, 10, 10}, {1080, 0, 0, 10}},
-                                           Clip{{0, 0, 0, 0}, {0, 0, 0, 0}}));
+INSTANTIATE_TEST_SUITE_P(
+    Rects, PixelClip,
+    ::testing::Values(Clip{"Unbounded", {0, 0, 1e9f, 1e9f}, {0, 0, 1080, 1920}},
+                      Clip{"Fractional", {10.5f, 20.25f, 100, 50.5f}, {10, 20, 101, 51}},
+                      Clip{"PastTheLowerLeft", {-50, -50, 100, 100}, {0, 0, 50, 50}},
+                      Clip{"PastTheUpperRight", {1000, 1900, 500, 500}, {1000, 1900, 80, 20}},
+                      Clip{"OutsideTheOutput", {2000, 0, 10, 10}, {1080, 0, 0, 10}},
+                      Clip{"Empty", {0, 0, 0, 0}, {0, 0, 0, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace sd

@@ -163,7 +163,11 @@ INSTANTIATE_TEST_SUITE_P(Taps, WrongTaps,
                          ::testing::Values(WrongTapCase{20, 5, true, "00:05"},
                                            WrongTapCase{45, 30, false, "00:30"},
                                            WrongTapCase{44, 29, true, "00:29"},
-                                           WrongTapCase{120, 105, false, "01:45"}));
+                                           WrongTapCase{120, 105, false, "01:45"}),
+                         [](const auto& info) {
+                             return "From" + std::to_string(info.param.before) + "To" +
+                                    std::to_string(info.param.after) + "Seconds";
+                         });
 
 // One game at a time: the two singletons are class-wide.
 TEST(WrongTap, OneThatUsesUpTheTimeFailsTheLevelAtOnceWithoutASign) {

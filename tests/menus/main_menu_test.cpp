@@ -152,7 +152,11 @@ INSTANTIATE_TEST_SUITE_P(Screens, MainMenuShapeTest,
                                            ShapeCase{1080, 2040, "GamePlay", false},          // 1.89
                                            ShapeCase{1000, 1199, "GamePlay", false},    // just below 1.2
                                            ShapeCase{1440, 1440, "GamePlay", false},    // square
-                                           ShapeCase{1920, 1080, "GamePlay_Landscape", false}));
+                                           ShapeCase{1920, 1080, "GamePlay_Landscape", false}),
+                         [](const auto& info) {
+                             const ShapeCase& c = info.param;
+                             return std::to_string(c.width) + "x" + std::to_string(c.height);
+                         });
 
 TEST(MainMenuRatioTest, TheBandsIncludeTheirEnds) {
     EXPECT_EQ(MainMenu::playSceneFor(1.2f), "GamePlay_Ipad");

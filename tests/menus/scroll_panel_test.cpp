@@ -165,7 +165,8 @@ TEST_P(ScrollPanelStartTest, OpensOnThePageOfTheHighestUnlockedLevelAtHeightZero
     EXPECT_EQ(recordedPage(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, ScrollPanelStartTest, ::testing::Values(2, 3, 4, 5));
+INSTANTIATE_TEST_SUITE_P(Pages, ScrollPanelStartTest, ::testing::Values(2, 3, 4, 5),
+                         [](const auto& info) { return "Page" + std::to_string(info.param); });
 
 TEST_F(ScrollPanelTest, AfterTheFirstSlideFromPageThreeThePagesStandAtPanelOnesHeight) {
     openOn(3);
@@ -432,7 +433,12 @@ INSTANTIATE_TEST_SUITE_P(Arrows, ScrollPanelArrowTest,
                                            ArrowCase{3, true, true}, ArrowCase{4, true, true},
                                            ArrowCase{5, true, false}, ArrowCase{1, false, false},
                                            ArrowCase{2, false, true}, ArrowCase{3, false, true},
-                                           ArrowCase{4, false, true}, ArrowCase{5, false, true}));
+                                           ArrowCase{4, false, true}, ArrowCase{5, false, true}),
+                         [](const auto& info) {
+                             const ArrowCase& c = info.param;
+                             std::string arrow = c.left ? "Left" : "Right";
+                             return arrow + "OnPage" + std::to_string(c.page) + (c.slides ? "Slides" : "StaysPut");
+                         });
 
 TEST_F(ScrollPanelTest, ArrowsDuringASlideAreLoggedAndIgnored) {
     openOn(3);

@@ -54,7 +54,9 @@ TEST_P(SplashTest, OneLongFrameFillsTheImageExactlyAndNoMore) {
     EXPECT_EQ(fill(), 1.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(StartingFills, SplashTest, ::testing::Values(0.0f, 0.5f));
+INSTANTIATE_TEST_SUITE_P(StartingFills, SplashTest, ::testing::Values(0.0f, 0.5f), [](const auto& info) {
+    return "From" + std::to_string(static_cast<int>(info.param * 100)) + "Percent";
+});
 
 TEST(SplashFlowTest, TheMenuReplacesTheSplashThreeSecondsAfterItsFirstFrame) {
     TempContent content;

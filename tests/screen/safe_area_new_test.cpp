@@ -123,7 +123,10 @@ INSTANTIATE_TEST_SUITE_P(
             false,
             {0, 0},
             {1, 1},
-            "info New safe area applied to Safe: x=0, y=0, w=1000, h=2000 on full extents w=1000, h=2000"}));
+            "info New safe area applied to Safe: x=0, y=0, w=1000, h=2000 on full extents w=1000, h=2000"}),
+    [](const auto& info) {
+        return std::string(info.param.conformX ? "X" : "NoX") + (info.param.conformY ? "Y" : "NoY");
+    });
 
 TEST_F(SafeAreaTest, TurningConformOffShowsOnlyAtTheNextChangeOfTheArea) {
     open(Screen{1000, 2000, {100, 80, 800, 1800}, false});
@@ -159,7 +162,12 @@ INSTANTIATE_TEST_SUITE_P(
                       SimCase{Sim::iPhoneXsMax, 1242, 2688, {0, 0.0379464f}, {1, 0.9508929f}},
                       SimCase{Sim::iPhoneXsMax, 2688, 1242, {0.0491071f, 0.0507246f}, {0.9508929f, 1}},
                       // A square screen counts as landscape.
-                      SimCase{Sim::iPhoneX, 1000, 1000, {0.0541872f, 0.056f}, {0.9458128f, 1}}));
+                      SimCase{Sim::iPhoneX, 1000, 1000, {0.0541872f, 0.056f}, {0.9458128f, 1}}),
+    [](const auto& info) {
+        const SimCase& c = info.param;
+        return std::string(c.device == Sim::iPhoneX ? "iPhoneX" : "iPhoneXsMax") + "_" +
+               std::to_string(c.width) + "x" + std::to_string(c.height);
+    });
 
 TEST_F(SafeAreaTest, TheIPhoneXSimulationReadsAsTheNotchedPhonesArea) {
     SafeAreaNew::Sim = Sim::iPhoneX;

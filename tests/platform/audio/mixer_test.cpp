@@ -42,7 +42,8 @@ TEST_P(MixerChannels, PlaysAVoiceAtItsVolumeOnEveryChannel) {
     for (float sample : out) EXPECT_NEAR(sample, 0.2f, kOneStep);
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, MixerChannels, ::testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(Layouts, MixerChannels, ::testing::Values(1, 2),
+                         [](const auto& info) { return info.param == 1 ? "Mono" : "Stereo"; });
 
 TEST(Mixer, AddsVoicesTogetherAndSilenceIsZero) {
     Mixer mixer;

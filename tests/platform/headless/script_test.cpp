@@ -4,6 +4,8 @@
 
 #include <random>
 
+#include "tests/support/case_name.h"
+
 namespace sd {
 namespace {
 
@@ -78,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"tap 1 2 # the cat's ear", Kind::Tap, {1, 2}, ""},
         GoodLine{"print Canvas/Timer #3", Kind::Print, {}, "Canvas/Timer"},
         GoodLine{"print Canvas/#3", Kind::Print, {}, "Canvas/#3"},
-        GoodLine{"quit\r", Kind::Quit, {}, ""}));
+        GoodLine{"quit\r", Kind::Quit, {}, ""}),
+    [](const auto& info) { return sd::test::caseName(info.param.line); });
 
 struct BadLine {
     const char* name;
