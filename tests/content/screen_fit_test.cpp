@@ -27,7 +27,8 @@ struct Shape {
     Rect safeArea;  // pixels, origin lower left; empty for the whole screen
 };
 
-// The notched phone's safe area leaves 132 pixels at the top and 102 at the bottom.
+// The notched phone's safe area leaves 132 pixels at the top and 102 at the bottom; turned, 132 at
+// each side, 63 at the bottom and none at the top.
 const Shape kShapes[] = {
     {"TallNotchedPhone", 1125, 2436, {0, 102, 1125, 2202}},
     {"Tallest_1x2_3", 1080, 2484, {}},
@@ -40,6 +41,7 @@ const Shape kShapes[] = {
     {"Landscape_16x9", 1920, 1080, {}},
     {"Landscape_21x9", 2520, 1080, {}},
     {"Widest_2_3x1", 2484, 1080, {}},
+    {"LandscapeNotchedPhone", 2436, 1125, {132, 63, 2172, 1062}},
 };
 
 void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.name; }
