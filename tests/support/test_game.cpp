@@ -4,7 +4,7 @@
 #include <random>
 
 #include "game_components.h"
-#include "platform/backends/headless/object_path.h"
+#include "platform/backends/common/object_path.h"
 #include "platform/store/memory_storage.h"
 #include "platform/ui/rect_transform.h"
 

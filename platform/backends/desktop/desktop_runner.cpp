@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "platform/app.h"
+#include "platform/backends/common/folders.h"
 #include "platform/backends/desktop/desktop_options.h"
 #include "platform/backends/desktop/escape_key.h"
 #include "platform/backends/desktop/frame_clock.h"
@@ -21,7 +22,6 @@
 #include "platform/backends/desktop/sdl_audio.h"
 #include "platform/backends/desktop/sdl_draw.h"
 #include "platform/backends/desktop/sdl_pointer.h"
-#include "platform/backends/headless/headless_runner.h"
 #include "platform/draw/png.h"
 #include "platform/log.h"
 #include "platform/store/file_storage.h"

@@ -16,9 +16,4 @@ class ComponentRegistry;
 // for a bad script line or a path that finds nothing, 1 when the game cannot start).
 int runHeadless(const std::vector<std::string>& args, const std::function<void(ComponentRegistry&)>& registerGame);
 
-// Where the game finds its content: next to its binary, else the build's own content folder.
-std::string defaultContentDir();
-// Where the game keeps the player's preferences: $XDG_DATA_HOME/spotdiff, else ~/.local/share/spotdiff.
-std::string defaultDataDir();
-
 }  // namespace sd

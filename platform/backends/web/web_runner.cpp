@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "platform/app.h"
-#include "platform/backends/headless/object_path.h"
+#include "platform/backends/common/object_path.h"
 #include "platform/backends/web/local_storage.h"
 #include "platform/backends/web/web_audio.h"
 #include "platform/backends/web/web_js.h"

@@ -1,4 +1,4 @@
-#include "platform/backends/headless/object_path.h"
+#include "platform/backends/common/object_path.h"
 
 #include <charconv>
 
