@@ -100,14 +100,36 @@ void Resources::releaseUnusedSprites() {
     }
 }
 
+namespace {
+std::string clipFile(const std::string& name) { return "audio/" + name + ".ogg"; }
+}  // namespace
+
+std::shared_ptr<AudioClip> Resources::loadClip(const std::string& name) {
+    std::string file = root_ + "/" + clipFile(name);
+    std::string error;
+    std::shared_ptr<AudioClip> result = loadAudioClip(file, name, &error);
+    if (!result) log_.error("Sound clip '" + name + "' cannot be loaded from " + file + ": " + error);
+    return result;
+}
+
 ClipRef Resources::clip(const std::string& name) {
     if (auto it = clips_.find(name); it != clips_.end()) return it->second;
-    std::string file = root_ + "/audio/" + name + ".ogg";
-    std::string error;
-    ClipRef result = loadAudioClip(file, name, &error);
-    if (!result) log_.error("Sound clip '" + name + "' cannot be loaded from " + file + ": " + error);
-    clips_[name] = result;
-    return result;
+    if (stillComing_ && stillComing_(clipFile(name))) {
+        auto silent = std::make_shared<AudioClip>();
+        silent->name = name;
+        awaitedClips_[name] = silent;
+        return clips_[name] = silent;
+    }
+    return clips_[name] = loadClip(name);
+}
+
+void Resources::contentArrived() {
+    std::erase_if(awaitedClips_, [this](const auto& awaited) {
+        const auto& [name, silent] = awaited;
+        if (stillComing_ && stillComing_(clipFile(name))) return false;
+        if (std::shared_ptr<AudioClip> arrived = loadClip(name)) *silent = std::move(*arrived);
+        return true;
+    });
 }
 
 ControllerRef Resources::controller(const std::string& name) {

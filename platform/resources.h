@@ -49,6 +49,12 @@ public:
     // holds the pictures of one level at a time, not of every level played.
     void releaseUnusedSprites();
     ClipRef clip(const std::string& name);
+    // Files still on their way (a browser streams the sounds in after the game has started): a clip
+    // asked for before its file is here is silent until contentArrived() finds the file and fills it,
+    // the same clip, so whoever holds it plays the sound from then on.
+    using StillComing = std::function<bool(const std::string& relativePath)>;
+    void setStillComing(StillComing stillComing) { stillComing_ = std::move(stillComing); }
+    void contentArrived();
     ControllerRef controller(const std::string& name);
     Font* font();
     TextureStore& textures() { return textures_; }
@@ -65,12 +71,16 @@ public:
     std::string setting(const std::string& key);
 
 private:
+    std::shared_ptr<AudioClip> loadClip(const std::string& name);
+
     std::string root_;
     Log& log_;
     TextureStore textures_;
     std::map<std::string, SpriteRef> sprites_;
     PictureSource pictureSource_;
     std::map<std::string, ClipRef> clips_;
+    StillComing stillComing_;
+    std::map<std::string, std::shared_ptr<AudioClip>> awaitedClips_;  // silent until their files come
     std::map<std::string, ControllerRef> controllers_;
     std::unique_ptr<Font> font_;
     bool fontTried_ = false;

@@ -1,6 +1,8 @@
 // Scene objects, template copies, the UI's rectangles and hit test, buttons, and scene files.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/object.h"
@@ -282,7 +284,37 @@ TEST(Sprites, ComeFromThePictureSourceBeforeTheirFiles) {
     EXPECT_EQ(given->height, 2);
     EXPECT_EQ(game.find("Read")->get<Image>()->sprite->width, 48);
     EXPECT_EQ(asked, (std::vector<std::string>{"Level/given", "UI/dot_on"}));
-    for (const std::string& line : game.lines()) EXPECT_EQ(line.find("cannot be loaded"), std::string::npos) << line;
+    for (const std::string& line : game.lines())
+        EXPECT_EQ(line.find("cannot be loaded"), std::string::npos) << line;
+}
+
+// A sound whose file is still on its way plays silent, without an error, and the same clip sounds once
+// the file has come; one that never comes says so when the rest has arrived.
+TEST(Clips, StillOnTheirWayAreSilentUntilTheirFilesArrive) {
+    TempContent content;
+    TestGame game(content.dir());
+    std::set<std::string> coming = {"audio/btnSound.ogg", "audio/never.ogg"};
+    game.app().resources().setStillComing(
+        [&coming](const std::string& file) { return coming.count(file) > 0; });
+    auto linesAbout = [&game](const std::string& clip) {
+        int n = 0;
+        for (const std::string& line : game.lines())
+            n += line.find("Sound clip '" + clip + "'") != std::string::npos;
+        return n;
+    };
+    ClipRef early = game.app().resources().clip("btnSound");
+    ClipRef lost = game.app().resources().clip("never");
+    ASSERT_TRUE(early);
+    EXPECT_TRUE(early->samples.empty());
+    EXPECT_EQ(linesAbout("btnSound") + linesAbout("never"), 0);
+    content.borrow("audio/btnSound.ogg");
+    coming.clear();
+    game.app().resources().contentArrived();
+    EXPECT_FALSE(early->samples.empty());
+    EXPECT_EQ(game.app().resources().clip("btnSound"), early);
+    EXPECT_TRUE(lost->samples.empty());
+    EXPECT_EQ(linesAbout("btnSound"), 0);
+    EXPECT_EQ(linesAbout("never"), 1);
 }
 
 }  // namespace
