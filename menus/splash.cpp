@@ -31,7 +31,7 @@ Routine Splash::FillOverTime(float sec) {
     float start = image->fillAmount;
     float elapsed = 0;
     while (image->fillAmount < 1) {
-        float t = std::min(elapsed / sec, 1.0f);
+        float t = std::min({elapsed / sec, 1.0f, world().platform().contentArrived()});
         image->fillAmount = start + (1 - start) * t;
         elapsed += deltaTime();
         co_await endOfFrame();
@@ -40,6 +40,12 @@ Routine Splash::FillOverTime(float sec) {
     }
 }
 
-void Splash::MainMenu() { world().loadScene("MainMenu"); }
+void Splash::MainMenu() {
+    if (!world().platform().sceneContentReady("MainMenu")) {
+        invoke(kMainMenu, kMenuContentCheck);
+        return;
+    }
+    world().loadScene("MainMenu");
+}
 
 }  // namespace sd

@@ -31,6 +31,11 @@ public:
     // Opens an address in the system's browser (never through a shell). The world has checked it
     // (World::openUrl): a platform is handed plain http or https addresses only.
     virtual void openUrl(const std::string& address) = 0;
+    // Content still on its way (a browser streams it in while the game starts): the share of it that
+    // has arrived, 0 to 1, and whether every file of a scene is here. A platform whose content is all
+    // there from the start says 1 and yes.
+    virtual float contentArrived() const { return 1; }
+    virtual bool sceneContentReady(const std::string&) const { return true; }
 };
 
 // Told what the world does that is not a log line: for the runner's report.

@@ -4,6 +4,7 @@
 
 #include "platform/object.h"
 #include "platform/ui/image.h"
+#include "menus/splash.h"
 #include "platform/world.h"
 #include "tests/menus/menu_fixture.h"
 
@@ -79,6 +80,39 @@ TEST(SplashFlowTest, WithoutAnImageToFillTheMenuStillFollows) {
     ASSERT_TRUE(game->start());
     EXPECT_TRUE(game->saw("error Splash on Splash: fillImage has no Image to fill"));
     game->wait(3.1f);
+    EXPECT_EQ(game->world().activeSceneName(), "MainMenu");
+}
+
+// Where the content streams in (the browser), the bar shows what has arrived when that is behind the
+// time, and the menu waits for its own content, then follows within a check's interval.
+TEST(SplashFlowTest, WithTheMenusContentOnItsWayTheBarShowsTheArrivalsAndTheMenuWaitsForIt) {
+    TempContent content;
+    auto game = makeGame(content, {{"Splash", splashScene(0)}, {"MainMenu", R"({"objects": []})"}});
+    game->setContentArrived(0.4f, {"MainMenu"});
+    ASSERT_TRUE(game->start());
+    game->wait(2.0f);
+    EXPECT_NEAR(game->find("Canvas/Fill")->get<Image>()->fillAmount, 0.4f, 1e-6f);
+    game->wait(2.0f);
+    EXPECT_EQ(game->world().activeSceneName(), "Splash");
+    game->setContentArrived(0.9f, {});
+    game->frames(1);
+    EXPECT_NEAR(game->find("Canvas/Fill")->get<Image>()->fillAmount, 0.9f, 1e-6f);
+    game->wait(Splash::kMenuContentCheck + TestGame::kFrame);
+    EXPECT_EQ(game->world().activeSceneName(), "MainMenu");
+}
+
+// Content that arrives ahead of the time changes nothing: the bar follows the time.
+TEST(SplashFlowTest, ContentAheadOfTheTimeLeavesTheTimingAsItIs) {
+    TempContent content;
+    auto game = makeGame(content, {{"Splash", splashScene(0)}, {"MainMenu", R"({"objects": []})"}});
+    game->setContentArrived(0.8f, {});
+    ASSERT_TRUE(game->start());  // the first frame
+    game->wait(1.25f - TestGame::kFrame);
+    EXPECT_NEAR(game->find("Canvas/Fill")->get<Image>()->fillAmount, 0.5f, 1e-4f);
+    game->setContentArrived(1.0f, {});
+    game->wait(1.7f);
+    EXPECT_EQ(game->world().activeSceneName(), "Splash");
+    game->wait(0.1f);
     EXPECT_EQ(game->world().activeSceneName(), "MainMenu");
 }
 

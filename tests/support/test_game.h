@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -71,10 +72,21 @@ public:
     void audioEvent(AudioEvent event, const std::string& clip, const std::string& player) override;
     void sceneLoaded(const std::string& name) override;
     void openUrl(const std::string& address) override;
+    // Content still streaming in, as in a browser: the share arrived, and the scenes not yet there.
+    float contentArrived() const override { return contentArrived_; }
+    bool sceneContentReady(const std::string& scene) const override {
+        return !scenesOnTheirWay_.count(scene);
+    }
+    void setContentArrived(float share, std::set<std::string> scenesOnTheirWay) {
+        contentArrived_ = share;
+        scenesOnTheirWay_ = std::move(scenesOnTheirWay);
+    }
 
 private:
     Screen screen_;
     std::vector<std::string> lines_;  // before the game, which may still report while it ends
+    float contentArrived_ = 1;
+    std::set<std::string> scenesOnTheirWay_;
     std::unique_ptr<App> app_;
 };
 
