@@ -9,7 +9,7 @@
 import fs from "node:fs";
 import path from "node:path";
 import zlib from "node:zlib";
-import {SKIP, defaultPage, findChromium, launchPhone, loadPlaywright, missingForBrowserRun, touch}
+import {SKIP, defaultPage, findChromium, kSlowLink, launchPhone, loadPlaywright, missingForBrowserRun, touch}
     from "../../tests/web/browser.mjs";
 import {serve} from "../../tests/web/static_server.mjs";
 
@@ -24,8 +24,7 @@ if (missing) {
 
 const links = [
     {name: "fast link", network: null, cpuSlowdown: 1},
-    {name: "slow phone", network: {latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8},
-     cpuSlowdown: 4},
+    {name: "slow phone", network: kSlowLink, cpuSlowdown: 4},
 ];
 const kMenuReading = 2000;  // ms on the menu before the tap
 const kWait = 60000;
@@ -67,7 +66,7 @@ async function firstVisit(server, link) {
     const cdp = await context.newCDPSession(page);
     await cdp.send("Network.enable");
     const bytesUntil = countBytes(cdp);
-    if (link.network) await cdp.send("Network.emulateNetworkConditions", {offline: false, ...link.network});
+    if (link.network) await cdp.send("Network.emulateNetworkConditions", link.network);
     await cdp.send("Emulation.setCPUThrottlingRate", {rate: link.cpuSlowdown});
     await page.goto(server.url, {waitUntil: "commit"});
     await page.waitForFunction(() => window.Module && Module.spotdiff && Module.spotdiff.shownAt("MainMenu"),

@@ -5,6 +5,10 @@ import path from "node:path";
 import {fileURLToPath} from "node:url";
 
 export const SKIP = 77;  // the exit status CTest reads as "skipped"
+// A slow mobile link, for the DevTools protocol's network emulation: 1.6 Mbit/s down, 150 ms latency.
+export const kSlowLink = {
+    offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8,
+};
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const defaultPage = path.resolve(here, "../../build-web/page");
 

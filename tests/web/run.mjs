@@ -2,7 +2,7 @@
 // phone, played by touch. Exits 77 (skipped) when the page, Chromium or playwright-core is missing.
 //   node tests/web/run.mjs      (SPOTDIFF_WEB_PAGE=DIR for a page built elsewhere)
 import {decodePng, changedShare} from "./png.mjs";
-import {SKIP, defaultPage, findChromium, launchPhone, loadPlaywright, missingForBrowserRun}
+import {SKIP, defaultPage, findChromium, kSlowLink, launchPhone, loadPlaywright, missingForBrowserRun}
     from "./browser.mjs";
 import {handsOn, kWait} from "./game_page.mjs";
 import {serve} from "./static_server.mjs";
@@ -228,6 +228,25 @@ const steps = [
             throw new Error(`expected one line saying the store is left as it is, got:\n${said.join("\n")}`);
         const logged = problems.splice(problemsBefore);
         problems.push(...logged.filter((p) => !p.includes("cannot be kept aside")));
+    }],
+    ["a first visit on a slow link draws the splash before all the packages have arrived, then the menu",
+     async () => {
+        const first = await launchPhone(playwright, chromium);
+        try {
+            const tab = await first.context.newPage();
+            const cdp = await first.context.newCDPSession(tab);
+            await cdp.send("Network.enable");
+            await cdp.send("Network.emulateNetworkConditions", kSlowLink);
+            await tab.goto(server.url, {waitUntil: "commit"});
+            const kSlowWait = 60000;
+            const splashShown = () => window.Module && Module.spotdiff && Module.spotdiff.shownAt("Splash");
+            await tab.waitForFunction(splashShown, null, {timeout: kSlowWait, polling: 20});
+            const share = await tab.evaluate(() => Module.content.arrivedShare());
+            if (!(share < 1)) throw new Error(`the splash came with ${share} of the streamed content in`);
+            await tab.waitForFunction(() => Module.spotdiff.shownAt("MainMenu"), null, {timeout: kSlowWait});
+        } finally {
+            await first.browser.close();
+        }
     }],
     ["no errors on the console or the page", async () => {
         if (problems.length) throw new Error(problems.join("\n"));

@@ -1,26 +1,34 @@
 # Run with cmake -P after the game is linked and the level pictures are packed (pack_level_pictures):
-# packs the starting content into spotdiff.data and lays out the page in PAGE. Variables: CONTENT (the
+# packs the content into the page's packages and lays out the page in PAGE. Variables: CONTENT (the
 # built content), PAGE_SOURCES (index.html and the rest), GAME (where spotdiff.js and spotdiff.wasm
-# are), WORK (a scratch folder), PAGE, FILE_PACKAGER, CONVERT (ImageMagick's).
+# are), PAGE, PYTHON, CONVERT (ImageMagick's).
 
 include(${CMAKE_CURRENT_LIST_DIR}/../../../cmake/level_catalogue.cmake)
-sd_level_picture_files(staged_pictures ${WORK}/first-content)
 
-# The content the game starts with: everything but the level pictures and the desktop window icon.
-set(staged ${WORK}/first-content)
-file(REMOVE_RECURSE ${staged})
-file(COPY ${CONTENT}/ DESTINATION ${staged}
-     PATTERN "CMakeFiles" EXCLUDE PATTERN "*.cmake" EXCLUDE PATTERN "Makefile" EXCLUDE)
-file(REMOVE ${staged}/icon.png ${staged_pictures})
+# The content in the packages the page fetches (pack_content.py), less the level pictures (fetched
+# when a level is chosen) and the desktop's window icon.
+sd_level_picture_files(pictures ${CONTENT})
+set(left_out icon.png)
+foreach(picture IN LISTS pictures)
+    file(RELATIVE_PATH relative ${CONTENT} ${picture})
+    list(APPEND left_out ${relative})
+endforeach()
 file(MAKE_DIRECTORY ${PAGE})
 execute_process(
-    COMMAND ${FILE_PACKAGER} ${PAGE}/spotdiff.data --preload ${staged}@/content
-            --js-output=${PAGE}/spotdiff-data.js
-    WORKING_DIRECTORY ${WORK}
+    COMMAND ${PYTHON} ${CMAKE_CURRENT_LIST_DIR}/pack_content.py ${CONTENT} ${PAGE} --leave-out ${left_out}
     RESULT_VARIABLE packed)
 if(NOT packed EQUAL 0)
-    message(FATAL_ERROR "file_packager could not pack ${staged}")
+    message(FATAL_ERROR "pack_content.py could not pack ${CONTENT}")
 endif()
+file(READ ${PAGE}/packages.json PACKAGES)
+file(REMOVE ${PAGE}/packages.json ${PAGE}/spotdiff.data ${PAGE}/spotdiff-data.js)
+string(JSON package_count LENGTH ${PACKAGES})
+set(PACKAGE_FILES "")
+math(EXPR last "${package_count} - 1")
+foreach(i RANGE ${last})
+    string(JSON file GET ${PACKAGES} ${i} file)
+    string(APPEND PACKAGE_FILES "\"${file}\", ")
+endforeach()
 
 file(COPY ${GAME}/spotdiff.js ${GAME}/spotdiff.wasm ${CONTENT}/icon.png DESTINATION ${PAGE})
 # The small icon for the browser's tab and the home screen; the big one only for installing.
@@ -32,7 +40,7 @@ endif()
 
 # The version names the offline copy: any change to a file of the page makes a new one.
 set(fingerprint "")
-file(GLOB_RECURSE page_files ${PAGE}/*.js ${PAGE}/*.wasm ${PAGE}/*.data ${PAGE}/*.png ${PAGE}/*.webp
+file(GLOB_RECURSE page_files ${PAGE}/*.js ${PAGE}/*.wasm ${PAGE}/*.pack ${PAGE}/*.png ${PAGE}/*.webp
      ${PAGE_SOURCES}/*)
 list(SORT page_files)
 foreach(file IN LISTS page_files)
@@ -44,9 +52,8 @@ endforeach()
 string(MD5 VERSION "${fingerprint}")
 string(SUBSTRING ${VERSION} 0 12 VERSION)
 
-# The bytes the page fetches before the game starts, for its progress bar.
+# The code's size, for the page's progress bar before the first frame.
 file(SIZE ${PAGE}/spotdiff.wasm WASM_BYTES)
-file(SIZE ${PAGE}/spotdiff.data DATA_BYTES)
 
 foreach(name index.html manifest.webmanifest service-worker.js)
     configure_file(${PAGE_SOURCES}/${name} ${PAGE}/${name} @ONLY)

@@ -262,6 +262,30 @@ var LibrarySpotdiff = {
         delete SD.pictures[UTF8ToString(sprite)];
     },
 
+    // ---- the content the page streams in (Module.content, from index.html); all of it is here when
+    // the page streams nothing
+
+    sdweb_content_arrived: function() {
+        var content = Module["content"];
+        return content ? content.arrivedShare() : 1;
+    },
+
+    sdweb_scene_ready: function(scene) {
+        var content = Module["content"];
+        return !content || content.sceneReady(UTF8ToString(scene)) ? 1 : 0;
+    },
+
+    sdweb_content_is_coming: function(path) {
+        var content = Module["content"];
+        return content && content.isComing(UTF8ToString(path)) ? 1 : 0;
+    },
+
+    // Changes each time a package has been unpacked.
+    sdweb_content_generation: function() {
+        var content = Module["content"];
+        return content ? content.generation() : 0;
+    },
+
     // ---- the page
 
     sdweb_show_loading: function(show) {

@@ -27,6 +27,11 @@ void sdweb_picture_size(const char* sprite, int* width, int* height);
 void sdweb_picture_take(const char* sprite, unsigned char* rgba);
 void sdweb_picture_forget(const char* sprite);
 
+float sdweb_content_arrived();
+int sdweb_scene_ready(const char* scene);
+int sdweb_content_is_coming(const char* path);
+int sdweb_content_generation();
+
 void sdweb_show_loading(int show);
 void sdweb_open_url(const char* address);
 void sdweb_safe_insets(float* topRightBottomLeft);

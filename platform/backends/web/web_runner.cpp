@@ -42,6 +42,10 @@ public:
     App& app() { return *app_; }
 
     void openUrl(const std::string& address) override;
+    float contentArrived() const override { return sdweb_content_arrived(); }
+    bool sceneContentReady(const std::string& scene) const override {
+        return sdweb_scene_ready(scene.c_str()) != 0;
+    }
     void sceneLoaded(const std::string& name) override;
     void audioEvent(AudioEvent, const std::string&, const std::string&) override {}
     void setHidden(bool hidden);
@@ -64,6 +68,7 @@ private:
     std::string waitingScene_;
     std::vector<WebPicture> waitingPictures_;
     std::string shownScene_;
+    int contentGeneration_ = 0;  // of the packages unpacked when last looked
 };
 
 WebLoop* theLoop = nullptr;  // the page's one game, for the page's test hook
@@ -81,6 +86,8 @@ WebLoop::WebLoop(const WebGame& game, Log& log) : game_(game), log_(log) {
     app_->world().setSceneBuilder([this](World&, const std::string& name) { return buildScene(name); });
     app_->resources().setPictureSource(
         [this](const std::string& sprite) { return pictures_.picture(sprite); });
+    app_->resources().setStillComing(
+        [](const std::string& file) { return sdweb_content_is_coming(file.c_str()) != 0; });
 }
 
 EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* loop) {
@@ -109,6 +116,10 @@ void WebLoop::frame() {
     last_ = now;
     World& world = app_->world();
     applyScreen();
+    if (int generation = sdweb_content_generation(); generation != contentGeneration_) {
+        contentGeneration_ = generation;
+        app_->resources().contentArrived();
+    }
     loadWaitingScene();
     world.setPointer(pointer_.takeFrame());
     // Until the browser lets the sound play, the world moves the voices on by itself.
@@ -158,13 +169,13 @@ void WebLoop::applyScreen() {
     app_->world().setScreen({size_.width, size_.height, safe, false});
 }
 
-// A scene whose pictures are not all here yet is built once they are: until then the world holds an
-// empty waiting scene and the page shows its loading indicator.
+// A scene whose content or pictures are not all here yet is built once they are: until then the world
+// holds an empty waiting scene and the page shows its loading indicator.
 std::unique_ptr<Scene> WebLoop::buildScene(const std::string& name) {
     std::vector<WebPicture> needed = game_.neededBy ? game_.neededBy(name) : std::vector<WebPicture>{};
     pictures_.forgetFailures(needed);  // a prefetch that failed is tried again now the scene needs it
     pictures_.fetch(needed);
-    if (pictures_.settled(needed) && pictures_.failures(needed).empty())
+    if (sceneContentReady(name) && pictures_.settled(needed) && pictures_.failures(needed).empty())
         return app_->loader().loadScene(name);
     waitingScene_ = name;
     waitingPictures_ = std::move(needed);
@@ -173,7 +184,8 @@ std::unique_ptr<Scene> WebLoop::buildScene(const std::string& name) {
 }
 
 void WebLoop::loadWaitingScene() {
-    if (waitingScene_.empty() || !pictures_.settled(waitingPictures_)) return;
+    if (waitingScene_.empty() || !sceneContentReady(waitingScene_) || !pictures_.settled(waitingPictures_))
+        return;
     sdweb_show_loading(0);
     std::string scene = std::exchange(waitingScene_, {});
     std::vector<std::string> failures = pictures_.failures(waitingPictures_);

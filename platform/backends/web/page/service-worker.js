@@ -1,11 +1,11 @@
-// The game's offline copy. Installing caches the page and everything it starts with (the page has put
-// in the two big files it fetched already); the level pictures join the cache as they are fetched
+// The game's offline copy. Installing caches the page, its code and its content packages (the page has
+// put in those it fetched already); the level pictures join the cache as they are fetched
 // (the next level is fetched while one is played, so the next one is always there). A new build has
 // a new version, and its copy replaces the old one.
 const CACHE = "spotdiff-@VERSION@";
 const FILES = [
     "./", "index.html", "manifest.webmanifest", "icon.png", "icon-192.png",
-    "spotdiff.js", "spotdiff.wasm", "spotdiff-data.js", "spotdiff.data",
+    "spotdiff.js", "spotdiff.wasm", @PACKAGE_FILES@
 ];
 
 self.addEventListener("install", (event) => {

@@ -1,0 +1,124 @@
+#!/usr/bin/env python3
+"""Packs the built content into the browser build's packages, in the order the page fetches them:
+
+  boot    what the first scene of the build needs (its scene file, the templates, sprites and
+          animations it names, the build's scene list, the settings and the font): fetched with the
+          code, before the first frame;
+  menu    what the second scene (the level select) needs beyond that;
+  play    what the other scenes need beyond that;
+  sounds  the sounds and music, and whatever else no scene names.
+
+A scene's package holds every file its scene names (a string that is the name of a template, a sprite,
+an animation or a content file), followed through the templates and files named, less what an
+earlier package holds already: so a scene is complete once its package and those before it are in.
+Sounds are never pulled forward: they stream last, and the game plays them once they are in.
+
+Each package is NAME.pack, its files one after another; OUT/packages.json lists, per package, its
+file, its size and where each content file lies in it:
+  [{"name": "boot", "file": "boot.pack", "bytes": N, "files": [["scenes/Splash.json", 0, 1234], ...]}]
+
+  pack_content.py CONTENT OUT [--leave-out FILE ...]    (FILE relative to CONTENT)
+"""
+import argparse
+import json
+import os
+import sys
+
+# Files of the content folder that are made for the build, not for the game.
+BUILD_FILES = ("CMakeFiles", "Makefile", "cmake_install.cmake")
+# Where a name used in a content file may lead, tried in turn.
+NAMED = ("{}", "prefabs/{}.json", "sprites/{}.png", "sprites/{}.json", "animations/{}.json")
+
+
+def content_files(root, leave_out):
+    found = set()
+    for folder, folders, files in os.walk(root):
+        folders[:] = [f for f in folders if f not in BUILD_FILES]
+        for name in files:
+            path = os.path.relpath(os.path.join(folder, name), root).replace(os.sep, "/")
+            if name not in BUILD_FILES and not name.endswith(".cmake") and path not in leave_out:
+                found.add(path)
+    return found
+
+
+def strings_in(value):
+    if isinstance(value, str):
+        yield value
+    elif isinstance(value, list):
+        for item in value:
+            yield from strings_in(item)
+    elif isinstance(value, dict):
+        for key, item in value.items():
+            yield key
+            yield from strings_in(item)
+
+
+def named_by(root, path, files):
+    """Every content file that `path` names, and those they name in turn (sounds left out)."""
+    seen, waiting = set(), [path]
+    while waiting:
+        current = waiting.pop()
+        if current in seen or current not in files:
+            continue
+        seen.add(current)
+        if not current.endswith(".json"):
+            continue
+        with open(os.path.join(root, current), encoding="utf-8") as f:
+            document = json.load(f)
+        for text in strings_in(document):
+            for pattern in NAMED:
+                candidate = pattern.format(text)
+                if candidate in files and not candidate.startswith("audio/"):
+                    waiting.append(candidate)
+    return seen
+
+
+def plan(root, files):
+    with open(os.path.join(root, "build.json"), encoding="utf-8") as f:
+        scenes = json.load(f)["scenes"]
+    if len(scenes) < 2:
+        sys.exit(f"pack_content: {root}/build.json names fewer than two scenes")
+    wanted = [
+        ("boot", {"build.json", "settings.json"} | {p for p in files if p.startswith("fonts/")} |
+         named_by(root, f"scenes/{scenes[0]}.json", files)),
+        ("menu", named_by(root, f"scenes/{scenes[1]}.json", files)),
+        ("play", set().union(*(named_by(root, f"scenes/{s}.json", files) for s in scenes[2:]))),
+        ("sounds", set(files)),
+    ]
+    placed, packages = set(), []
+    for name, paths in wanted:
+        own = sorted(p for p in paths if p in files and p not in placed)
+        placed.update(own)
+        packages.append((name, own))
+    return packages
+
+
+def write(root, out, packages):
+    os.makedirs(out, exist_ok=True)
+    index = []
+    for name, paths in packages:
+        entries, offset = [], 0
+        with open(os.path.join(out, name + ".pack"), "wb") as pack:
+            for path in paths:
+                with open(os.path.join(root, path), "rb") as f:
+                    data = f.read()
+                pack.write(data)
+                entries.append([path, offset, len(data)])
+                offset += len(data)
+        index.append({"name": name, "file": name + ".pack", "bytes": offset, "files": entries})
+    with open(os.path.join(out, "packages.json"), "w", encoding="utf-8") as f:
+        json.dump(index, f, separators=(",", ":"))
+
+
+def main():
+    parser = argparse.ArgumentParser(description="Packs the content into the browser build's packages.")
+    parser.add_argument("content")
+    parser.add_argument("out")
+    parser.add_argument("--leave-out", nargs="*", default=[])
+    args = parser.parse_args()
+    files = content_files(args.content, set(args.leave_out))
+    write(args.content, args.out, plan(args.content, files))
+
+
+if __name__ == "__main__":
+    main()
