@@ -1,7 +1,6 @@
 #include "platform/audio/audio_clip.h"
 
 #include "platform/audio/vorbis_decoder.h"
-#include "platform/audio/wave_decoder.h"
 
 #include <cerrno>
 #include <cstring>
@@ -28,7 +27,6 @@ std::string readFile(const std::string& path, std::string& problem) {
 
 std::string decode(std::string_view bytes, AudioClip& clip) {
     if (bytes.substr(0, 4) == "OggS") return decodeVorbis(bytes, clip);
-    if (bytes.substr(0, 4) == "RIFF") return decodeWave(bytes, clip);
     return kNotAnAudioFile;
 }
 

@@ -26,12 +26,11 @@ inline std::int16_t toSample(float value) {
     return static_cast<std::int16_t>(std::clamp(std::lround(value * 32768.0f), -32768L, 32767L));
 }
 
-// What the decoders call a file that is neither of the two formats the game ships.
-inline constexpr const char* kNotAnAudioFile = "not an Ogg Vorbis or WAVE file";
+// What the decoder calls a file that is not of the format the game ships.
+inline constexpr const char* kNotAnAudioFile = "not an Ogg Vorbis file";
 
-// Reads an Ogg Vorbis or a RIFF WAVE (16-bit PCM) file, mixing stereo down to mono. On failure returns
-// nullptr and sets *error (when given) to what is wrong: "missing", "truncated", "not an Ogg Vorbis or
-// WAVE file", or the unsupported part of the format.
+// Reads an Ogg Vorbis file, mixing stereo down to mono. On failure returns nullptr and sets *error
+// (when given) to what is wrong: "missing", "truncated", "not an Ogg Vorbis file", or what is broken.
 std::shared_ptr<AudioClip> loadAudioClip(const std::string& path, std::string name, std::string* error);
 
 }  // namespace sd

@@ -1,6 +1,5 @@
 #include "tests/menus/menu_fixture.h"
 
-#include <cstdint>
 #include <filesystem>
 
 #include <nlohmann/json.hpp>
@@ -10,6 +9,7 @@
 #include "platform/draw/png.h"
 #include "platform/object.h"
 #include "platform/world.h"
+#include "tests/support/ogg_file.h"
 
 namespace sd::test {
 
@@ -20,28 +20,8 @@ void writeSprite(TempContent& content, const std::string& path) {
     writePng(file.string(), picture);
 }
 
-namespace {
-void putLittleEndian(std::string& out, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
-}
-}  // namespace
-
 void writeClip(TempContent& content, const std::string& name) {
-    constexpr std::uint32_t kRate = 8000, kSamples = 800;
-    std::string wave = "RIFF";
-    putLittleEndian(wave, 36 + kSamples * 2, 4);
-    wave += "WAVEfmt ";
-    putLittleEndian(wave, 16, 4);
-    putLittleEndian(wave, 1, 2);  // PCM
-    putLittleEndian(wave, 1, 2);  // mono
-    putLittleEndian(wave, kRate, 4);
-    putLittleEndian(wave, kRate * 2, 4);
-    putLittleEndian(wave, 2, 2);
-    putLittleEndian(wave, 16, 2);
-    wave += "data";
-    putLittleEndian(wave, kSamples * 2, 4);
-    wave.append(kSamples * 2, '\0');
-    content.file("audio/" + name + ".ogg", wave);
+    content.file("audio/" + name + ".ogg", silentOgg(0.1f));
 }
 
 void SilenceThenEnd::operator()(TestGame* game) const {

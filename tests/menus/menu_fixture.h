@@ -16,7 +16,7 @@ namespace sd::test {
 
 // A 2 x 2 picture at sprites/PATH.png.
 void writeSprite(TempContent& content, const std::string& path);
-// A tenth of a second of silence at audio/NAME.ogg (a WAVE file: the loader reads either).
+// A tenth of a second of silence at audio/NAME.ogg.
 void writeClip(TempContent& content, const std::string& name);
 
 // The objects every menu and play scene of the game carries, as a JSON list body: "GameController",

@@ -9,7 +9,7 @@ include(GNUInstallDirs)
 install(TARGETS spotdiff RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The content folder is also the build folder of content/, so take the content's own kinds of file.
 install(DIRECTORY ${SPOTDIFF_CONTENT_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/spotdiff/content
-        FILES_MATCHING PATTERN "*.json" PATTERN "*.png" PATTERN "*.ogg" PATTERN "*.wav" PATTERN "*.ttf"
+        FILES_MATCHING PATTERN "*.json" PATTERN "*.png" PATTERN "*.ogg" PATTERN "*.ttf"
         PATTERN "CMakeFiles" EXCLUDE)
 install(FILES ${PROJECT_SOURCE_DIR}/platform/backends/desktop/spotdiff.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -43,23 +43,6 @@ float peak(const AudioClip& clip) {
     return largest;
 }
 
-TEST(LoadAudioClip, ReadsMonoWaveSamples) {
-    auto clip = loadOrFail("mono.wav", test::waveFile({0, 16384, -32768, 32767}, 1, {.sampleRate = 44100}));
-    ASSERT_NE(clip, nullptr);
-    EXPECT_EQ(clip->name, "mono.wav");
-    EXPECT_EQ(clip->sampleRate, 44100);
-    EXPECT_THAT(clip->samples, ::testing::ElementsAre(0, 16384, -32768, 32767));
-    EXPECT_FLOAT_EQ(clip->length(), 4 / 44100.0f);
-}
-
-TEST(LoadAudioClip, MixesStereoWaveDownAndSkipsOtherChunks) {
-    auto clip =
-        loadOrFail("stereo.wav", test::waveFile({16384, -8192, -32768, -32768}, 2, {.listChunkFirst = true}));
-    ASSERT_NE(clip, nullptr);
-    EXPECT_EQ(clip->sampleRate, 22050);
-    EXPECT_THAT(clip->samples, ::testing::ElementsAre(4096, -32768));  // 0.125 and -1
-}
-
 TEST(LoadAudioClip, DecodesOggVorbisAtItsRateAndPitch) {
     constexpr int kRate = 22050;
     auto clip = loadOrFail("tone.ogg", test::oggFile({test::sine(441, kRate, kRate / 2, 0.5f)}, kRate));
@@ -88,7 +71,6 @@ struct BrokenFile {
 
 std::string cutShort(const std::string& bytes, size_t keep) { return bytes.substr(0, keep); }
 
-const std::string kWave = test::waveFile(std::vector<std::int16_t>(100, 1000), 1);
 const std::string kOgg = test::oggFile({test::sine(441, 22050, 22050, 0.5f)}, 22050);
 
 // A whole, final Ogg page whose one packet starts another codec's stream.
@@ -105,23 +87,15 @@ TEST_P(BrokenAudioFile, LoadsNothingAndSaysWhy) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenAudioFile,
     ::testing::Values(
-        BrokenFile{"Empty", "", "not an Ogg Vorbis or WAVE file"},
-        BrokenFile{"Text", "hello, this is not a sound\n", "not an Ogg Vorbis or WAVE file"},
-        BrokenFile{"Png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "not an Ogg Vorbis or WAVE file"},
-        BrokenFile{"RiffButNotWave", std::string("RIFF\x04\0\0\0AVI ", 12), "not an Ogg Vorbis or WAVE file"},
-        BrokenFile{"WaveHeaderCut", cutShort(kWave, 10), "truncated"},
-        BrokenFile{"WaveFormatCut", cutShort(kWave, 30), "truncated"},
-        BrokenFile{"WaveSamplesCut", cutShort(kWave, kWave.size() - 10), "truncated"},
-        BrokenFile{"Wave8Bit", test::waveFile({0x1234}, 1, {.bitsPerSample = 8}),
-                   "unsupported WAVE format: 8-bit samples (only 16-bit)"},
-        BrokenFile{"WaveFloat", test::waveFile({0, 0}, 1, {.bitsPerSample = 32, .formatTag = 3}),
-                   "unsupported WAVE format: encoding 3 (only PCM)"},
-        BrokenFile{"WaveNoChannels", test::waveFile({}, 0), "unsupported WAVE format: 0 channels"},
+        BrokenFile{"Empty", "", "not an Ogg Vorbis file"},
+        BrokenFile{"Text", "hello, this is not a sound\n", "not an Ogg Vorbis file"},
+        BrokenFile{"Png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "not an Ogg Vorbis file"},
+        BrokenFile{"Riff", std::string("RIFF\x04\0\0\0WAVE", 12), "not an Ogg Vorbis file"},
         BrokenFile{"OggCutInAPage", cutShort(kOgg, kOgg.size() / 2), "truncated"},
         BrokenFile{"OggCutInAHeader", cutShort(kOgg, 20), "truncated"},
         BrokenFile{"OggGarbageAfterPages", kOgg + "junk at the end of the file",
                    "broken Ogg file: no page at byte " + std::to_string(kOgg.size())},
-        BrokenFile{"OggNotVorbis", kOpusLikePage, "not an Ogg Vorbis or WAVE file"}),
+        BrokenFile{"OggNotVorbis", kOpusLikePage, "not an Ogg Vorbis file"}),
     [](const ::testing::TestParamInfo<BrokenFile>& info) { return info.param.name; });
 
 // Loads the clip in a process held to two gigabytes; exits 0 when it holds about a second.

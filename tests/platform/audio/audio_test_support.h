@@ -1,7 +1,9 @@
-// Sounds made on the spot for the audio tests: sines, WAVE and Ogg Vorbis files of them, and clips.
+// Sounds made on the spot for the audio tests: sines, Ogg Vorbis files of them (tests/support), and
+// clips.
 #pragma once
 
 #include "platform/audio/audio_clip.h"
+#include "tests/support/ogg_file.h"
 
 #include <cstdint>
 #include <memory>
@@ -11,18 +13,6 @@
 namespace sd::test {
 
 std::vector<float> sine(float frequency, int sampleRate, int count, float amplitude);
-
-struct WaveOptions {
-    int sampleRate = 22050;
-    int bitsPerSample = 16;
-    int formatTag = 1;            // PCM
-    bool listChunkFirst = false;  // an odd-sized "LIST" chunk before "fmt ", as editors write them
-};
-// A WAVE file of interleaved 16-bit samples, `channels` of them per frame.
-std::string waveFile(const std::vector<std::int16_t>& interleaved, int channels, WaveOptions options = {});
-
-// An Ogg Vorbis file of the given channels (one sample vector each, all the same length).
-std::string oggFile(const std::vector<std::vector<float>>& channels, int sampleRate);
 
 // A file under the tests' temporary directory, removed again when the test is done with it.
 class TemporaryFile {
