@@ -2,8 +2,10 @@
 // setItem, so the entry holds the old text or the new one; a refused write (storage full, or
 // switched off in private browsing) returns false, and the store logs its line and goes on with the
 // values in memory. Another tab of the page, or the installed app, shares the entry: the browser's
-// storage event tells this one when the other has written. A tab's read and write follow each other
-// within one task of the page, so no other tab's write falls between them and there is no lock.
+// storage event tells this one when the other has written. A save's read and write follow each other
+// within one task of the page, with no lock: the browser offers none that a synchronous save could
+// wait for, and only a write by another tab in the moment the browser takes to pass it on could
+// fall between them.
 #pragma once
 
 #include "platform/store/preference_storage.h"
