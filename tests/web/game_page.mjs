@@ -15,9 +15,19 @@ export async function handsOn(context, page) {
     };
     const cdp = await context.newCDPSession(page);
     const touch = (x, y) => touchOn(page, cdp, x, y);
+    // A tap whose touch starts and ends in one task of the page, so within one frame: a browser's
+    // own synthetic tap, or a quick finger on a slow phone.
+    const quickTouch = (x, y) => page.evaluate(([clientX, clientY]) => {
+        const canvas = document.querySelector("#canvas");
+        const finger = new Touch({identifier: 7, target: canvas, clientX, clientY});
+        const send = (type, touches) => canvas.dispatchEvent(new TouchEvent(type, {
+            bubbles: true, cancelable: true, touches, targetTouches: touches, changedTouches: [finger]}));
+        send("touchstart", [finger]);
+        send("touchend", []);
+    }, [x, y]);
     const tap = async (objectPath) => {
         const r = await rectOf(objectPath);
         await touch(r.centerX, r.centerY);
     };
-    return {sceneIs, rectOf, touch, tap};
+    return {sceneIs, rectOf, touch, quickTouch, tap};
 }

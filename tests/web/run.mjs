@@ -34,7 +34,7 @@ const page = await newTab();
 // browser gives animation frames to the tab in front only: each is brought there to be played.
 const others = [{}, {}];
 
-const {sceneIs, rectOf, touch, tap} = await handsOn(context, page);
+const {sceneIs, rectOf, touch, quickTouch, tap} = await handsOn(context, page);
 const shot = async (r) => {
     const clip = {x: r.x, y: r.y, width: r.width, height: r.height};
     return decodePng(await page.screenshot({clip}));
@@ -107,6 +107,20 @@ const steps = [
             throw new Error(`the touched difference's region changed by ${marked.toFixed(3)} only`);
         if (elsewhere > 0.01)
             throw new Error(`an untouched difference changed too (${elsewhere.toFixed(3)})`);
+    }],
+    ["a tap that starts and ends in one frame, and the browser's own tap, each find a difference and " +
+     "charge nothing", async () => {
+        const lines = () => page.evaluate(() => Module.spotdiff.lines());
+        const finds = async () => (await lines()).filter((line) => line.startsWith("info Check Box")).length;
+        const before = await finds();
+        const quick = await rectOf("GamePlay/Bottom/Diff4");
+        await quickTouch(quick.centerX, quick.centerY);
+        const tapped = await rectOf("GamePlay/Top/Diff3");
+        await page.touchscreen.tap(tapped.centerX, tapped.centerY);
+        await page.waitForTimeout(500);
+        if (await finds() !== before + 2) throw new Error(`${await finds() - before} finds for two taps`);
+        const charged = (await lines()).filter((line) => line.startsWith("info Wrong tap"));
+        if (charged.length) throw new Error(`charged: ${charged.join(", ")}`);
     }],
     ["two more tabs open on the menu before the first completes its level", async () => {
         for (const tab of others) {
