@@ -1,8 +1,10 @@
 // Writes a contact sheet of all thirty level pairs, scaled down, with their difference areas
-// outlined and their numbers written above them, for reviewing the levels at a glance.
+// outlined, each with its visibility on the phone, and their numbers written above them, for
+// reviewing the levels at a glance.
 // Usage: contact_sheet CONTENT_DIR OUTPUT_PNG
 #include "levels/content_check.h"
 #include "levels/level_table.h"
+#include "levels/phone_view.h"
 #include "levels/theme.h"
 #include "raster/painter.h"
 #include "raster/png_io.h"
@@ -63,13 +65,19 @@ void placeThumbnail(Image& sheet, const Bitmap& picture, int x0, int y0)
     }
 }
 
-// Each difference's tap target as a box.
-void outlineAreas(Painter& painter, const LevelRecord& level, int x0, int y0)
+// Each difference's tap target as a box, with how plainly it shows on the phone written inside
+// its top left corner when `figures` are given.
+void outlineAreas(Painter& painter, const LevelRecord& level, const std::vector<PhoneFigures>& figures,
+                  int x0, int y0)
 {
-    for (const LevelDifference& d : level.differences) {
-        float left = x0 + (d.area.x - d.area.width / 2) / kShrink, right = left + d.area.width / kShrink;
-        float top = y0 + (d.area.y - d.area.height / 2) / kShrink, bottom = top + d.area.height / kShrink;
+    for (std::size_t k = 0; k < level.differences.size(); ++k) {
+        const DifferenceArea& area = level.differences[k].area;
+        float left = x0 + (area.x - area.width / 2) / kShrink, right = left + area.width / kShrink;
+        float top = y0 + (area.y - area.height / 2) / kShrink, bottom = top + area.height / kShrink;
         painter.stroke({{left, top}, {right, top}, {right, bottom}, {left, bottom}}, kMarkColour, 2, true);
+        if (k < figures.size()) {
+            writeNumber(painter, figures[k].visibility, left + 3, top + 3, 1.5f);
+        }
     }
 }
 
@@ -109,8 +117,12 @@ int main(int argc, char** argv)
         int bottomY = topY + kThumbH + 6;
         placeThumbnail(sheet, *top, x0, topY);
         placeThumbnail(sheet, *bottom, x0, bottomY);
-        outlineAreas(painter, level, x0, topY);
-        outlineAreas(painter, level, x0, bottomY);
+        std::vector<DifferenceArea> areas;
+        for (const LevelDifference& d : level.differences) {
+            areas.push_back(d.area);
+        }
+        outlineAreas(painter, level, phoneFigures(*top, *bottom, areas), x0, topY);
+        outlineAreas(painter, level, {}, x0, bottomY);
     }
     if (!writePng(argv[2], Bitmap{sheet.width(), sheet.height(), 3, sheet.rgb8()})) {
         std::cerr << "contact_sheet: cannot write " << argv[2] << "\n";

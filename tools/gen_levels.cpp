@@ -22,8 +22,9 @@ struct Outcome {
 
 bool writeLevel(const std::string& contentDir, const sd::assets::GeneratedLevel& level)
 {
-    return sd::assets::writePng(sd::assets::topPicturePath(contentDir, level.record.number), level.top) &&
-           sd::assets::writePng(sd::assets::bottomPicturePath(contentDir, level.record.number), level.bottom);
+    int number = level.record.number;
+    return sd::assets::writeFile(sd::assets::topPicturePath(contentDir, number), level.topPng) &&
+           sd::assets::writeFile(sd::assets::bottomPicturePath(contentDir, number), level.bottomPng);
 }
 
 } // namespace

@@ -6,6 +6,8 @@ namespace sd::assets {
 
 namespace {
 
+constexpr int kFillAttempts = 120;
+
 // The box a prop of this size is expected to fill, from its type's proportions.
 Bounds footprint(const Prop& prop)
 {
@@ -79,6 +81,18 @@ std::vector<Prop> composeProps(const Theme& theme, Random& random)
             }
         }
     }
+    // Then smaller objects of the same kinds fill the gaps, so that the search covers the whole
+    // picture.
+    for (int attempt = 0; attempt < kFillAttempts && std::ssize(props) < theme.objects; ++attempt) {
+        Placement placement = random.pick(theme.placements);
+        float shrink = random.range(0.6f, 0.85f);
+        placement.sizeMin *= shrink;
+        placement.sizeMax *= shrink;
+        Prop prop;
+        if (placement.layer > 0 && placeProp(placement, random, props, prop)) {
+            props.push_back(prop);
+        }
+    }
     std::stable_sort(props.begin(), props.end(), drawnBefore);
     return props;
 }
@@ -89,12 +103,19 @@ std::size_t drawingSlot(const std::vector<Prop>& props, const Prop& prop)
     return static_cast<std::size_t>(slot - props.begin());
 }
 
-Image paintPicture(const Theme& theme, std::uint64_t scenerySeed, const std::vector<Prop>& props)
+Image paintScenery(const Theme& theme, std::uint64_t scenerySeed)
 {
     Image image(kPictureWidth, kPictureHeight);
     Painter painter(image);
     Random scenery(scenerySeed);
     theme.scenery(painter, scenery);
+    return image;
+}
+
+Image paintPicture(const Theme& theme, const Image& scenery, const std::vector<Prop>& props)
+{
+    Image image = scenery;
+    Painter painter(image);
     for (const Prop& prop : props) {
         drawProp(painter, prop, theme.ink);
     }

@@ -19,8 +19,11 @@ bool placeProp(const Placement& placement, Random& random, const std::vector<Pro
 // Where `prop` sits among `props` so that the drawing order holds.
 std::size_t drawingSlot(const std::vector<Prop>& props, const Prop& prop);
 
-// The picture: scenery from `scenerySeed`, then every prop in order.
-Image paintPicture(const Theme& theme, std::uint64_t scenerySeed, const std::vector<Prop>& props);
+// The theme's scenery, from `scenerySeed`: what both pictures of a level share.
+Image paintScenery(const Theme& theme, std::uint64_t scenerySeed);
+
+// The picture: the scenery, then every prop in order.
+Image paintPicture(const Theme& theme, const Image& scenery, const std::vector<Prop>& props);
 
 // The picture-space bounds the prop would draw on, outlines included.
 Bounds propBounds(const Prop& prop, const Ink& ink);

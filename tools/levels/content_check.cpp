@@ -1,8 +1,11 @@
 #include "levels/content_check.h"
 
 #include "levels/level_table.h"
+#include "levels/phone_view.h"
 #include "levels/theme.h"
 #include "raster/png_io.h"
+
+#include <filesystem>
 
 namespace sd::assets {
 
@@ -56,7 +59,18 @@ std::string levelTablePath(const std::string& contentDir)
     return contentDir + "/" + levels::kTableFile;
 }
 
-std::vector<std::string> checkLevelContent(const std::string& contentDir)
+std::string figuresLine(const LevelRecord& level, const std::vector<PhoneFigures>& figures)
+{
+    std::string line = levelName(level.number) + " (" + level.theme + "):";
+    std::vector<int> visibility;
+    for (std::size_t k = 0; k < figures.size(); ++k) {
+        line += " " + level.differences[k].kind + " " + std::to_string(figures[k].visibility);
+        visibility.push_back(figures[k].visibility);
+    }
+    return line + ", median " + std::to_string(static_cast<int>(levelVisibility(visibility)));
+}
+
+std::vector<std::string> checkLevelContent(const std::string& contentDir, std::vector<std::string>* figures)
 {
     std::string error;
     std::optional<std::vector<LevelRecord>> levels = readLevelTable(levelTablePath(contentDir), error);
@@ -64,6 +78,7 @@ std::vector<std::string> checkLevelContent(const std::string& contentDir)
         return {error};
     }
     std::vector<std::string> problems;
+    std::vector<std::vector<int>> visibilityByLevel;
     if (levels->size() != kLevelCount) {
         problems.push_back("the level table holds " + std::to_string(levels->size()) + " levels instead of " +
                            std::to_string(kLevelCount));
@@ -74,18 +89,46 @@ std::vector<std::string> checkLevelContent(const std::string& contentDir)
             problems.push_back("entry " + std::to_string(i) + " of the level table is " + levelName(level.number));
             continue;
         }
+        std::error_code unreadable;
+        std::uintmax_t bytes = 0;
+        for (const std::string& path :
+             {topPicturePath(contentDir, level.number), bottomPicturePath(contentDir, level.number)}) {
+            bytes += std::filesystem::file_size(path, unreadable);
+        }
+        if (!unreadable && bytes > kMaxPictureBytes) {
+            problems.push_back(levelName(level.number) + ": the two pictures take " + std::to_string(bytes) +
+                               " bytes, more than the " + std::to_string(kMaxPictureBytes) +
+                               " a level may download");
+        }
         std::optional<Bitmap> top = readPicture(topPicturePath(contentDir, level.number), level.number, problems);
         std::optional<Bitmap> bottom = readPicture(bottomPicturePath(contentDir, level.number), level.number, problems);
         if (!top || !bottom) {
             continue;
         }
         std::vector<DifferenceArea> areas;
-        for (const LevelDifference& d : level.differences) {
+        for (std::size_t k = 0; k < level.differences.size(); ++k) {
+            const LevelDifference& d = level.differences[k];
             areas.push_back(d.area);
+            if (std::optional<std::string> slight = slightChange(d.kind, d.amount.value_or(0))) {
+                problems.push_back(levelName(level.number) + ": difference " + std::to_string(k) + " is " +
+                                   *slight);
+            }
         }
         for (const std::string& problem : checkDifferences(*top, *bottom, areas)) {
             problems.push_back(levelName(level.number) + ": " + problem);
         }
+        std::vector<PhoneFigures> phone = phoneFigures(*top, *bottom, areas);
+        std::vector<int> visibility;
+        for (const PhoneFigures& f : phone) {
+            visibility.push_back(f.visibility);
+        }
+        visibilityByLevel.push_back(visibility);
+        if (figures) {
+            figures->push_back(figuresLine(level, phone));
+        }
+    }
+    for (const std::string& problem : checkProgression(visibilityByLevel)) {
+        problems.push_back(problem);
     }
     return problems;
 }

@@ -12,6 +12,8 @@ std::string bottomPicturePath(const std::string& contentDir, int level);
 std::string levelTablePath(const std::string& contentDir);
 
 // Every problem found, each naming its level (and area); empty when all thirty levels are good.
-std::vector<std::string> checkLevelContent(const std::string& contentDir);
+// With `figures`, one line a level of how plainly each difference shows on the phone.
+std::vector<std::string> checkLevelContent(const std::string& contentDir,
+                                           std::vector<std::string>* figures = nullptr);
 
 } // namespace sd::assets

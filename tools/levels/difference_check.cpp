@@ -1,5 +1,8 @@
 #include "levels/difference_check.h"
 
+#include "levels/phone_view.h"
+
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -59,6 +62,42 @@ void checkPlacement(const Bitmap& picture, const std::vector<DifferenceArea>& ar
     }
 }
 
+std::string figure(float value)
+{
+    std::ostringstream text;
+    text << std::round(value * 100) / 100;
+    return text.str();
+}
+
+void checkOnPhone(const Bitmap& top, const Bitmap& bottom, const std::vector<DifferenceArea>& areas,
+                  const CheckRules& rules, std::vector<std::string>& problems)
+{
+    std::vector<PhoneFigures> figures = phoneFigures(top, bottom, areas);
+    for (std::size_t k = 0; k < areas.size(); ++k) {
+        const PhoneFigures& f = figures[k];
+        if (std::min(f.regionWidth, f.regionHeight) < rules.minPhoneRegion) {
+            problems.push_back(describe(k, areas[k]) + ": on the phone its largest visible change is " +
+                               std::to_string(f.regionWidth) + " x " + std::to_string(f.regionHeight) +
+                               " px, " + std::to_string(rules.minPhoneRegion) + " px a side needed");
+        }
+    }
+    if (figures.empty()) {
+        return;
+    }
+    auto byVisibility = [](const PhoneFigures& a, const PhoneFigures& b) {
+        return a.visibility < b.visibility;
+    };
+    auto [least, most] = std::minmax_element(figures.begin(), figures.end(), byVisibility);
+    if (most->visibility > rules.maxVisibilitySpread * std::max(1, least->visibility)) {
+        auto plain = static_cast<std::size_t>(most - figures.begin());
+        auto faint = static_cast<std::size_t>(least - figures.begin());
+        problems.push_back(describe(plain, areas[plain]) + " shows " + std::to_string(most->visibility) +
+                           " px on the phone, " + describe(faint, areas[faint]) + " only " +
+                           std::to_string(least->visibility) + ": more than " +
+                           figure(rules.maxVisibilitySpread) + " times as plain");
+    }
+}
+
 struct AreaTally {
     int clear = 0;
     int luma = 0;
@@ -89,6 +128,7 @@ std::vector<std::string> checkDifferences(const Bitmap& top, const Bitmap& botto
                            std::to_string(rules.areaCount));
     }
     checkPlacement(top, areas, rules, problems);
+    checkOnPhone(top, bottom, areas, rules, problems);
 
     std::vector<AreaTally> tallies(areas.size());
     int stray = 0;
@@ -127,6 +167,64 @@ std::vector<std::string> checkDifferences(const Bitmap& top, const Bitmap& botto
         if (tallies[k].luma < rules.minLumaPixels) {
             problems.push_back(describe(k, areas[k]) + ": only " + std::to_string(tallies[k].luma) +
                                " pixels differ in greyscale, " + std::to_string(rules.minLumaPixels) + " needed");
+        }
+    }
+    return problems;
+}
+
+std::optional<std::string> slightChange(const std::string& kind, float amount, const CheckRules& rules)
+{
+    if (kind == "moved" && amount < rules.minMoveShare) {
+        return "moved by " + figure(amount) + " of its size, " + figure(rules.minMoveShare) + " needed";
+    }
+    if (kind == "turned" && std::fabs(amount) < rules.minTurnDegrees) {
+        return "turned by " + figure(amount) + " degrees, " + figure(rules.minTurnDegrees) + " needed";
+    }
+    if (kind == "recolour" && std::fabs(amount) < rules.minRecolourLightness) {
+        return "recoloured with a lightness change of " + figure(amount) + ", " +
+               figure(rules.minRecolourLightness) + " needed";
+    }
+    return std::nullopt;
+}
+
+float levelVisibility(std::vector<int> visibility)
+{
+    if (visibility.empty()) {
+        return 0;
+    }
+    std::sort(visibility.begin(), visibility.end());
+    std::size_t middle = visibility.size() / 2;
+    return visibility.size() % 2 ? static_cast<float>(visibility[middle])
+                                 : 0.5f * static_cast<float>(visibility[middle - 1] + visibility[middle]);
+}
+
+std::vector<std::string> checkProgression(const std::vector<std::vector<int>>& visibilityByLevel,
+                                          const CheckRules& rules)
+{
+    std::vector<std::string> problems;
+    std::vector<float> levels;
+    for (const std::vector<int>& visibility : visibilityByLevel) {
+        levels.push_back(levelVisibility(visibility));
+    }
+    for (std::size_t i = 0; i + 1 < levels.size(); ++i) {
+        if (levels[i + 1] > rules.maxLevelStep * levels[i]) {
+            problems.push_back("level " + std::to_string(i + 1) + " (visibility " + figure(levels[i]) +
+                               ") is more than " + figure(rules.maxLevelStep) + " times as hard as level " +
+                               std::to_string(i + 2) + " (" + figure(levels[i + 1]) + ")");
+        }
+    }
+    if (levels.size() >= 20) {
+        std::vector<int> first, last;
+        for (std::size_t i = 0; i < 10; ++i) {
+            const std::vector<int>& early = visibilityByLevel[i];
+            const std::vector<int>& late = visibilityByLevel[levels.size() - 10 + i];
+            first.insert(first.end(), early.begin(), early.end());
+            last.insert(last.end(), late.begin(), late.end());
+        }
+        float early = levelVisibility(first), late = levelVisibility(last);
+        if (late > rules.maxLateShare * early) {
+            problems.push_back("the last ten levels show their differences with a median of " + figure(late) +
+                               " px, not clearly below the first ten's " + figure(early));
         }
     }
     return problems;

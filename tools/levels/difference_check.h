@@ -1,11 +1,14 @@
-// The rules every level pair must keep, checked on the pictures as stored: whatever differs lies
-// inside one of the five difference areas, each area holds a change a player can see (in colour and
-// in greyscale), and the areas are finger-sized, inside the picture and apart from each other.
-// An area is the tap target the game places: a box, one picture pixel per canvas unit.
+// The rules every level must keep, checked on the pictures as stored: whatever differs lies inside
+// one of the five difference areas, each area holds a change a player can see (in colour and in
+// greyscale, at full size and on the smallest phone), the five are alike in how plainly they show,
+// and the areas are finger-sized, inside the picture and apart from each other. Over the levels,
+// the differences grow harder to see. An area is the tap target the game places: a box, one
+// picture pixel per canvas unit.
 #pragma once
 
 #include "raster/bitmap.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +28,19 @@ struct CheckRules {
     int minClearPixels = 300;
     float clearLumaStep = 64;       // greyscale step (0 to 255, so 25%) that shows without colour
     int minLumaPixels = 200;
+    // On the phone (see phone_view.h): a region of about 2 mm on a side that visibly changes, and
+    // no difference showing more than four times as plainly as another of its level.
+    int minPhoneRegion = 12;
+    float maxVisibilitySpread = 4;
+    // What a change of some kinds must amount to: a move by a third of the object's own size, a
+    // turn of 45 degrees, a recolour that changes the lightness (0 to 1) as well as the hue.
+    float minMoveShare = 1.0f / 3;
+    float minTurnDegrees = 45;
+    float minRecolourLightness = 0.2f;
+    // Over the levels: the median visibility of the last ten at most this share of the first ten's,
+    // and no level more than this step harder to see than the one after it.
+    float maxLateShare = 0.75f;
+    float maxLevelStep = 2;
 };
 
 // Whether the pixel (x, y) lies inside the area, measured at the pixel's centre.
@@ -35,5 +51,16 @@ bool overlap(const DifferenceArea& a, const DifferenceArea& b);
 // Every broken rule as one sentence naming the area; empty when the pair is good.
 std::vector<std::string> checkDifferences(const Bitmap& top, const Bitmap& bottom,
                                           const std::vector<DifferenceArea>& areas, const CheckRules& rules = {});
+
+// Why a change of this kind ("moved", "turned", "recolour") by `amount` is too slight to see, or
+// nothing; other kinds have no amount to judge.
+std::optional<std::string> slightChange(const std::string& kind, float amount, const CheckRules& rules = {});
+
+// The median of a level's visibilities (see phone_view.h): how plainly the level shows.
+float levelVisibility(std::vector<int> visibility);
+
+// Every broken rule of the levels' progression, given each level's visibilities in level order.
+std::vector<std::string> checkProgression(const std::vector<std::vector<int>>& visibilityByLevel,
+                                          const CheckRules& rules = {});
 
 } // namespace sd::assets

@@ -20,13 +20,13 @@ struct KindWeight {
 };
 
 const std::array<KindWeight, 7> kKinds = {{
-    {ChangeKind::Removed, 3.0f, 1.0f},
-    {ChangeKind::Added, 2.0f, 1.0f},
-    {ChangeKind::Recolour, 3.0f, 2.0f},
+    {ChangeKind::Removed, 3.0f, 2.0f},
+    {ChangeKind::Added, 2.0f, 1.5f},
+    {ChangeKind::Recolour, 3.0f, 2.5f},
     {ChangeKind::Resized, 2.0f, 1.5f},
     {ChangeKind::Moved, 1.0f, 2.0f},
-    {ChangeKind::Mirrored, 0.5f, 2.0f},
-    {ChangeKind::Detail, 0.5f, 3.5f},
+    {ChangeKind::Mirrored, 0.4f, 0.8f},
+    {ChangeKind::Detail, 0.4f, 0.8f},
 }};
 
 float lerpf(float a, float b, float t) { return a + (b - a) * t; }
@@ -140,7 +140,8 @@ bool variedBy(ChangeKind kind, const Prop& prop)
 }
 
 // The changed prop, or false when this kind cannot change this prop.
-bool changedProp(ChangeKind kind, const Prop& prop, const Theme& theme, float difficulty, Random& random, Prop& result)
+bool changedProp(ChangeKind kind, const Prop& prop, const Theme& theme, float difficulty, Random& random,
+                 Prop& result, std::optional<float>& amount)
 {
     result = prop;
     const PropInfo& info = propInfo(prop.type);
@@ -150,13 +151,16 @@ bool changedProp(ChangeKind kind, const Prop& prop, const Theme& theme, float di
         return true;
     case ChangeKind::Recolour:
         result.main = recoloured(prop, theme, random);
+        amount = std::fabs(result.main.luma() - prop.main.luma());
         return true;
     case ChangeKind::Resized:
         result.size *= random.chance(0.5f) ? lerpf(1.45f, 1.22f, difficulty) : lerpf(0.66f, 0.8f, difficulty);
         return true;
     case ChangeKind::Moved: {
-        float shift = prop.size * info.aspect * lerpf(0.85f, 0.45f, difficulty);
+        float share = lerpf(0.85f, 0.45f, difficulty);
+        float shift = prop.size * info.aspect * share;
         result.at.x += random.chance(0.5f) ? shift : -shift;
+        amount = share;
         return true;
     }
     case ChangeKind::Mirrored:
@@ -197,7 +201,8 @@ float variety(const Prop& prop, const std::vector<Prop>& props, const std::vecto
 
 bool inside(const Bounds& b)
 {
-    return b.minX >= 2 && b.minY >= 2 && b.maxX <= kPictureWidth - 2 && b.maxY <= kPictureHeight - 2;
+    return !b.empty() && b.minX >= 2 && b.minY >= 2 && b.maxX <= kPictureWidth - 2 &&
+           b.maxY <= kPictureHeight - 2;
 }
 
 // One attempt at a change of the given kind; false when it does not fit among the chosen ones.
@@ -212,7 +217,7 @@ bool tryChange(ChangeKind kind, const Theme& theme, const std::vector<Prop>& pro
         if (placement.layer == 0 || !placeProp(placement, random, props, change.result)) {
             return false;
         }
-        change.region = changedRegion(nullptr, &change.result, theme.ink);
+        change.region = propBounds(change.result, theme.ink);
     } else {
         std::vector<float> weights;
         for (std::size_t i = 0; i < props.size(); ++i) {
@@ -225,14 +230,20 @@ bool tryChange(ChangeKind kind, const Theme& theme, const std::vector<Prop>& pro
             return false;
         }
         const Prop& before = props[change.target];
-        if (!changedProp(kind, before, theme, difficulty, random, change.result)) {
+        if (!changedProp(kind, before, theme, difficulty, random, change.result, change.amount)) {
             return false;
         }
         const Prop* after = kind == ChangeKind::Removed ? nullptr : &change.result;
-        change.region = changedRegion(&before, after, theme.ink);
+        // Only a flip or a changed detail leaves much of the object as it was; any other change
+        // touches all it covers, before and after, and painting it alone would tell no more.
+        bool partial = kind == ChangeKind::Mirrored || kind == ChangeKind::Detail;
+        change.region = partial ? changedRegion(&before, after, theme.ink) : propBounds(before, theme.ink);
+        if (!partial && after != nullptr) {
+            change.region.add(propBounds(*after, theme.ink));
+        }
     }
     // Early levels take only changes that cover a good part of an object.
-    float minExtent = lerpf(110, 40, difficulty);
+    float minExtent = lerpf(70, 36, difficulty);
     if (change.region.empty() || std::sqrt(change.region.width() * change.region.height()) < minExtent) {
         return false;
     }
@@ -269,14 +280,11 @@ const char* changeKindName(ChangeKind kind)
     return "unknown";
 }
 
-std::vector<Change> chooseChanges(const Theme& theme, const std::vector<Prop>& props, float difficulty, int count,
-                                  Random& random)
+std::vector<Change> chooseChanges(const Theme& theme, const std::vector<Prop>& props,
+                                  const std::vector<Bounds>& bounds, float difficulty, int count,
+                                  Random& random,
+                                  std::vector<Change> chosen)
 {
-    std::vector<Bounds> bounds;
-    for (const Prop& prop : props) {
-        bounds.push_back(propBounds(prop, theme.ink));
-    }
-    std::vector<Change> chosen;
     for (int attempt = 0; attempt < 200 && static_cast<int>(chosen.size()) < count; ++attempt) {
         std::vector<float> weights;
         for (const KindWeight& k : kKinds) {

@@ -6,6 +6,7 @@
 #include "levels/difference_check.h"
 #include "levels/theme.h"
 
+#include <optional>
 #include <vector>
 
 namespace sd::assets {
@@ -30,12 +31,17 @@ struct Change {
     bool inTop = true; // which picture shows the change
     Bounds region;    // the pixels the change can touch
     DifferenceArea reach; // the tap target around the region
+    std::optional<float> amount; // how far a move or recolour goes (see LevelDifference)
 };
 
 // `count` changes for a level of difficulty 0 (the first level: big, bold changes) to 1 (the last:
-// small, subtle ones), or fewer when the picture offers no room for more.
-std::vector<Change> chooseChanges(const Theme& theme, const std::vector<Prop>& props, float difficulty, int count,
-                                  Random& random);
+// small, subtle ones), or fewer when the picture offers no room for more: the `chosen` ones and new
+// ones beside them. `bounds` holds each prop's bounds (see propBounds); a prop given none is left
+// as it is.
+std::vector<Change> chooseChanges(const Theme& theme, const std::vector<Prop>& props,
+                                  const std::vector<Bounds>& bounds, float difficulty, int count,
+                                  Random& random,
+                                  std::vector<Change> chosen = {});
 
 // The props of the top or the bottom picture.
 std::vector<Prop> applyChanges(const std::vector<Prop>& props, const std::vector<Change>& changes, bool top);

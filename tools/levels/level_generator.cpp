@@ -2,14 +2,21 @@
 
 #include "levels/composition.h"
 #include "levels/differences.h"
+#include "levels/phone_view.h"
+#include "raster/png_io.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace sd::assets {
 
 namespace {
 
-constexpr int kAttempts = 40;
+constexpr int kAttempts = 32;
+constexpr int kRounds = 16;
+constexpr float kFirstVisibility = 620; // phone pixels of a first level's typical difference
+constexpr float kLastVisibility = 230;  // and of a last one's
+constexpr float kMedianBand = 1.3f;     // how far a level's median may stray from its target
 constexpr std::uint64_t kSeedBase = 0x5D1FF0000ull;
 
 Bitmap storedForm(const Image& image)
@@ -24,15 +31,8 @@ bool differsAt(const Bitmap& a, const Bitmap& b, int x, int y)
     return p[0] != q[0] || p[1] != q[1] || p[2] != q[2];
 }
 
-Bounds boxOf(const DifferenceArea& area)
-{
-    float halfWidth = area.width / 2, halfHeight = area.height / 2;
-    return {area.x - halfWidth, area.y - halfHeight, area.x + halfWidth, area.y + halfHeight};
-}
-
 // The tap target around the pixels of the change's region that really differ in the stored pictures
-// (fewer than the region allows where something covers the change), inside the target the change
-// was chosen with, so that targets stay apart.
+// (fewer than the region allows where something covers the change), centred on them.
 DifferenceArea fitArea(const Bitmap& top, const Bitmap& bottom, const Change& change)
 {
     const Bounds& region = change.region;
@@ -47,7 +47,7 @@ DifferenceArea fitArea(const Bitmap& top, const Bitmap& bottom, const Change& ch
             }
         }
     }
-    return changed.empty() ? change.reach : tapTarget(changed, boxOf(change.reach));
+    return changed.empty() ? change.reach : tapTarget(changed, Bounds{0, 0, kPictureWidth, kPictureHeight});
 }
 
 } // namespace
@@ -58,32 +58,186 @@ const Theme& themeOfLevel(int number)
     return all[static_cast<std::size_t>(number - 1) % all.size()];
 }
 
+namespace {
+
+// How plainly (see phone_view.h) a level's differences show: big on the first level, a good third of that
+// on the last, falling evenly in proportion so that every level is a little harder than the one before.
+float targetVisibility(float difficulty)
+{
+    return kFirstVisibility * std::pow(kLastVisibility / kFirstVisibility, difficulty);
+}
+
+// A difference fits its level when it is plain enough on the phone and within a factor two of the
+// level's target, so that none of the five is a giant beside a speck.
+bool fitsLevel(const PhoneFigures& figures, float target, const CheckRules& rules)
+{
+    return std::min(figures.regionWidth, figures.regionHeight) >= rules.minPhoneRegion &&
+           figures.visibility >= target / 2 && figures.visibility <= target * 2;
+}
+
+// The level with the changes painted in, and their tap targets.
+GeneratedLevel paint(int number, const Theme& theme, const Image& scenery, const std::vector<Prop>& props,
+                     const std::vector<Change>& changes)
+{
+    GeneratedLevel level{{number, theme.name, {}},
+                         storedForm(paintPicture(theme, scenery, applyChanges(props, changes, true))),
+                         storedForm(paintPicture(theme, scenery, applyChanges(props, changes, false))),
+                         {},
+                         {}};
+    for (const Change& change : changes) {
+        LevelDifference difference{changeKindName(change.kind), fitArea(level.top, level.bottom, change),
+                                   change.amount};
+        level.record.differences.push_back(difference);
+    }
+    return level;
+}
+
+// A part of the picture, on the grid of 25 pixels that nine phone pixels cover, so that the part
+// shows on the phone as it does in the whole picture.
+struct Window {
+    int x0, y0, width, height;
+};
+
+Window windowAround(const DifferenceArea& area)
+{
+    constexpr int grid = 25;
+    auto down = [](float v) { return std::max(0, (static_cast<int>(std::floor(v)) / grid - 1) * grid); };
+    auto up = [](float v, int limit) {
+        return std::min(limit, (static_cast<int>(std::ceil(v)) / grid + 2) * grid);
+    };
+    int x0 = down(area.x - area.width / 2), y0 = down(area.y - area.height / 2);
+    int x1 = up(area.x + area.width / 2, kPictureWidth), y1 = up(area.y + area.height / 2, kPictureHeight);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Bitmap paintWindow(const Theme& theme, const Image& scenery, const std::vector<Prop>& props,
+                   const Window& window)
+{
+    Image image(window.width, window.height);
+    for (int y = 0; y < window.height; ++y) {
+        for (int x = 0; x < window.width; ++x) {
+            image.blend(x, y, scenery.at(window.x0 + x, window.y0 + y), 1);
+        }
+    }
+    Painter painter(image);
+    Vec2 origin{static_cast<float>(window.x0), static_cast<float>(window.y0)};
+    for (Prop prop : props) {
+        prop.at = prop.at - origin;
+        drawProp(painter, prop, theme.ink);
+    }
+    return storedForm(image);
+}
+
+// How one change shows on the phone, painted alone in the part of the picture it alters: much
+// cheaper than painting both pictures whole for every change tried.
+PhoneFigures judgeAlone(const Theme& theme, const Image& scenery, const std::vector<Prop>& props,
+                        const Change& change)
+{
+    Window window = windowAround(change.reach);
+    Bitmap changed = paintWindow(theme, scenery, applyChanges(props, {change}, change.inTop), window);
+    Bitmap plain = paintWindow(theme, scenery, props, window);
+    DifferenceArea area = change.reach;
+    area.x -= static_cast<float>(window.x0);
+    area.y -= static_cast<float>(window.y0);
+    return phoneFigures(changed, plain, {area}).front();
+}
+
+// The changes to keep of a set: those that fit the level, less the plainest or the faintest
+// when the five together stray from the target.
+std::vector<std::size_t> keptChanges(const std::vector<PhoneFigures>& figures, float target,
+                                     const CheckRules& rules)
+{
+    std::vector<std::size_t> kept;
+    std::vector<int> visibility;
+    for (std::size_t k = 0; k < figures.size(); ++k) {
+        if (fitsLevel(figures[k], target, rules)) {
+            kept.push_back(k);
+            visibility.push_back(figures[k].visibility);
+        }
+    }
+    if (kept.size() < figures.size()) {
+        return kept;
+    }
+    float median = levelVisibility(visibility);
+    if (median > target * kMedianBand || median < target / kMedianBand) {
+        auto plainest = std::max_element(visibility.begin(), visibility.end());
+        auto faintest = std::min_element(visibility.begin(), visibility.end());
+        auto drop = median > target ? plainest : faintest;
+        kept.erase(kept.begin() + (drop - visibility.begin()));
+    }
+    return kept;
+}
+
+// Encodes the pictures; false, saying why, when together they outgrow the download budget.
+bool encoded(GeneratedLevel& level, std::vector<std::string>& problems)
+{
+    level.topPng = encodePng(level.top);
+    level.bottomPng = encodePng(level.bottom);
+    std::size_t bytes = level.topPng.size() + level.bottomPng.size();
+    if (bytes > kMaxPictureBytes) {
+        problems = {"the pictures take " + std::to_string(bytes) + " bytes, " +
+                    std::to_string(kMaxPictureBytes) + " allowed"};
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 std::optional<GeneratedLevel> generateLevel(int number, std::vector<std::string>& problems)
 {
     const Theme& theme = themeOfLevel(number);
     float difficulty = static_cast<float>(number - 1) / (kLevelCount - 1);
+    float target = targetVisibility(difficulty);
+    const CheckRules rules;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         Random random(kSeedBase + static_cast<std::uint64_t>(number) * 7919 + static_cast<std::uint64_t>(attempt));
         Random composing = random.fork(1);
         Random changing = random.fork(2);
-        std::uint64_t scenerySeed = random.next();
+        Image scenery = paintScenery(theme, random.next());
         std::vector<Prop> props = composeProps(theme, composing);
-        std::vector<Change> changes = chooseChanges(theme, props, difficulty, kDifferencesPerLevel, changing);
-        if (static_cast<int>(changes.size()) < kDifferencesPerLevel) {
-            problems = {"no room for " + std::to_string(kDifferencesPerLevel) + " differences"};
-            continue;
+        // Changes that show too little or too much on the phone are replaced, a few rounds long.
+        std::vector<Change> kept;
+        std::vector<PhoneFigures> keptFigures;
+        std::vector<Bounds> bounds;
+        for (const Prop& prop : props) {
+            bounds.push_back(propBounds(prop, theme.ink));
         }
-        GeneratedLevel level{{number, theme.name, {}},
-                             storedForm(paintPicture(theme, scenerySeed, applyChanges(props, changes, true))),
-                             storedForm(paintPicture(theme, scenerySeed, applyChanges(props, changes, false)))};
-        std::vector<DifferenceArea> areas;
-        for (const Change& change : changes) {
-            areas.push_back(fitArea(level.top, level.bottom, change));
-            level.record.differences.push_back({changeKindName(change.kind), areas.back()});
-        }
-        problems = checkDifferences(level.top, level.bottom, areas);
-        if (problems.empty()) {
-            return level;
+        for (int round = 0; round < kRounds; ++round) {
+            std::vector<Change> changes =
+                chooseChanges(theme, props, bounds, difficulty, kDifferencesPerLevel, changing, kept);
+            if (static_cast<int>(changes.size()) < kDifferencesPerLevel) {
+                problems = {"no room for " + std::to_string(kDifferencesPerLevel) + " fair differences"};
+                break;
+            }
+            std::vector<PhoneFigures> figures = keptFigures;
+            for (std::size_t k = kept.size(); k < changes.size(); ++k) {
+                figures.push_back(judgeAlone(theme, scenery, props, changes[k]));
+            }
+            std::vector<std::size_t> keep = keptChanges(figures, target, rules);
+            if (keep.size() == changes.size()) {
+                GeneratedLevel level = paint(number, theme, scenery, props, changes);
+                std::vector<DifferenceArea> areas;
+                for (const LevelDifference& d : level.record.differences) {
+                    areas.push_back(d.area);
+                }
+                problems = checkDifferences(level.top, level.bottom, areas, rules);
+                if (problems.empty() && encoded(level, problems)) {
+                    return level;
+                }
+                break;
+            }
+            kept.clear();
+            keptFigures.clear();
+            for (std::size_t k = 0; k < changes.size(); ++k) {
+                if (std::find(keep.begin(), keep.end(), k) != keep.end()) {
+                    kept.push_back(changes[k]);
+                    keptFigures.push_back(figures[k]);
+                } else if (changes[k].target >= 0) {
+                    bounds[static_cast<std::size_t>(changes[k].target)] = Bounds{}; // not tried again
+                }
+            }
+            problems = {"no five differences near the phone visibility " + std::to_string(int(target))};
         }
     }
     return std::nullopt;

@@ -16,13 +16,16 @@ struct GeneratedLevel {
     LevelRecord record;
     Bitmap top;
     Bitmap bottom;
+    std::vector<std::uint8_t> topPng; // the pictures as their files hold them
+    std::vector<std::uint8_t> bottomPng;
 };
 
 // The theme of level `number` (1 to 30).
 const Theme& themeOfLevel(int number);
 
-// Composes the level, trying compositions until one passes every difference rule; nothing (after
-// writing the reason of the last failure to `problems`) when none does.
+// Composes the level, trying compositions until one passes every difference rule and its pictures
+// fit the download budget; nothing (after writing the reason of the last failure to `problems`)
+// when none does.
 std::optional<GeneratedLevel> generateLevel(int number, std::vector<std::string>& problems);
 
 } // namespace sd::assets

@@ -49,7 +49,11 @@ LevelRecord readLevel(const json& entry, int width, int height)
             throw std::runtime_error("level " + std::to_string(level.number) + ": size " + std::to_string(k) +
                                      " is not the size of difference " + std::to_string(k));
         }
-        level.differences.push_back({d.at("kind").get<std::string>(), area});
+        std::optional<float> amount;
+        if (d.contains("amount")) {
+            amount = d.at("amount").get<float>();
+        }
+        level.differences.push_back({d.at("kind").get<std::string>(), area, amount});
     }
     return level;
 }
@@ -74,9 +78,13 @@ std::string levelTableText(const std::vector<LevelRecord>& levels, int pictureWi
             LocalPosition p = localPosition(d.area, pictureWidth, pictureHeight);
             positions.push_back({number(p.x), number(p.y)});
             sizes.push_back({number(d.area.width), number(d.area.height)});
-            differences.push_back({{"x", number(d.area.x)}, {"y", number(d.area.y)},
-                                   {"width", number(d.area.width)}, {"height", number(d.area.height)},
-                                   {"kind", d.kind}});
+            json difference = {{"x", number(d.area.x)}, {"y", number(d.area.y)},
+                               {"width", number(d.area.width)}, {"height", number(d.area.height)},
+                               {"kind", d.kind}};
+            if (d.amount) {
+                difference["amount"] = std::round(*d.amount * 1000) / 1000;
+            }
+            differences.push_back(difference);
         }
         json entry = {{"level", level.number}, {"theme", level.theme}, {"positions", positions},
                       {"sizes", sizes}, {"differences", differences}};

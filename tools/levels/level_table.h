@@ -14,10 +14,15 @@ namespace sd::assets {
 
 constexpr int kLevelCount = levels::kCount;
 constexpr int kDifferencesPerLevel = 5;
+// A level's two picture files together at most, since the browser fetches them as the level starts.
+constexpr std::size_t kMaxPictureBytes = 350'000;
 
 struct LevelDifference {
     std::string kind;
     DifferenceArea area;
+    // How far the change goes, for the kinds that judge it (see slightChange): a move as a share of
+    // the object's size along it, a turn in degrees, a recolour's change of lightness.
+    std::optional<float> amount;
 };
 
 struct LevelRecord {

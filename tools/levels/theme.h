@@ -30,6 +30,9 @@ struct Theme {
     // Paints the scenery that never changes between the two pictures.
     void (*scenery)(Painter&, Random&);
     std::vector<Placement> placements;
+    // How many objects the picture holds at least, the gaps filled with smaller ones; fewer where
+    // a busy scenery would make the pictures too large to download.
+    int objects = 30;
 };
 
 // The themes in the order the levels cycle through them.

@@ -167,7 +167,7 @@ Theme seaTheme()
          {C::hex(0xFFF1D6)}},
         {PropType::Shell, 2, 60, 940, 730, 770, 55, 65, 1, 1, {C::hex(0xFFD6C9), C::hex(0xFFF1D6)}, {C::hex(0xF4A261)}},
         {PropType::Crab, 2, 80, 920, 735, 770, 70, 80, 1, 1, {C::hex(0xF25C54)}, {kWhite}},
-    }};
+    }, 26};
 }
 
 Theme kitchenTheme()
@@ -211,7 +211,7 @@ Theme toyRoomTheme()
         {PropType::Drum, 2, 80, 920, 620, 720, 90, 110, 1, 1, kToys, {C::hex(0xFFC857)}},
         {PropType::Car, 2, 80, 920, 680, 770, 60, 70, 1, 1, kToys, {C::hex(0xF4F1EA)}},
         {PropType::Duck, 2, 80, 920, 680, 770, 70, 80, 1, 1, {C::hex(0xFFD45C)}, {C::hex(0xF4845F)}},
-    }};
+    }, 28};
 }
 
 } // namespace sd::assets

@@ -163,7 +163,7 @@ Theme forestTheme()
         {PropType::Flower, 2, 40, 960, 600, 770, 90, 110, 2, 3, kFlowerColours, {C::hex(0xFFC857)}},
         {PropType::Log, 2, 100, 900, 620, 700, 50, 60, 0, 1, {C::hex(0xA9744F)}, {C::hex(0xE8C07D)}},
         {PropType::Rock, 2, 60, 940, 700, 770, 50, 60, 1, 1, {C::hex(0xA7A9AC), C::hex(0x8E9AA6)}, {kWhiteCloud}},
-    }};
+    }, 34};
 }
 
 Theme beachTheme()

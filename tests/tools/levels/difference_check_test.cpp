@@ -1,8 +1,10 @@
 #include "levels/difference_check.h"
+#include "levels/phone_view.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace sd::assets {
@@ -74,18 +76,24 @@ TEST_F(DifferenceCheck, CatchesAnAreaWithTooFaintAChange)
 {
     paintDisc(bottom, areas[2].x, areas[2].y, 22, {138, 128, 128});
     std::vector<std::string> problems = checkDifferences(top, bottom, areas);
-    ASSERT_EQ(problems.size(), 2u);
+    ASSERT_EQ(problems.size(), 4u) << testing::PrintToString(problems);
     EXPECT_TRUE(mentions(problems, "area 2 at (500, 100) 150 x 150: only 0 pixels differ clearly"));
     EXPECT_TRUE(mentions(problems, "area 2 at (500, 100) 150 x 150: only 0 pixels differ in greyscale"));
+    EXPECT_TRUE(mentions(problems,
+                         "area 2 at (500, 100) 150 x 150: on the phone its largest visible change is 0 x 0"));
+    EXPECT_TRUE(mentions(problems, "area 2 at (500, 100) 150 x 150 only 0: more than 4 times as plain"));
 }
 
-TEST_F(DifferenceCheck, CatchesARecolourThatGreyscaleHides)
+TEST_F(DifferenceCheck, CatchesARecolourOfHueOnlyThatGreyscaleHides)
 {
-    // Reddish with the grey's own lightness: plain in colour, invisible without it.
+    // Reddish with the grey's own lightness: plain in colour, invisible without it, on the phone too.
     paintDisc(bottom, areas[3].x, areas[3].y, 22, {200, 100, 83});
     std::vector<std::string> problems = checkDifferences(top, bottom, areas);
-    ASSERT_EQ(problems.size(), 1u);
+    ASSERT_EQ(problems.size(), 3u) << testing::PrintToString(problems);
     EXPECT_TRUE(mentions(problems, "area 3 at (100, 300) 150 x 150: only 0 pixels differ in greyscale"));
+    EXPECT_TRUE(mentions(problems,
+                         "area 3 at (100, 300) 150 x 150: on the phone its largest visible change is 0 x 0"));
+    EXPECT_TRUE(mentions(problems, "area 3 at (100, 300) 150 x 150 only 0: more than 4 times as plain"));
 }
 
 TEST_F(DifferenceCheck, CountsOnlyDifferencesInsideTheirArea)
@@ -126,6 +134,142 @@ INSTANTIATE_TEST_SUITE_P(
                       "area 0 at (100, 100) 150 x 150: overlaps area 4"},
         PlacementCase{"missing", [](auto& a) { a.pop_back(); }, "4 difference areas instead of 5"}),
     [](const testing::TestParamInfo<PlacementCase>& info) { return info.param.name; });
+
+// A bar of 90 x 18 pixels centred at (cx, cy), turned by `degrees`.
+void paintBar(Bitmap& picture, float cx, float cy, float degrees, Rgb colour)
+{
+    float turn = degrees * 3.14159265f / 180, c = std::cos(turn), s = std::sin(turn);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
+            if (std::fabs(dx * c + dy * s) <= 45 && std::fabs(-dx * s + dy * c) <= 9) {
+                std::uint8_t* p = picture.pixel(x, y);
+                p[0] = colour.r;
+                p[1] = colour.g;
+                p[2] = colour.b;
+            }
+        }
+    }
+}
+
+TEST_F(DifferenceCheck, CatchesAMoveTooSmallToSeeOnThePhone)
+{
+    // Area 2 holds the same dark disc in both pictures, three pixels apart.
+    paintDisc(top, areas[2].x, areas[2].y, 23, {200, 200, 200});
+    paintDisc(bottom, areas[2].x, areas[2].y, 23, {200, 200, 200});
+    paintDisc(top, areas[2].x, areas[2].y, 22, {20, 20, 20});
+    paintDisc(bottom, areas[2].x + 3, areas[2].y, 22, {20, 20, 20});
+    std::vector<std::string> problems = checkDifferences(top, bottom, areas);
+    EXPECT_TRUE(mentions(problems,
+                         "area 2 at (500, 100) 150 x 150: on the phone its largest visible change is 0 x 0"))
+        << testing::PrintToString(problems);
+}
+
+TEST_F(DifferenceCheck, CatchesATurnTooSmallToSeeOnThePhone)
+{
+    paintDisc(top, areas[1].x, areas[1].y, 23, {200, 200, 200});
+    paintDisc(bottom, areas[1].x, areas[1].y, 23, {200, 200, 200});
+    paintBar(top, areas[1].x, areas[1].y, 0, {20, 20, 20});
+    paintBar(bottom, areas[1].x, areas[1].y, 15, {20, 20, 20});
+    std::vector<std::string> problems = checkDifferences(top, bottom, areas);
+    EXPECT_TRUE(mentions(problems, "area 1 at (300, 100) 150 x 150: on the phone its largest visible change"))
+        << testing::PrintToString(problems);
+}
+
+TEST_F(DifferenceCheck, CatchesAGiantBesideASpeck)
+{
+    // Area 0 changes a disc of radius 70, the others one of radius 22: ten times the area.
+    paintDisc(top, areas[0].x, areas[0].y, 70, {128, 128, 128});
+    paintDisc(bottom, areas[0].x, areas[0].y, 70, {20, 20, 20});
+    std::vector<std::string> problems = checkDifferences(top, bottom, areas);
+    ASSERT_EQ(problems.size(), 1u) << testing::PrintToString(problems);
+    EXPECT_TRUE(mentions(problems, "area 0 at (100, 100) 150 x 150 shows ")) << problems[0];
+    EXPECT_TRUE(mentions(problems, "more than 4 times as plain")) << problems[0];
+}
+
+TEST_F(DifferenceCheck, MeasuresEachDifferenceOnThePhone)
+{
+    // A disc of radius 22 is one of 7.9 phone pixels: about 196 pixels, 16 across.
+    for (const PhoneFigures& f : phoneFigures(top, bottom, areas)) {
+        EXPECT_NEAR(f.visibility, 196, 20);
+        EXPECT_NEAR(f.regionWidth, 16, 1);
+        EXPECT_NEAR(f.regionHeight, 16, 1);
+    }
+}
+
+struct AmountCase {
+    const char* name;
+    const char* kind;
+    float amount;
+    const char* problem; // nothing when the change is plain enough
+};
+
+class ChangeAmount : public testing::TestWithParam<AmountCase> {};
+
+TEST_P(ChangeAmount, IsJudgedByItsKind)
+{
+    std::optional<std::string> problem = slightChange(GetParam().kind, GetParam().amount);
+    if (GetParam().problem == nullptr) {
+        EXPECT_FALSE(problem) << *problem;
+    } else {
+        ASSERT_TRUE(problem);
+        EXPECT_EQ(*problem, GetParam().problem);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, ChangeAmount,
+    testing::Values(AmountCase{"a_move_of_3_pixels_of_44", "moved", 3.0f / 44,
+                               "moved by 0.07 of its size, 0.33 needed"},
+                    AmountCase{"a_move_of_half_its_size", "moved", 0.5f, nullptr},
+                    AmountCase{"a_turn_of_15_degrees", "turned", 15, "turned by 15 degrees, 45 needed"},
+                    AmountCase{"a_turn_back_by_90_degrees", "turned", -90, nullptr},
+                    AmountCase{"a_change_of_hue_only", "recolour", 0.02f,
+                               "recoloured with a lightness change of 0.02, 0.2 needed"},
+                    AmountCase{"a_darker_colour", "recolour", 0.3f, nullptr},
+                    AmountCase{"a_removal", "removed", 0, nullptr}),
+    [](const testing::TestParamInfo<AmountCase>& info) { return info.param.name; });
+
+struct ProgressionCase {
+    const char* name;
+    std::function<float(int)> visibility; // of level 1 to 30
+    const char* problem;                  // nothing when the levels grow harder as they should
+};
+
+class Progression : public testing::TestWithParam<ProgressionCase> {};
+
+// From 800 phone pixels on level 1 to a third of that on level 30.
+float evenlyFalling(int level)
+{
+    return 800 * std::pow(0.33f, (level - 1) / 29.0f);
+}
+
+TEST_P(Progression, IsJudgedOverTheThirtyLevels)
+{
+    std::vector<std::vector<int>> levels;
+    for (int n = 1; n <= 30; ++n) {
+        int v = static_cast<int>(GetParam().visibility(n));
+        levels.push_back({v - 20, v - 10, v, v + 10, v + 20});
+    }
+    std::vector<std::string> problems = checkProgression(levels);
+    if (GetParam().problem == nullptr) {
+        EXPECT_TRUE(problems.empty()) << testing::PrintToString(problems);
+    } else {
+        ASSERT_EQ(problems.size(), 1u) << testing::PrintToString(problems);
+        EXPECT_NE(problems[0].find(GetParam().problem), std::string::npos) << problems[0];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, Progression,
+    testing::Values(
+        ProgressionCase{"falling_evenly", [](int n) { return evenlyFalling(n); }, nullptr},
+        ProgressionCase{"flat", [](int) { return 500.0f; },
+                        "the last ten levels show their differences with a median of 500 px, not clearly"},
+        ProgressionCase{"a_hard_level_before_an_easy_one",
+                        [](int n) { return n == 15 ? 200.0f : evenlyFalling(n); },
+                        "level 15 (visibility 200) is more than 2 times as hard as level 16"}),
+    [](const testing::TestParamInfo<ProgressionCase>& info) { return info.param.name; });
 
 TEST(DifferenceCheckFormats, RefusesPicturesOfDifferentSizes)
 {

@@ -27,7 +27,7 @@ protected:
     }
 
     std::vector<LevelRecord> levels = {
-        {1, "garden", {{"recolour", {123, 456, 160, 150}}, {"moved", {700.5f, 100, 151, 222}}}},
+        {1, "garden", {{"recolour", {123, 456, 160, 150}}, {"moved", {700.5f, 100, 151, 222}, 0.5f}}},
         {2, "beach", {{"detail", {500, 390, 150, 150}}}},
     };
 };
@@ -43,6 +43,8 @@ TEST_F(LevelTable, ReadsBackWhatItWrites)
     EXPECT_FLOAT_EQ((*read)[0].differences[1].area.x, 700.5f);
     EXPECT_EQ((*read)[1].number, 2);
     EXPECT_FLOAT_EQ((*read)[0].differences[1].area.height, 222);
+    EXPECT_EQ((*read)[0].differences[1].amount, 0.5f);
+    EXPECT_FALSE((*read)[0].differences[0].amount);
     EXPECT_FLOAT_EQ((*read)[1].differences[0].area.width, 150);
 }
 
