@@ -7,6 +7,7 @@ namespace sd::assets {
 namespace {
 
 constexpr int kFillAttempts = 120;
+constexpr float kSmallestFill = 70; // pixels tall
 
 // The box a prop of this size is expected to fill, from its type's proportions.
 Bounds footprint(const Prop& prop)
@@ -85,9 +86,10 @@ std::vector<Prop> composeProps(const Theme& theme, Random& random)
     // picture.
     for (int attempt = 0; attempt < kFillAttempts && std::ssize(props) < theme.objects; ++attempt) {
         Placement placement = random.pick(theme.placements);
+        // Not so small, though, that their outlines turn into hairlines on the phone.
         float shrink = random.range(0.6f, 0.85f);
-        placement.sizeMin *= shrink;
-        placement.sizeMax *= shrink;
+        placement.sizeMin = std::max(placement.sizeMin * shrink, std::min(placement.sizeMin, kSmallestFill));
+        placement.sizeMax = std::max(placement.sizeMax * shrink, placement.sizeMin);
         Prop prop;
         if (placement.layer > 0 && placeProp(placement, random, props, prop)) {
             props.push_back(prop);

@@ -12,7 +12,7 @@ namespace sd::assets {
 
 namespace {
 
-constexpr int kAttempts = 32;
+constexpr int kAttempts = 64;
 constexpr int kRounds = 16;
 constexpr float kFirstVisibility = 620; // phone pixels of a first level's typical difference
 constexpr float kLastVisibility = 230;  // and of a last one's

@@ -2,6 +2,7 @@
 // and the players rely on.
 #include "levels/content_check.h"
 #include "levels/level_generator.h"
+#include "levels/phone_view.h"
 #include "raster/png_io.h"
 
 #include <gtest/gtest.h>
@@ -25,19 +26,26 @@ protected:
         ASSERT_EQ(levels.size(), 30u);
     }
 
-    // The pixels that differ between the stored pictures of levels `first` to `last`.
-    static long changedPixels(int first, int last)
+    // How plainly the differences of levels `first` to `last` show on the phone: their median.
+    float visibility(int first, int last) const
     {
-        long changed = 0;
+        std::vector<int> all;
         for (int n = first; n <= last; ++n) {
             std::optional<Bitmap> top = readPng(topPicturePath(kContent, n), 3);
             std::optional<Bitmap> bottom = readPng(bottomPicturePath(kContent, n), 3);
-            EXPECT_TRUE(top && bottom) << "level " << n;
-            for (std::size_t i = 0; top && bottom && i < top->bytes.size(); i += 3) {
-                changed += !std::equal(&top->bytes[i], &top->bytes[i] + 3, &bottom->bytes[i]);
+            if (!top || !bottom) {
+                ADD_FAILURE() << "level " << n << ": pictures missing";
+                continue;
+            }
+            std::vector<DifferenceArea> areas;
+            for (const LevelDifference& d : levels[static_cast<std::size_t>(n - 1)].differences) {
+                areas.push_back(d.area);
+            }
+            for (const PhoneFigures& f : phoneFigures(*top, *bottom, areas)) {
+                all.push_back(f.visibility);
             }
         }
-        return changed;
+        return levelVisibility(all);
     }
 
     std::vector<LevelRecord> levels;
@@ -77,9 +85,9 @@ TEST_F(LevelContent, MixesSeveralKindsOfDifferencePerLevel)
     EXPECT_EQ(all, known);
 }
 
-TEST_F(LevelContent, EarlyLevelsHaveBiggerDifferencesThanLateOnes)
+TEST_F(LevelContent, EarlyLevelsShowTheirDifferencesMorePlainlyThanLateOnes)
 {
-    EXPECT_GT(changedPixels(1, 6), changedPixels(25, 30) * 1.4);
+    EXPECT_GT(visibility(1, 6), visibility(25, 30) * 1.5f);
 }
 
 TEST_F(LevelContent, StoredPicturesAreWhatTheGeneratorMakes)
