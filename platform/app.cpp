@@ -24,14 +24,21 @@ AdvertisingSettings advertisingSettings(Resources& resources) {
 }  // namespace
 
 App::App(AppConfig config)
-    : log_(*config.log), resources_(config.contentDir, *config.log), prefs_(std::move(config.storage), *config.log),
-      ads_(advertisingSettings(resources_),
-           WorldServices{config.log, &prefs_, &resources_, nullptr, config.platform, nullptr},
-           std::move(config.adsReport)) {
+    : log_(*config.log), resources_(config.contentDir, *config.log),
+      prefs_(std::move(config.storage), *config.log) {
+    WorldServices adsServices{config.log, &prefs_, &resources_, nullptr, config.platform, nullptr};
+    if (config.advertising) {
+        ads_ = config.advertising(adsServices);
+    } else {
+        auto simulated = std::make_unique<SimulatedAdvertising>(advertisingSettings(resources_), adsServices,
+                                                                std::move(config.adsReport));
+        simulated_ = simulated.get();
+        ads_ = std::move(simulated);
+    }
     registerEngineComponents(registry_);
     if (config.registerGame) config.registerGame(registry_);
     world_ = std::make_unique<World>(
-        WorldServices{config.log, &prefs_, &resources_, &ads_, config.platform, config.observer});
+        WorldServices{config.log, &prefs_, &resources_, ads_.get(), config.platform, config.observer});
     loader_ = std::make_unique<SceneLoader>(*world_, resources_, registry_);
     world_->setSceneBuilder([this](World&, const std::string& name) { return loader_->loadScene(name); });
 }
@@ -54,8 +61,8 @@ bool App::start() {
 }
 
 void App::frame(float deltaTime, const std::function<void(const DrawList&)>& draw) {
-    ads_.update(deltaTime, world_->screen(), world_->pointer());
-    if (!ads_.showing()) {
+    ads_->update(deltaTime, world_->screen(), world_->pointer());
+    if (!ads_->showing()) {
         world_->frame(deltaTime, draw);
     } else if (draw) {
         draw(drawList());
@@ -64,7 +71,7 @@ void App::frame(float deltaTime, const std::function<void(const DrawList&)>& dra
 
 const DrawList& App::drawList() {
     frameList_ = world_->buildDrawList();
-    if (World* card = ads_.cardWorld()) paintWorld(*card, frameList_);
+    if (World* card = ads_->cardWorld()) paintWorld(*card, frameList_);
     return frameList_;
 }
 

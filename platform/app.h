@@ -22,7 +22,10 @@ struct AppConfig {
     Log* log = nullptr;
     Platform* platform = nullptr;
     WorldObserver* observer = nullptr;                        // may be null
-    std::function<void(const std::string&)> adsReport;        // may be empty
+    // The advertising provider, made with the services it may use; when empty, the simulated one,
+    // which reports what a player would see to `adsReport` (may be empty).
+    std::function<std::unique_ptr<AdvertisingProvider>(const WorldServices&)> advertising;
+    std::function<void(const std::string&)> adsReport;
     std::function<void(ComponentRegistry&)> registerGame;     // the game's behaviours
 };
 
@@ -42,7 +45,9 @@ public:
     World& world() { return *world_; }
     Resources& resources() { return resources_; }
     PreferenceStore& prefs() { return prefs_; }
-    SimulatedAdvertising& ads() { return ads_; }
+    AdvertisingProvider& ads() { return *ads_; }
+    // The simulated provider, for the runner and the tests to steer; null when another one is used.
+    SimulatedAdvertising* simulatedAds() { return simulated_; }
     SceneLoader& loader() { return *loader_; }
     const std::vector<std::string>& scenes() const { return scenes_; }
 
@@ -50,7 +55,8 @@ private:
     Log& log_;
     Resources resources_;
     PreferenceStore prefs_;
-    SimulatedAdvertising ads_;
+    std::unique_ptr<AdvertisingProvider> ads_;
+    SimulatedAdvertising* simulated_ = nullptr;
     ComponentRegistry registry_;
     std::unique_ptr<World> world_;
     std::unique_ptr<SceneLoader> loader_;  // after the world: its templates hold components of the world

@@ -7,7 +7,11 @@
 #include <functional>
 #include <string>
 
+#include "platform/services.h"
+
 namespace sd {
+
+class World;
 
 enum class ShowResult { Finished, Skipped, Failed };
 const char* toString(ShowResult result);
@@ -24,6 +28,16 @@ public:
     virtual bool isReady(const std::string& placement) = 0;
     virtual void show() = 0;
     virtual void show(const std::string& placement, ShowOptions options) = 0;
+};
+
+// A provider as App drives it, besides the game's calls above: one step a frame before the game's,
+// whether its full-screen advertisement covers the game (which then stands still), and the world
+// that draws that advertisement over the game's frame (null when none is up).
+class AdvertisingProvider : public AdvertisingService {
+public:
+    virtual void update(float deltaTime, const Screen& screen, const PointerState& pointer) = 0;
+    virtual bool showing() const = 0;
+    virtual World* cardWorld() const = 0;
 };
 
 }  // namespace sd

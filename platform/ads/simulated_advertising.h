@@ -34,7 +34,7 @@ struct AdvertisingSettings {
     float rewardedVideoLength = 5;     // the rewarded video's length in seconds
 };
 
-class SimulatedAdvertising : public AdvertisingService {
+class SimulatedAdvertising : public AdvertisingProvider {
 public:
     // `report` hears what a player would see: "interstitial", "rewarded PLACEMENT RESULT".
     SimulatedAdvertising(AdvertisingSettings settings, WorldServices services,
@@ -48,10 +48,10 @@ public:
 
     // One frame of the provider: its clock, the card on screen with the frame's pointer, and the
     // result of a video that has ended.
-    void update(float deltaTime, const Screen& screen, const PointerState& pointer);
-    bool showing() const { return card_ != nullptr; }
+    void update(float deltaTime, const Screen& screen, const PointerState& pointer) override;
+    bool showing() const override { return card_ != nullptr; }
     // The card's world while a card is up (for drawing and for the runner's paths), else null.
-    World* cardWorld() const;
+    World* cardWorld() const override;
 
     void overrideReady(std::optional<bool> ready) { readyOverride_ = ready; }
     void decideNextResult(ShowResult result) { decided_ = result; }

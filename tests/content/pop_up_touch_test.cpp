@@ -166,7 +166,7 @@ TEST_P(PopUpTouches, ReachNothingBehindItAndCostNothing) {
     ScreenSize screen = size;
     std::unique_ptr<TestGame> game = showScene(popUp.onTheMenu ? "MainMenu" : playSceneFor(screen), screen);
     ASSERT_NE(game, nullptr);
-    game->app().ads().overrideReady(true);
+    game->app().simulatedAds()->overrideReady(true);
     game->frames(1);
     std::vector<Vec2> points = behind(*game, popUp.onTheMenu);
     popUp.open(*game);

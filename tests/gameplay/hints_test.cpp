@@ -38,13 +38,13 @@ protected:
 
 TEST_F(Hints, TheButtonShowsExactlyWhileAVideoIsReady) {
     SceneObject* button = fixture.find("Canvas/TopPanel/Hint");
-    fixture.game().app().ads().overrideReady(false);
+    fixture.game().app().simulatedAds()->overrideReady(false);
     fixture.game().frames(1);
     EXPECT_FALSE(button->activeSelf());
-    fixture.game().app().ads().overrideReady(true);
+    fixture.game().app().simulatedAds()->overrideReady(true);
     fixture.game().frames(1);
     EXPECT_TRUE(button->activeSelf());
-    fixture.game().app().ads().overrideReady(false);
+    fixture.game().app().simulatedAds()->overrideReady(false);
     fixture.game().frames(1);
     EXPECT_FALSE(button->activeSelf());
 }
@@ -65,7 +65,7 @@ class HintOffer : public Hints, public ::testing::WithParamInterface<OfferCase> 
 
 // With a video ready, the button is offered only while a video would light a difference.
 TEST_P(HintOffer, OnlyWhileAVideoCanLightADifference) {
-    fixture.game().app().ads().overrideReady(true);
+    fixture.game().app().simulatedAds()->overrideReady(true);
     GetParam().play(fixture);
     fixture.game().frames(1);
     EXPECT_EQ(fixture.find("Canvas/TopPanel/Hint")->activeSelf(), GetParam().offered);

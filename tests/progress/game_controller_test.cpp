@@ -123,8 +123,8 @@ TEST_F(Controller, ALaterControllerRemovesItselfAndTheFirstKeepsItsState) {
 
 TEST_F(Controller, InitialisesTheAdvertisingWithTheGamesIdentifierBeforeItsFirstFrame) {
     start();
-    EXPECT_TRUE(game->app().ads().initialized());
-    EXPECT_EQ(game->app().ads().gameId(), "7654321");
+    EXPECT_TRUE(game->app().simulatedAds()->initialized());
+    EXPECT_EQ(game->app().simulatedAds()->gameId(), "7654321");
 }
 
 TEST_F(Controller, EveryThirdLevelEndOfTheRunShowsAnInterstitial) {
@@ -140,9 +140,9 @@ TEST_F(Controller, EveryThirdLevelEndOfTheRunShowsAnInterstitial) {
 
 TEST_F(Controller, TheRewardedVideoIsReadyWhenTheServiceSaysSo) {
     start();
-    game->app().ads().overrideReady(true);
+    game->app().simulatedAds()->overrideReady(true);
     EXPECT_TRUE(controller->CheckForReWardedAd());
-    game->app().ads().overrideReady(false);
+    game->app().simulatedAds()->overrideReady(false);
     EXPECT_FALSE(controller->CheckForReWardedAd());
 }
 

@@ -178,10 +178,10 @@ bool Runner::execute(const ScriptCommand& c) {
         return true;
     }
     case K::AdsReady:
-        app_->ads().overrideReady(c.text == "on");
+        app_->simulatedAds()->overrideReady(c.text == "on");
         return true;
     case K::AdsNext:
-        app_->ads().decideNextResult(c.text == "skipped" ? ShowResult::Skipped
+        app_->simulatedAds()->decideNextResult(c.text == "skipped" ? ShowResult::Skipped
                                      : c.text == "failed" ? ShowResult::Failed
                                                           : ShowResult::Finished);
         return true;

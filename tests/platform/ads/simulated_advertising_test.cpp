@@ -16,7 +16,7 @@ namespace {
 class AdsTest : public ::testing::Test {
 protected:
     TestGame game;
-    SimulatedAdvertising& ads() { return game.app().ads(); }
+    SimulatedAdvertising& ads() { return *game.app().simulatedAds(); }
     std::optional<ShowResult> result;
     ShowOptions options() {
         return {[this](ShowResult r) { result = r; }};
