@@ -6,8 +6,8 @@
 #include <limits>
 #include <numeric>
 
+#include "platform/backends/common/command_line.h"
 #include "platform/backends/common/number_text.h"
-#include "platform/log.h"
 
 #ifndef SPOTDIFF_VERSION
 #define SPOTDIFF_VERSION "0.0.0"
@@ -50,12 +50,6 @@ bool parseSize(const std::string& text, WindowSize& size) {
     return sides.has_value();
 }
 
-bool parseCount(const std::string& text, int& count) {
-    auto number = readWholeNumber(text, 1, std::numeric_limits<int>::max());
-    if (number) count = *number;
-    return number.has_value();
-}
-
 void printUsage(std::FILE* to) { std::fprintf(to, kUsage, deviceNames().c_str()); }
 
 }  // namespace
@@ -76,11 +70,7 @@ int parseDesktopOptions(const std::vector<std::string>& args, DesktopOptions& o)
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         std::string v;
-        auto value = [&] {
-            if (i + 1 >= args.size()) return false;
-            v = args[++i];
-            return true;
-        };
+        auto value = [&] { return takeValue(args, i, v); };
         if (a == "--help") {
             printUsage(stdout);
             return 0;
@@ -106,10 +96,10 @@ int parseDesktopOptions(const std::vector<std::string>& args, DesktopOptions& o)
             o.content = v;
         } else if (a == "--sim" && value() && !v.empty()) {
             o.sim = v;
-        } else if (a == "--benchmark-frames" && value() && parseCount(v, o.benchmarkFrames)) {
+        } else if (a == "--benchmark-frames" && value() &&
+                   readInto(readWholeNumber(v, 1, std::numeric_limits<int>::max()), o.benchmarkFrames)) {
         } else {
-            std::string option = a + (v.empty() ? "" : " " + v);
-            std::fprintf(stderr, "%s\n", printableLine("spotdiff: bad option '" + option + "'").c_str());
+            std::fprintf(stderr, "%s\n", badOptionLine(a, v).c_str());
             printUsage(stderr);
             return 2;
         }

@@ -2,8 +2,8 @@
 
 #include <iostream>
 
+#include "platform/backends/common/command_line.h"
 #include "platform/backends/common/number_text.h"
-#include "platform/log.h"
 
 #ifndef SPOTDIFF_VERSION
 #define SPOTDIFF_VERSION "0.0.0"
@@ -38,21 +38,14 @@ bool readSafeArea(const std::string& text, Rect& area) {
     return values.has_value();
 }
 
-bool readFps(const std::string& text, int& fps) {
-    auto number = readWholeNumber(text, 1, kMostFramesASecond);
-    if (number) fps = *number;
-    return number.has_value();
-}
-
 // A safe area is a part of the screen with some room in it.
 bool liesWithin(const Rect& area, const Screen& screen) {
     return area.width > 0 && area.height > 0 && area.x + area.width <= static_cast<float>(screen.width) &&
            area.y + area.height <= static_cast<float>(screen.height);
 }
 
-int refuse(const std::string& option, const std::string& why = "") {
-    std::cerr << printableLine("spotdiff: bad option '" + option + "'" + (why.empty() ? "" : ": " + why))
-              << "\n" << kUsage;
+int refuse(const std::string& option, const std::string& value, const std::string& why = "") {
+    std::cerr << badOptionLine(option, value, why) << "\n" << kUsage;
     return 2;
 }
 
@@ -64,11 +57,7 @@ int parseHeadlessOptions(const std::vector<std::string>& args, HeadlessOptions& 
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         std::string v;
-        auto value = [&] {
-            if (i + 1 >= args.size()) return false;
-            v = args[++i];
-            return true;
-        };
+        auto value = [&] { return takeValue(args, i, v); };
         if (a == "--help") {
             std::cout << kUsage;
             return 0;
@@ -84,18 +73,18 @@ int parseHeadlessOptions(const std::vector<std::string>& args, HeadlessOptions& 
         } else if (a == "--data-dir" && value() && !v.empty()) {
             o.dataDir = v;
         } else if (a == "--size" && value() && readSize(v, o.screen)) {
-        } else if (a == "--fps" && value() && readFps(v, o.fps)) {
+        } else if (a == "--fps" && value() && readInto(readWholeNumber(v, 1, kMostFramesASecond), o.fps)) {
         } else if (a == "--safe-area" && value() && readSafeArea(v, o.screen.safeArea)) {
             safeAreaGiven = true;
             safeAreaText = v;
         } else {
-            return refuse(a + (v.empty() ? "" : " " + v));
+            return refuse(a, v);
         }
     }
     Screen& s = o.screen;
     if (!safeAreaGiven) s.safeArea = {0, 0, static_cast<float>(s.width), static_cast<float>(s.height)};
     else if (!liesWithin(s.safeArea, s))
-        return refuse("--safe-area " + safeAreaText, "it must have a size and lie within the " +
+        return refuse("--safe-area", safeAreaText, "it must have a size and lie within the " +
                                                          std::to_string(s.width) + "x" +
                                                          std::to_string(s.height) + " screen");
     return -1;
