@@ -68,9 +68,11 @@ std::string offThePicture(const std::string& position) {
 
 // An object named L1 holding L2 ... down to L`levels`, which holds `innermost` (an object, or nothing).
 std::string nestedObjects(int levels, const std::string& innermost = "") {
-    std::string text = innermost;
-    for (int level = levels; level >= 1; --level)
-        text = R"({"name": "L)" + std::to_string(level) + R"(", "children": [)" + text + "]}";
+    std::string text;
+    for (int level = 1; level <= levels; ++level)
+        text += R"({"name": "L)" + std::to_string(level) + R"(", "children": [)";
+    text += innermost;
+    for (int level = 1; level <= levels; ++level) text += "]}";
     return text;
 }
 
@@ -224,8 +226,9 @@ INSTANTIATE_TEST_SUITE_P(
                 Outcome::StaysOnTheSplash},
         BadFile{"TemplateNameNested200000Deep",
                 [](PatchedContent& c) {
-                    std::string name = "\"Box\"";
-                    for (int i = 0; i < 200000; ++i) name = "{\"prefab\": " + name + "}";
+                    std::string name;
+                    for (int i = 0; i < 200000; ++i) name += "{\"prefab\": ";
+                    name += "\"Box\"" + std::string(200000, '}');
                     c.replace("scenes/MainMenu.json", sceneOf(name));
                 },
                 {"Cannot read $/scenes/MainMenu.json: nested deeper than 256 levels", kMenuNotLoaded},
