@@ -7,6 +7,7 @@ namespace sd::assets {
 namespace {
 
 constexpr int kFillAttempts = 120;
+constexpr float kLeftOut = 0.2f;
 constexpr float kSmallestFill = 70; // pixels tall
 
 // The box a prop of this size is expected to fill, from its type's proportions.
@@ -74,6 +75,10 @@ std::vector<Prop> composeProps(const Theme& theme, Random& random)
 {
     std::vector<Prop> props;
     for (const Placement& placement : theme.placements) {
+        // Each level of a theme leaves out some kinds of its objects, so no two hold the same set.
+        if (random.chance(kLeftOut)) {
+            continue;
+        }
         int count = random.between(placement.countMin, placement.countMax);
         for (int i = 0; i < count; ++i) {
             Prop prop;
@@ -86,6 +91,10 @@ std::vector<Prop> composeProps(const Theme& theme, Random& random)
     // picture.
     for (int attempt = 0; attempt < kFillAttempts && std::ssize(props) < theme.objects; ++attempt) {
         Placement placement = random.pick(theme.placements);
+        auto sameKind = [&](const Prop& p) { return p.type == placement.type; };
+        if (std::none_of(props.begin(), props.end(), sameKind)) {
+            continue; // a kind this level leaves out
+        }
         // Not so small, though, that their outlines turn into hairlines on the phone.
         float shrink = random.range(0.6f, 0.85f);
         placement.sizeMin = std::max(placement.sizeMin * shrink, std::min(placement.sizeMin, kSmallestFill));

@@ -121,7 +121,8 @@ void drawUfo(const Pen& pen, const Prop& prop)
 void drawBalloon(const Pen& pen, const Prop& prop)
 {
     pen.mark(quadPoints({0, -30}, {-12, -14}, {4, 0}, 12));
-    pen.shape(Path::polygon({{0, -34}, {-6, -26}, {6, -26}}), prop.main);
+    // A knot broad enough to keep its colour between its outlines when drawn small.
+    pen.shape(Path::polygon({{0, -36}, {-10, -24}, {10, -24}}), prop.main);
     Path balloon;
     balloon.moveTo({0, -34}).cubicTo({-40, -40}, {-34, -100}, {0, -100}).cubicTo({34, -100}, {40, -40}, {0, -34});
     balloon.close();

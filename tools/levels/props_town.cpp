@@ -94,10 +94,11 @@ void drawCar(const Pen& pen, const Prop& prop)
     body.lineTo({-26, -84}).lineTo({30, -84}).lineTo({50, -54}).lineTo({76, -50}).quadTo({88, -48}, {88, -34});
     body.lineTo({88, -16}).close();
     pen.shaded(body, prop.main, {-4, -5});
-    pen.shape(Path::polygon({{-34, -56}, {-20, -78}, {0, -78}, {0, -56}}), kGlass);
-    pen.shape(Path::polygon({{8, -56}, {8, -78}, {26, -78}, {40, -56}}), kGlass);
+    // Broad bands of the body around the windows, so that the car still reads when drawn small.
+    pen.shape(Path::polygon({{-32, -56}, {-17, -74}, {-4, -74}, {-4, -56}}), kGlass);
+    pen.shape(Path::polygon({{12, -56}, {12, -74}, {24, -74}, {38, -56}}), kGlass);
     pen.shape(Path::roundedRect(76, -44, 12, 10, 3), Colour::hex(0xFFE08A));
-    pen.mark({{0, -50}, {0, -22}});
+    pen.mark({{4, -50}, {4, -22}});
     for (float x : {-50.0f, 52.0f}) {
         pen.shape(Path::circle({x, -16}, 16), Colour::hex(0x3D405B));
         pen.shape(Path::circle({x, -16}, 6), prop.accent);

@@ -13,5 +13,9 @@ Theme seaTheme();
 Theme kitchenTheme();
 Theme cityTheme();
 Theme toyRoomTheme();
+Theme farmTheme();
+Theme pondTheme();
+Theme starryTheme();
+Theme teaTheme();
 
 } // namespace sd::assets

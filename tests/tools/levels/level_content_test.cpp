@@ -59,14 +59,14 @@ TEST_F(LevelContent, EveryLevelKeepsEveryDifferenceRule)
     }
 }
 
-TEST_F(LevelContent, CyclesThroughAtLeastSixThemes)
+TEST_F(LevelContent, CyclesThroughAtLeastTwelveThemes)
 {
     std::set<std::string> themes;
     for (const LevelRecord& level : levels) {
         themes.insert(level.theme);
         EXPECT_NE(level.theme, levels[level.number % 30].theme) << "level " << level.number << " and the next";
     }
-    EXPECT_GE(themes.size(), 6u);
+    EXPECT_GE(themes.size(), 12u);
 }
 
 TEST_F(LevelContent, MixesSeveralKindsOfDifferencePerLevel)
