@@ -1,4 +1,4 @@
-// The pictures that are not in the page's first download (the level pictures): fetched from the
+// The pictures that are not in the page's packages (the level pictures): fetched from the
 // page's content/sprites folder as lossless WebP, decoded by the browser (off the game's thread, and
 // faster than the game's own PNG reader), and kept decoded for the resource loader, which takes them
 // before it looks for a file. A picture shipped as a patch over another (a level's bottom picture over

@@ -1,6 +1,6 @@
-// spotdiff in a browser: the game's entry point for the web build. The page's first download holds
-// everything but the level pictures; a level's two pictures are fetched when it is chosen, and the
-// one the player will likely play next while the menu or a level is up.
+// spotdiff in a browser: the game's entry point for the web build. The page's packages hold everything
+// but the level pictures; a level's two pictures are fetched when it is chosen, and those of the level
+// the player will likely play next while the splash, the menu or a level is up.
 #include <string>
 #include <vector>
 

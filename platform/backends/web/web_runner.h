@@ -10,7 +10,9 @@
 //   - sound through Web Audio from the world's mixer, once the player's first touch lets it play;
 //   - the player's preferences in localStorage;
 //   - web addresses in a new tab (the world lets through plain http(s) ones only);
-//   - the pictures a scene needs that the first download left out (the level pictures) fetched and
+//   - a scene built once the page's packages have brought its files (the splash waits for the
+//     menu's itself); sounds asked for before theirs are in are silent until they come;
+//   - the pictures a scene needs that the packages leave out (the level pictures) fetched and
 //     decoded before the scene is built, and those it will likely need next while it is played; a
 //     scene whose pictures cannot be had is not built: one line says why and the player is taken
 //     back to the fallback scene, where asking again fetches again.
@@ -28,7 +30,7 @@ class ComponentRegistry;
 
 struct WebGame {
     std::function<void(ComponentRegistry&)> registerGame;
-    // The pictures, beyond the page's first download, that a scene cannot be built without.
+    // The pictures, beyond the page's packages, that a scene cannot be built without.
     std::function<std::vector<WebPicture>(const std::string& scene)> neededBy;
     // The pictures the player will likely want soon after a scene is up.
     std::function<std::vector<WebPicture>(const std::string& scene)> likelyAfter;
