@@ -35,6 +35,19 @@ struct Theme {
     int objects = 30;
 };
 
+// Colours that several themes dress their objects in.
+inline const std::vector<Colour> kLeafGreens = {Colour::hex(0x6CC551), Colour::hex(0x4FAE5A),
+                                                Colour::hex(0x8BD16A)};
+inline const std::vector<Colour> kFlowerColours = {Colour::hex(0xFF8FB1), Colour::hex(0xFFD45C),
+                                                   Colour::hex(0xB68CEB), Colour::hex(0xFF6B6B),
+                                                   Colour::hex(0xFFFFFF)};
+inline const std::vector<Colour> kBright = {Colour::hex(0xE9724C), Colour::hex(0x4CC9A6),
+                                            Colour::hex(0xFFC857), Colour::hex(0x5DA9E9),
+                                            Colour::hex(0xF67E9B)};
+inline const std::vector<Colour> kCrockery = {Colour::hex(0xE9724C), Colour::hex(0x5DA9E9),
+                                              Colour::hex(0x4CC9A6), Colour::hex(0xFFC857),
+                                              Colour::hex(0xF67E9B), Colour::hex(0xFFFFFF)};
+
 // The themes in the order the levels cycle through them.
 const std::vector<Theme>& themes();
 

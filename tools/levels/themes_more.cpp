@@ -13,13 +13,6 @@ constexpr float W = kPictureWidth;
 
 const Colour kInk = C::hex(0x2B3A67);
 const Colour kNightInk = C::hex(0x15142E);
-const std::vector<Colour> kLeaves = {C::hex(0x6CC551), C::hex(0x4FAE5A), C::hex(0x8BD16A)};
-const std::vector<Colour> kPetals = {C::hex(0xFF8FB1), C::hex(0xFFD45C), C::hex(0xB68CEB), C::hex(0xFF6B6B),
-                                     C::hex(0xFFFFFF)};
-const std::vector<Colour> kBright = {C::hex(0xE9724C), C::hex(0x4CC9A6), C::hex(0xFFC857), C::hex(0x5DA9E9),
-                                     C::hex(0xF67E9B)};
-const std::vector<Colour> kCrockery = {C::hex(0xE9724C), C::hex(0x5DA9E9), C::hex(0x4CC9A6), C::hex(0xFFC857),
-                                       C::hex(0xF67E9B), C::hex(0xFFFFFF)};
 
 void farmScenery(Painter& painter, Random& random)
 {
@@ -97,7 +90,8 @@ Theme farmTheme()
         {PropType::Bird, 1, 80, 920, 200, 300, 64, 70, 1, 2, {C::hex(0xF4F1EA), C::hex(0x8D6E63)}, {C::hex(0xFFC857)}},
         {PropType::House, 1, 120, 880, 540, 550, 220, 250, 1, 2, {C::hex(0xE05A47), C::hex(0xF8C8A8)},
          {C::hex(0x7A3B2E), C::hex(0x5C6BC0)}},
-        {PropType::RoundTree, 1, 60, 940, 540, 560, 200, 240, 1, 2, kLeaves, {C::hex(0xFF6B6B), C::hex(0xFFB347)}},
+        {PropType::RoundTree, 1, 60, 940, 540, 560, 200, 240, 1, 2, kLeafGreens,
+         {C::hex(0xFF6B6B), C::hex(0xFFB347)}},
         {PropType::Birdhouse, 1, 80, 920, 560, 575, 150, 170, 0, 1, {C::hex(0xF4A261)}, {C::hex(0xE76F51)}},
         {PropType::Duck, 2, 60, 940, 620, 760, 70, 85, 2, 3, {kWhite, C::hex(0xFFD45C)}, {C::hex(0xF4845F)}},
         {PropType::Rabbit, 2, 60, 940, 620, 760, 75, 90, 1, 2, {C::hex(0xD9CBB8), kWhite}, {kWhite}},
@@ -118,12 +112,12 @@ Theme pondTheme()
         {PropType::Balloon, 1, 80, 920, 240, 330, 80, 95, 1, 2, kBright, kBright},
         {PropType::Butterfly, 1, 80, 920, 300, 400, 64, 72, 1, 2, {C::hex(0xFF8FB1), C::hex(0xFFC857)},
          {C::hex(0x6A4C93)}},
-        {PropType::RoundTree, 1, 60, 940, 470, 490, 220, 260, 1, 2, kLeaves, {C::hex(0xFF6B6B)}},
+        {PropType::RoundTree, 1, 60, 940, 470, 490, 220, 260, 1, 2, kLeafGreens, {C::hex(0xFF6B6B)}},
         {PropType::Lamp, 1, 60, 940, 480, 500, 190, 220, 1, 1, {C::hex(0x3D405B)}, {C::hex(0xFFE08A)}},
-        {PropType::Bush, 1, 60, 940, 480, 500, 90, 110, 1, 2, kLeaves, {C::hex(0xE94F6B)}},
+        {PropType::Bush, 1, 60, 940, 480, 500, 90, 110, 1, 2, kLeafGreens, {C::hex(0xE94F6B)}},
         {PropType::Duck, 1, 260, 740, 560, 630, 70, 85, 2, 3, {C::hex(0xFFD45C), kWhite}, {C::hex(0xF4845F)}},
-        {PropType::Tulip, 2, 40, 960, 690, 770, 95, 115, 2, 3, kPetals, {kWhite}},
-        {PropType::Flower, 2, 40, 960, 690, 770, 95, 120, 2, 3, kPetals, {C::hex(0xFFC857)}},
+        {PropType::Tulip, 2, 40, 960, 690, 770, 95, 115, 2, 3, kFlowerColours, {kWhite}},
+        {PropType::Flower, 2, 40, 960, 690, 770, 95, 120, 2, 3, kFlowerColours, {C::hex(0xFFC857)}},
         {PropType::Ball, 2, 60, 940, 700, 770, 70, 85, 1, 1, kBright, {kWhite}},
         {PropType::Snail, 2, 60, 940, 720, 770, 64, 70, 1, 1, {C::hex(0xF4A261), C::hex(0xB68CEB)}, {kWhite}},
         {PropType::Rock, 2, 60, 940, 700, 770, 64, 70, 1, 1, {C::hex(0xA7A9AC)}, {kWhite}},

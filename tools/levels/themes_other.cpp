@@ -124,8 +124,6 @@ void toyRoomScenery(Painter& painter, Random&)
 
 const std::vector<Colour> kFish = {C::hex(0xFF9F43), C::hex(0xFFD45C), C::hex(0xF67E9B), C::hex(0xB68CEB),
                                    C::hex(0x4CC9A6)};
-const std::vector<Colour> kCrockery = {C::hex(0xE9724C), C::hex(0x5DA9E9), C::hex(0x4CC9A6), C::hex(0xFFC857),
-                                       C::hex(0xF67E9B), C::hex(0xFFFFFF)};
 const std::vector<Colour> kJam = {C::hex(0xD7263D), C::hex(0xF49D37), C::hex(0x6A4C93), C::hex(0x90BE6D)};
 const std::vector<Colour> kTowers = {C::hex(0x5B5F97), C::hex(0x7A6FB0), C::hex(0x4A6FA5), C::hex(0x8E6C8A)};
 const std::vector<Colour> kToys = {C::hex(0xE94F4F), C::hex(0x5DA9E9), C::hex(0xFFC857), C::hex(0x4CC9A6),

@@ -97,11 +97,6 @@ void beachScenery(Painter& painter, Random& random)
     }
 }
 
-const std::vector<Colour> kFlowerColours = {C::hex(0xFF8FB1), C::hex(0xFFD45C), C::hex(0xB68CEB), C::hex(0xFF6B6B),
-                                            C::hex(0xFFFFFF)};
-const std::vector<Colour> kLeafGreens = {C::hex(0x6CC551), C::hex(0x4FAE5A), C::hex(0x8BD16A)};
-const std::vector<Colour> kBright = {C::hex(0xE9724C), C::hex(0x4CC9A6), C::hex(0xFFC857), C::hex(0x5DA9E9),
-                                     C::hex(0xF67E9B)};
 
 } // namespace
 
