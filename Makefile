@@ -9,9 +9,9 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 PACKAGES = build-essential cmake pkg-config git \
            libgtest-dev libgmock-dev libbenchmark-dev \
            libstb-dev zlib1g-dev nlohmann-json3-dev libvorbis-dev libsdl2-dev \
-           fonts-quicksand xvfb xdotool imagemagick
+           fonts-quicksand xvfb xdotool imagemagick clang-format
 
-.PHONY: setup build play test test-sanitized bench clean
+.PHONY: setup build play test test-sanitized bench clean format format-check
 
 .DEFAULT_GOAL := build
 include web.mk
@@ -37,7 +37,7 @@ play: build
 # Every test, then the same suite again under AddressSanitizer and UndefinedBehaviorSanitizer, then
 # each fuzz target for a short while. The browser test joins when its page is built: the web build
 # and the browser are part of the set-up.
-test: build web web-setup
+test: format-check build web web-setup
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	$(MAKE) test-sanitized
 	$(MAKE) fuzz FUZZ_SECONDS=20
@@ -50,6 +50,15 @@ test-sanitized: setup
 bench: build
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	./$(BUILD)/bench/engine_bench
+
+# The house style of .clang-format, held by the tool: `make format` applies it to every C++ file the
+# repo tracks, `make format-check` (run by `make test`) fails on any file that strays from it.
+CXX_SOURCES = git ls-files '*.cpp' '*.h'
+format: setup
+	$(CXX_SOURCES) | xargs clang-format -i
+
+format-check: setup
+	$(CXX_SOURCES) | xargs clang-format --dry-run --Werror
 
 clean:
 	rm -rf $(BUILD) $(WEB_BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
