@@ -16,7 +16,8 @@ namespace {
 class QuietLog : public sd::Log {
 public:
     void write(sd::LogLevel level, std::string_view text) override {
-        if (level == sd::LogLevel::Error) std::fprintf(stderr, "error %.*s\n", static_cast<int>(text.size()), text.data());
+        if (level == sd::LogLevel::Error)
+            std::fprintf(stderr, "error %.*s\n", static_cast<int>(text.size()), text.data());
     }
 };
 
@@ -32,17 +33,21 @@ std::string uiScene() {
     for (int p = 0; p < 30; ++p) {
         std::string items;
         for (int i = 0; i < 9; ++i) {
-            items += std::string(i ? "," : "") + R"({"name": "Item)" + std::to_string(i) + R"(", "position": [)" +
-                     std::to_string(i * 40 - 160) + R"(, 0], "components": [{"type": "RectTransform", "size": [36, 36]},
+            items += std::string(i ? "," : "") + R"({"name": "Item)" + std::to_string(i) +
+                     R"(", "position": [)" + std::to_string(i * 40 - 160) +
+                     R"(, 0], "components": [{"type": "RectTransform", "size": [36, 36]},
                      {"type": "Image", "color": "#ffcc88"}]})";
         }
-        panels += std::string(p ? "," : "") + R"({"name": "Panel)" + std::to_string(p) + R"(", "position": [0, )" +
-                  std::to_string(p * 60 - 900) + R"(], "components": [{"type": "RectTransform", "size": [1000, 50]},
-                  {"type": "Image", "color": "#223355"}, {"type": "ParticleSystem", "emissionRate": 20}], "children": [)" + items +
-                  R"(, {"name": "Label", "components": [{"type": "RectTransform", "size": [200, 50]}, {"type": "Text", "text": "Panel"}]}]})";
+        panels +=
+            std::string(p ? "," : "") + R"({"name": "Panel)" + std::to_string(p) + R"(", "position": [0, )" +
+            std::to_string(p * 60 - 900) + R"(], "components": [{"type": "RectTransform", "size": [1000, 50]},
+                  {"type": "Image", "color": "#223355"}, {"type": "ParticleSystem", "emissionRate": 20}], "children": [)" +
+            items +
+            R"(, {"name": "Label", "components": [{"type": "RectTransform", "size": [200, 50]}, {"type": "Text", "text": "Panel"}]}]})";
     }
     return R"({"objects": [{"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"},
-        {"type": "CanvasScaler", "referenceResolution": [1080, 1920]}], "children": [)" + panels + "]}]}";
+        {"type": "CanvasScaler", "referenceResolution": [1080, 1920]}], "children": [)" +
+           panels + "]}]}";
 }
 
 struct Fixture {
@@ -56,7 +61,8 @@ struct Fixture {
         std::ofstream(dir + "/scenes/Ui.json") << uiScene();
         std::filesystem::create_directories(dir + "/fonts");
         std::error_code noFont;  // without the built font the texts draw nothing, which the figures say
-        std::filesystem::copy_file(SPOTDIFF_CONTENT_DIR "/fonts/Quicksand-Bold.ttf", dir + "/fonts/Quicksand-Bold.ttf",
+        std::filesystem::copy_file(SPOTDIFF_CONTENT_DIR "/fonts/Quicksand-Bold.ttf",
+                                   dir + "/fonts/Quicksand-Bold.ttf",
                                    std::filesystem::copy_options::overwrite_existing, noFont);
         sd::AppConfig config;
         config.contentDir = dir;

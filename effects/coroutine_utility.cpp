@@ -93,8 +93,9 @@ Routine CoroutineUtility::ScaleMoveAndFadeOut(ObjectRef objectToScale, Vec3 end,
     if (!objectToScale) co_return;
     objectToScale->setLocalScale(end);
     Tween rise{0.5f, TweenOrder::ApplyThenAdvance, {WaitKind::EndOfFrame, 0}};
-    co_await tween(objectToScale, rise,
-                   [](SceneObject& e, float) { e.setLocalPosition(e.localPosition() + Vec3{0, 3, 0}); });
+    co_await tween(objectToScale, rise, [](SceneObject& e, float) {
+        e.setLocalPosition(e.localPosition() + Vec3{0, 3, 0});
+    });
     if (objectToScale) world().remove(objectToScale.get());
 }
 

@@ -56,6 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int written = static_cast<int>(size);
     auto level = parsed.values.find("level");
     int highest = level == parsed.values.end() ? written : std::max(level->second, written);
-    check(sd::parsePreferences(*memory.contents()).values["level"] == highest, "a save keeps the higher level");
+    check(sd::parsePreferences(*memory.contents()).values["level"] == highest,
+          "a save keeps the higher level");
     return 0;
 }

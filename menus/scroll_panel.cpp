@@ -22,12 +22,19 @@ constexpr float kPageGap = 150;
 constexpr float kMaxVertical = 0.5f;
 
 // What an arrival logs, by the page arrived on (index 0 unused).
-constexpr std::array<const char*, ScrollPanel::kPages + 1> kNextArrival = {
-    nullptr, nullptr, "Stop Moving Set Page 2", "Stop Moving Set Page 3", "Stop Moving Set Page 4",
-    "Stop Moving Set Page 5"};
+constexpr std::array<const char*, ScrollPanel::kPages + 1> kNextArrival = {nullptr,
+                                                                           nullptr,
+                                                                           "Stop Moving Set Page 2",
+                                                                           "Stop Moving Set Page 3",
+                                                                           "Stop Moving Set Page 4",
+                                                                           "Stop Moving Set Page 5"};
 constexpr std::array<const char*, ScrollPanel::kPages + 1> kPreviousArrival = {
-    nullptr, "Stop Moving onPanel 1 Set Page 1", "Stop Moving onPanel 3 Set Page 2",
-    "Stop Moving onPanel 4 Set Page 3", "Stop Moving onPanel 5 Set Page 4", nullptr};
+    nullptr,
+    "Stop Moving onPanel 1 Set Page 1",
+    "Stop Moving onPanel 3 Set Page 2",
+    "Stop Moving onPanel 4 Set Page 3",
+    "Stop Moving onPanel 5 Set Page 4",
+    nullptr};
 
 constexpr std::array<ObjectRef ScrollPanel::*, ScrollPanel::kPages> kPanels = {
     &ScrollPanel::panel1, &ScrollPanel::panel2, &ScrollPanel::panel3, &ScrollPanel::panel4,

@@ -21,12 +21,12 @@ struct AppConfig {
     std::unique_ptr<PreferenceStorage> storage;
     Log* log = nullptr;
     Platform* platform = nullptr;
-    WorldObserver* observer = nullptr;                        // may be null
+    WorldObserver* observer = nullptr;  // may be null
     // The advertising provider, made with the services it may use; when empty, the simulated one,
     // which reports what a player would see to `adsReport` (may be empty).
     std::function<std::unique_ptr<AdvertisingProvider>(const WorldServices&)> advertising;
     std::function<void(const std::string&)> adsReport;
-    std::function<void(ComponentRegistry&)> registerGame;     // the game's behaviours
+    std::function<void(ComponentRegistry&)> registerGame;  // the game's behaviours
 };
 
 class App {

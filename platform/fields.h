@@ -71,7 +71,9 @@ public:
 
 namespace detail {
 template <class T>
-concept HasFields = requires(T& t, FieldVisitor& v) { t.fields(v); };
+concept HasFields = requires(T& t, FieldVisitor& v) {
+    t.fields(v);
+};
 
 template <class T>
 class VectorField : public ListField {

@@ -25,7 +25,10 @@ bool readHexColor(const std::string& text, Color& color) {
     unsigned long value = 0;
     for (std::size_t i = 1; i < text.size(); ++i) {
         char c = text[i];
-        int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+        int digit = c >= '0' && c <= '9'   ? c - '0'
+                    : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                    : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                           : -1;
         if (digit < 0) return false;
         value = value * 16 + static_cast<unsigned long>(digit);
     }
@@ -42,12 +45,11 @@ bool isFloatNumber(const nlohmann::json& j) {
     return std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max();
 }
 
-JsonFieldReader::JsonFieldReader(const nlohmann::json& json, std::string where, FieldReadContext& context, bool strict)
+JsonFieldReader::JsonFieldReader(const nlohmann::json& json, std::string where, FieldReadContext& context,
+                                 bool strict)
     : json_(json), where_(std::move(where)), context_(context), strict_(strict) {}
 
-std::string JsonFieldReader::fieldName(const char* name) const {
-    return name ? where_ + "." + name : where_;
-}
+std::string JsonFieldReader::fieldName(const char* name) const { return name ? where_ + "." + name : where_; }
 
 void JsonFieldReader::fail(const char* name, const std::string& problem) {
     context_.errors.push_back(fieldName(name) + ": " + problem);
@@ -65,7 +67,8 @@ const nlohmann::json* JsonFieldReader::value(const char* name) {
 void JsonFieldReader::finish() {
     if (!strict_ || !json_.is_object()) return;
     for (auto& [key, v] : json_.items())
-        if (key != "type" && key != "enabled" && !used_.count(key)) context_.errors.push_back(where_ + ": unknown field '" + key + "'");
+        if (key != "type" && key != "enabled" && !used_.count(key))
+            context_.errors.push_back(where_ + ": unknown field '" + key + "'");
 }
 
 void JsonFieldReader::visit(const char* name, bool& out) {

@@ -37,7 +37,8 @@ struct FieldReadContext {
 class JsonFieldReader : public FieldVisitor {
 public:
     // `strict`: every key of `json` must name a field (false for data files shared with tools).
-    JsonFieldReader(const nlohmann::json& json, std::string where, FieldReadContext& context, bool strict = true);
+    JsonFieldReader(const nlohmann::json& json, std::string where, FieldReadContext& context,
+                    bool strict = true);
     // Notes the keys that named no field; call after the component's fields() has run.
     void finish();
 

@@ -16,8 +16,10 @@ std::size_t characterLength(std::string_view text, std::size_t at) {
     auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     unsigned char lead = byte(at);
     if (lead < 0x80) return 1;
-    std::size_t length = lead >= 0xc2 && lead <= 0xdf ? 2 : lead >= 0xe0 && lead <= 0xef ? 3
-                       : lead >= 0xf0 && lead <= 0xf4 ? 4 : 0;
+    std::size_t length = lead >= 0xc2 && lead <= 0xdf   ? 2
+                         : lead >= 0xe0 && lead <= 0xef ? 3
+                         : lead >= 0xf0 && lead <= 0xf4 ? 4
+                                                        : 0;
     if (length == 0 || at + length > text.size()) return 0;
     for (std::size_t i = 1; i < length; ++i)
         if (!isContinuation(byte(at + i))) return 0;
@@ -46,8 +48,8 @@ void appendEscaped(std::string_view text, std::string& out) {
 
 // Moves a cut to the start of the character it falls in, so no character is split.
 std::size_t characterStart(std::string_view text, std::size_t at) {
-    for (int back = 0; back < 3 && at > 0 && at < text.size() &&
-                       isContinuation(static_cast<unsigned char>(text[at]));
+    for (int back = 0;
+         back < 3 && at > 0 && at < text.size() && isContinuation(static_cast<unsigned char>(text[at]));
          ++back)
         --at;
     return at;
@@ -70,8 +72,8 @@ std::string printableLine(std::string_view text) {
 }
 
 void StderrLog::write(LogLevel level, std::string_view text) {
-    std::fprintf(stderr, "%s %.*s\n", level == LogLevel::Info ? "info" : "error", static_cast<int>(text.size()),
-                 text.data());
+    std::fprintf(stderr, "%s %.*s\n", level == LogLevel::Info ? "info" : "error",
+                 static_cast<int>(text.size()), text.data());
 }
 
 }  // namespace sd

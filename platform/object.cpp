@@ -37,10 +37,8 @@ void SceneObject::setActive(bool active) {
     bool parentActive = !parent_ || parent_->activeInHierarchy();
     active_ = active;
     if (!parentActive) return;
-    if (active)
-        world_->objectActivated(*this);
-    else
-        world_->objectDeactivated(*this);
+    if (active) world_->objectActivated(*this);
+    else world_->objectDeactivated(*this);
 }
 
 Vec3 SceneObject::localPosition() const {
@@ -116,9 +114,10 @@ Scene* SceneObject::scene() const {
 void SceneObject::detachFromParent() {
     if (parent_) {
         auto& siblings = parent_->children_;
-        siblings.erase(std::remove_if(siblings.begin(), siblings.end(),
-                                      [this](const std::shared_ptr<SceneObject>& c) { return c.get() == this; }),
-                       siblings.end());
+        siblings.erase(
+            std::remove_if(siblings.begin(), siblings.end(),
+                           [this](const std::shared_ptr<SceneObject>& c) { return c.get() == this; }),
+            siblings.end());
         parent_ = nullptr;
     }
 }

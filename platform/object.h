@@ -78,8 +78,7 @@ public:
         if (c->removed()) return nullptr;
         if constexpr (requires { T::kTypeName; })
             return c->typeId() == componentTypeId<T>() ? static_cast<T*>(c) : nullptr;
-        else
-            return dynamic_cast<T*>(c);
+        else return dynamic_cast<T*>(c);
     }
     template <class T>
     T* getInChildren() const;

@@ -30,7 +30,9 @@ public:
     void visitList(const char*, ListField& list) override {
         for (std::size_t i = 0; i < list.size(); ++i) list.visitElement(i, *this);
     }
-    void visitRecord(const char*, const std::function<void(FieldVisitor&)>& fields) override { fields(*this); }
+    void visitRecord(const char*, const std::function<void(FieldVisitor&)>& fields) override {
+        fields(*this);
+    }
     void visitEnum(const char*, int&, std::initializer_list<const char*>) override {}
 
 private:

@@ -37,15 +37,15 @@ SceneLoader::SceneLoader(World& world, Resources& resources, const ComponentRegi
     : world_(world), resources_(resources), registry_(registry) {}
 
 void SceneLoader::prepare(Build& build) {
-    build.context = std::make_unique<FieldReadContext>(FieldReadContext{
-        resources_,
-        [this](const std::string& prefabName, ObjectRef& out, std::string* problem) {
-            SceneObject* p = prefab(prefabName);
-            if (!p) *problem = "no usable template '" + prefabName + "'";
-            else out = p->ref();
-            return p != nullptr;
-        },
-        build.references, build.errors});
+    build.context = std::make_unique<FieldReadContext>(
+        FieldReadContext{resources_,
+                         [this](const std::string& prefabName, ObjectRef& out, std::string* problem) {
+                             SceneObject* p = prefab(prefabName);
+                             if (!p) *problem = "no usable template '" + prefabName + "'";
+                             else out = p->ref();
+                             return p != nullptr;
+                         },
+                         build.references, build.errors});
 }
 
 bool SceneLoader::withinLimits(int level, int objects, int height, const std::string& where, Build& build) {
@@ -126,8 +126,8 @@ SceneObject* SceneLoader::prefab(const std::string& name) {
         return nullptr;
     }
     if (loadingPrefabs_.size() >= static_cast<std::size_t>(kDeepestObject)) {
-        report(file, {"templates used inside templates deeper than " + std::to_string(kDeepestObject) +
-                      " levels"});
+        report(file,
+               {"templates used inside templates deeper than " + std::to_string(kDeepestObject) + " levels"});
         overLimit_ = true;
         return nullptr;
     }
@@ -185,13 +185,15 @@ std::shared_ptr<SceneObject> SceneLoader::buildObject(const nlohmann::json& json
 
 void SceneLoader::applyObject(SceneObject& object, const nlohmann::json& json, const std::string& where,
                               Build& build) {
-    static const char* const kKeys[] = {"name", "active", "position", "scale", "components", "children",
-                                        "prefab", "override", "landscape"};
+    static const char* const kKeys[] = {"name",     "active", "position", "scale",    "components",
+                                        "children", "prefab", "override", "landscape"};
     for (auto& [key, value] : json.items())
         if (std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys))
             build.errors.push_back(where + ": unknown key '" + key + "'");
-    std::string here = where + " " + quotedName(json.contains("name") && json["name"].is_string()
-                                                    ? json["name"].get<std::string>() : object.name());
+    std::string here =
+        where + " " +
+        quotedName(json.contains("name") && json["name"].is_string() ? json["name"].get<std::string>()
+                                                                     : object.name());
     applyPlacement(object, json, here, build);
     static const nlohmann::json kNone = nlohmann::json::array();
     auto member = [&](const char* key) -> const nlohmann::json& {
@@ -205,7 +207,8 @@ void SceneLoader::applyObject(SceneObject& object, const nlohmann::json& json, c
         // this is an instance), or adds one: so an object can carry two audio players.
         std::map<std::string, int> seen;
         for (std::size_t i = 0; i < components.size(); ++i)
-            applyComponent(object, components[i], seen, here + ".components[" + std::to_string(i) + "]", build);
+            applyComponent(object, components[i], seen, here + ".components[" + std::to_string(i) + "]",
+                           build);
     }
     const nlohmann::json& children = member("children");
     if (!children.is_array()) build.errors.push_back(here + ".children: expected a list");
@@ -227,7 +230,8 @@ void SceneLoader::applyOverrides(SceneObject& object, const nlohmann::json& json
     }
     for (auto& [path, patch] : overrides->items()) {
         SceneObject* target = object.find(path);
-        if (!target || !patch.is_object()) build.errors.push_back(here + ".override: nothing at '" + path + "'");
+        if (!target || !patch.is_object())
+            build.errors.push_back(here + ".override: nothing at '" + path + "'");
         else overrideObject(object, *target, patch, here + ".override[" + path + "]", build);
     }
 }
@@ -269,8 +273,8 @@ void SceneLoader::applyPlacement(SceneObject& object, const nlohmann::json& json
     object.setAnchoredPosition(position);
 }
 
-void SceneLoader::applyComponent(SceneObject& object, const nlohmann::json& json, std::map<std::string, int>& seen,
-                                 const std::string& where, Build& build) {
+void SceneLoader::applyComponent(SceneObject& object, const nlohmann::json& json,
+                                 std::map<std::string, int>& seen, const std::string& where, Build& build) {
     if (!json.is_object() || !json.contains("type") || !json["type"].is_string()) {
         build.errors.push_back(where + ": a component needs a \"type\"");
         return;

@@ -64,13 +64,17 @@ private:
     // Counts the object (or the template's copy) to be placed at `level`; false, after the one
     // line that refuses the file, when that goes past a limit.
     bool withinLimits(int level, int objects, int height, const std::string& where, Build& build);
-    std::shared_ptr<SceneObject> buildObject(const nlohmann::json& json, const std::string& where, Build& build);
+    std::shared_ptr<SceneObject> buildObject(const nlohmann::json& json, const std::string& where,
+                                             Build& build);
     void applyObject(SceneObject& object, const nlohmann::json& json, const std::string& where, Build& build);
-    void applyOverrides(SceneObject& object, const nlohmann::json& json, const std::string& here, Build& build);
-    void applyLandscape(SceneObject& object, const nlohmann::json& json, const std::string& here, Build& build);
+    void applyOverrides(SceneObject& object, const nlohmann::json& json, const std::string& here,
+                        Build& build);
+    void applyLandscape(SceneObject& object, const nlohmann::json& json, const std::string& here,
+                        Build& build);
     void overrideObject(SceneObject& object, SceneObject& target, const nlohmann::json& patch,
                         const std::string& where, Build& build);
-    void applyPlacement(SceneObject& object, const nlohmann::json& json, const std::string& where, Build& build);
+    void applyPlacement(SceneObject& object, const nlohmann::json& json, const std::string& where,
+                        Build& build);
     void applyComponent(SceneObject& object, const nlohmann::json& json, std::map<std::string, int>& seen,
                         const std::string& where, Build& build);
     void resolve(Build& build, const std::vector<std::shared_ptr<SceneObject>>& roots);
@@ -83,7 +87,7 @@ private:
     const ComponentRegistry& registry_;
     std::map<std::string, Template> prefabs_;
     std::vector<std::string> loadingPrefabs_;  // to refuse a template that contains itself
-    bool overLimit_ = false;  // a file of the load under way was refused for a limit
+    bool overLimit_ = false;                   // a file of the load under way was refused for a limit
 };
 
 }  // namespace sd

@@ -12,7 +12,7 @@ struct Screen {
     int width = 1080;
     int height = 1920;
     Rect safeArea{0, 0, 1080, 1920};  // pixels, origin lower left
-    bool editor = false;               // running as in the development editor
+    bool editor = false;              // running as in the development editor
 };
 
 // The primary pointer (the first mouse button, or a touch) during one frame. Positions are screen

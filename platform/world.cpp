@@ -330,10 +330,8 @@ bool isSafeWebAddress(const std::string& address) {
 }  // namespace
 
 void World::openUrl(const std::string& address) const {
-    if (isSafeWebAddress(address))
-        platform().openUrl(address);
-    else
-        log().error("Refused to open '" + address + "': not a plain http or https address");
+    if (isSafeWebAddress(address)) platform().openUrl(address);
+    else log().error("Refused to open '" + address + "': not a plain http or https address");
 }
 
 const DrawList& World::buildDrawList() {

@@ -5,8 +5,7 @@
 
 #include <iostream>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 2) {
         std::cerr << "usage: check_levels CONTENT_DIR\n";
         return 2;

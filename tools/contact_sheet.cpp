@@ -26,11 +26,11 @@ constexpr int kCellH = kLabel + kThumbH * 2 + 6 + kGap;
 const Colour kMarkColour = Colour::hex(0xFF2E88);
 
 // Digits 0-9 on a 3 x 5 grid, one row of three bits per entry, top row first.
-const int kDigits[10][5] = {{7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 7, 1, 7}, {5, 5, 7, 1, 1},
-                            {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 1, 1, 1}, {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7}};
+const int kDigits[10][5] = {{7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 7, 1, 7},
+                            {5, 5, 7, 1, 1}, {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 1, 1, 1},
+                            {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7}};
 
-void writeNumber(Painter& painter, int number, float x, float y, float cell)
-{
+void writeNumber(Painter& painter, int number, float x, float y, float cell) {
     std::string text = std::to_string(number);
     for (char ch : text) {
         const int* rows = kDigits[ch - '0'];
@@ -46,8 +46,7 @@ void writeNumber(Painter& painter, int number, float x, float y, float cell)
 }
 
 // Box-filters the picture down by kShrink and copies it to the sheet at (x0, y0).
-void placeThumbnail(Image& sheet, const Bitmap& picture, int x0, int y0)
-{
+void placeThumbnail(Image& sheet, const Bitmap& picture, int x0, int y0) {
     for (int ty = 0; ty < kThumbH; ++ty) {
         for (int tx = 0; tx < kThumbW; ++tx) {
             float sum[3] = {0, 0, 0};
@@ -68,8 +67,7 @@ void placeThumbnail(Image& sheet, const Bitmap& picture, int x0, int y0)
 // Each difference's tap target as a box, with how plainly it shows on the phone written inside
 // its top left corner when `figures` are given.
 void outlineAreas(Painter& painter, const LevelRecord& level, const std::vector<PhoneFigures>& figures,
-                  int x0, int y0)
-{
+                  int x0, int y0) {
     for (std::size_t k = 0; k < level.differences.size(); ++k) {
         const DifferenceArea& area = level.differences[k].area;
         float left = x0 + (area.x - area.width / 2) / kShrink, right = left + area.width / kShrink;
@@ -81,10 +79,9 @@ void outlineAreas(Painter& painter, const LevelRecord& level, const std::vector<
     }
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 3) {
         std::cerr << "usage: contact_sheet CONTENT_DIR OUTPUT_PNG\n";
         return 2;
@@ -110,7 +107,8 @@ int main(int argc, char** argv)
         std::optional<Bitmap> bottom = readPng(bottomPicturePath(contentDir, level.number), 3);
         if (!top || !bottom || top->width != kPictureWidth || bottom->width != kPictureWidth ||
             top->height != kPictureHeight || bottom->height != kPictureHeight) {
-            std::cerr << "contact_sheet: level " << level.number << ": pictures missing or of the wrong size\n";
+            std::cerr << "contact_sheet: level " << level.number
+                      << ": pictures missing or of the wrong size\n";
             continue;
         }
         int topY = y0 + kLabel;

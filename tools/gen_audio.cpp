@@ -10,8 +10,7 @@
 #include <fstream>
 #include <iostream>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 2) {
         std::cerr << "usage: gen_audio CONTENT_DIR\n";
         return 2;
@@ -26,12 +25,14 @@ int main(int argc, char** argv)
     for (std::size_t i = 0; i < clips.size(); ++i) {
         const sd::assets::audio::Clip& clip = clips[i];
         std::string file = clip.name + ".ogg";
-        if (!sd::assets::audio::writeOgg(folder + "/" + file, clip.samples, sd::assets::audio::kSampleRate, clip.quality,
-                                 static_cast<int>(i) + 1)) {
+        if (!sd::assets::audio::writeOgg(folder + "/" + file, clip.samples, sd::assets::audio::kSampleRate,
+                                         clip.quality, static_cast<int>(i) + 1)) {
             std::cerr << "gen_audio: cannot write " << folder << "/" << file << "\n";
             ok = false;
         }
-        table[clip.name] = {{"file", file}, {"length", static_cast<double>(clip.samples.size()) / sd::assets::audio::kSampleRate}};
+        table[clip.name] = {
+            {"file", file},
+            {"length", static_cast<double>(clip.samples.size()) / sd::assets::audio::kSampleRate}};
     }
     std::ofstream out(folder + "/clips.json");
     out << table.dump(2) << "\n";

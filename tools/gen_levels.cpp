@@ -20,24 +20,22 @@ struct Outcome {
     std::vector<std::string> problems;
 };
 
-bool writeLevel(const std::string& contentDir, const sd::assets::GeneratedLevel& level)
-{
+bool writeLevel(const std::string& contentDir, const sd::assets::GeneratedLevel& level) {
     int number = level.record.number;
     return sd::assets::writeFile(sd::assets::topPicturePath(contentDir, number), level.topPng) &&
            sd::assets::writeFile(sd::assets::bottomPicturePath(contentDir, number), level.bottomPng);
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 2) {
         std::cerr << "usage: gen_levels CONTENT_DIR\n";
         return 2;
     }
     std::string contentDir = argv[1];
-    for (const std::string& picture : {sd::assets::topPicturePath(contentDir, 1),
-                                       sd::assets::bottomPicturePath(contentDir, 1)}) {
+    for (const std::string& picture :
+         {sd::assets::topPicturePath(contentDir, 1), sd::assets::bottomPicturePath(contentDir, 1)}) {
         std::filesystem::create_directories(std::filesystem::path(picture).parent_path());
     }
 

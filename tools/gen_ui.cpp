@@ -9,10 +9,10 @@
 
 namespace {
 
-bool writeSprite(const std::string& folder, const sd::assets::ui::Sprite& sprite)
-{
+bool writeSprite(const std::string& folder, const sd::assets::ui::Sprite& sprite) {
     const sd::assets::Image& image = sprite.image;
-    if (!sd::assets::writePng(folder + "/" + sprite.name + ".png", {image.width(), image.height(), 4, image.rgba8()})) {
+    if (!sd::assets::writePng(folder + "/" + sprite.name + ".png",
+                              {image.width(), image.height(), 4, image.rgba8()})) {
         return false;
     }
     if (!sprite.border) {
@@ -24,10 +24,9 @@ bool writeSprite(const std::string& folder, const sd::assets::ui::Sprite& sprite
     return static_cast<bool>(sidecar);
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 2) {
         std::cerr << "usage: gen_ui CONTENT_DIR\n";
         return 2;
@@ -43,7 +42,9 @@ int main(int argc, char** argv)
         }
         if (sprite.name == "icon") {
             const sd::assets::Image& icon = sprite.image;
-            ok = sd::assets::writePng(contentDir + "/icon.png", {icon.width(), icon.height(), 4, icon.rgba8()}) && ok;
+            ok = sd::assets::writePng(contentDir + "/icon.png",
+                                      {icon.width(), icon.height(), 4, icon.rgba8()}) &&
+                 ok;
         }
     }
     return ok ? 0 : 1;

@@ -15,7 +15,8 @@ void AdCard::fields(FieldVisitor& v) {
 }
 
 const OperationTable& AdCard::operations() const {
-    static const OperationTable table = OperationTable().add("Close", &AdCard::Close).add("Skip", &AdCard::Skip);
+    static const OperationTable table =
+        OperationTable().add("Close", &AdCard::Close).add("Skip", &AdCard::Skip);
     return table;
 }
 

@@ -8,9 +8,12 @@ namespace sd {
 
 const char* toString(ShowResult result) {
     switch (result) {
-    case ShowResult::Finished: return "finished";
-    case ShowResult::Skipped: return "skipped";
-    case ShowResult::Failed: return "failed";
+        case ShowResult::Finished:
+            return "finished";
+        case ShowResult::Skipped:
+            return "skipped";
+        case ShowResult::Failed:
+            return "failed";
     }
     return "?";
 }
@@ -81,9 +84,8 @@ void SimulatedAdvertising::open(const std::string& scene, float videoLength, Sho
     auto card = std::make_unique<Card>();
     card->world = std::make_unique<World>(services_);
     card->loader = std::make_unique<SceneLoader>(*card->world, *services_.resources, registry_);
-    card->world->setSceneBuilder([loader = card->loader.get()](World&, const std::string& name) {
-        return loader->loadScene(name);
-    });
+    card->world->setSceneBuilder(
+        [loader = card->loader.get()](World&, const std::string& name) { return loader->loadScene(name); });
     card->options = std::move(options);
     card->rewarded = videoLength > 0;
     if (!card->world->loadSceneNow(scene)) return;

@@ -29,7 +29,7 @@ class Resources;
 class SceneLoader;
 
 struct AdvertisingSettings {
-    float rewardedReadyAfter = 5;     // seconds after initialisation and after each show
+    float rewardedReadyAfter = 5;      // seconds after initialisation and after each show
     float interstitialCloseAfter = 3;  // the interstitial's wait before it can be closed (at most 5)
     float rewardedVideoLength = 5;     // the rewarded video's length in seconds
 };

@@ -14,9 +14,12 @@ using Property = AnimationTrack::Property;
 
 const std::map<std::string, std::pair<Property, int>>& propertyNames() {
     static const std::map<std::string, std::pair<Property, int>> names = {
-        {"position", {Property::Position, 3}}, {"scale", {Property::Scale, 3}},
-        {"color", {Property::Color, 4}},       {"alpha", {Property::Alpha, 1}},
-        {"fill", {Property::Fill, 1}},         {"active", {Property::Active, 1}},
+        {"position", {Property::Position, 3}},
+        {"scale", {Property::Scale, 3}},
+        {"color", {Property::Color, 4}},
+        {"alpha", {Property::Alpha, 1}},
+        {"fill", {Property::Fill, 1}},
+        {"active", {Property::Active, 1}},
         {"raycastTarget", {Property::RaycastTarget, 1}},
     };
     return names;
@@ -71,7 +74,8 @@ bool parseTrack(const nlohmann::json& j, AnimationTrack& track, std::string* err
 }
 }  // namespace
 
-std::shared_ptr<const AnimatorController> AnimatorController::parse(const nlohmann::json& json, std::string* error) {
+std::shared_ptr<const AnimatorController> AnimatorController::parse(const nlohmann::json& json,
+                                                                    std::string* error) {
     auto controller = std::make_shared<AnimatorController>();
     if (!json.is_object() || !json.contains("clips") || !json["clips"].is_object()) {
         *error = "needs an object \"clips\"";
@@ -87,7 +91,8 @@ std::shared_ptr<const AnimatorController> AnimatorController::parse(const nlohma
         bool wellTyped = c.is_object() && (!c.contains("duration") || isFloatNumber(c["duration"])) &&
                          (!c.contains("loop") || c["loop"].is_boolean());
         if (!wellTyped) {
-            *error = "clip '" + name + "' needs to be an object, its \"duration\" a number and its \"loop\" "
+            *error = "clip '" + name +
+                     "' needs to be an object, its \"duration\" a number and its \"loop\" "
                      "true or false";
             return nullptr;
         }
@@ -155,25 +160,32 @@ void AnimationTrack::apply(SceneObject& target, float time) const {
     while (next < keys.size() && keys[next].time <= time) ++next;
     const Key& a = keys[next == 0 ? 0 : next - 1];
     const Key& b = keys[std::min(next, keys.size() - 1)];
-    float t = (next == 0 || next == keys.size() || b.time <= a.time) ? 0.0f : (time - a.time) / (b.time - a.time);
+    float t =
+        (next == 0 || next == keys.size() || b.time <= a.time) ? 0.0f : (time - a.time) / (b.time - a.time);
     float v[4];
     for (int i = 0; i < 4; ++i) v[i] = next == 0 ? a.value[i] : lerp(a.value[i], b.value[i], t);
     switch (property) {
-    case Property::Position: target.setLocalPosition({v[0], v[1], v[2]}); break;
-    case Property::Scale: target.setLocalScale({v[0], v[1], v[2]}); break;
-    case Property::Color:
-        if (auto* g = target.get<Graphic>()) g->color = {v[0], v[1], v[2], v[3]};
-        break;
-    case Property::Alpha:
-        if (auto* g = target.get<Graphic>()) g->color.a = v[0];
-        break;
-    case Property::Fill:
-        if (auto* image = target.get<Image>()) image->fillAmount = v[0];
-        break;
-    case Property::Active: target.setActive(a.value[0] != 0); break;
-    case Property::RaycastTarget:
-        if (auto* g = target.get<Graphic>()) g->raycastTarget = a.value[0] != 0;
-        break;
+        case Property::Position:
+            target.setLocalPosition({v[0], v[1], v[2]});
+            break;
+        case Property::Scale:
+            target.setLocalScale({v[0], v[1], v[2]});
+            break;
+        case Property::Color:
+            if (auto* g = target.get<Graphic>()) g->color = {v[0], v[1], v[2], v[3]};
+            break;
+        case Property::Alpha:
+            if (auto* g = target.get<Graphic>()) g->color.a = v[0];
+            break;
+        case Property::Fill:
+            if (auto* image = target.get<Image>()) image->fillAmount = v[0];
+            break;
+        case Property::Active:
+            target.setActive(a.value[0] != 0);
+            break;
+        case Property::RaycastTarget:
+            if (auto* g = target.get<Graphic>()) g->raycastTarget = a.value[0] != 0;
+            break;
     }
 }
 

@@ -87,7 +87,10 @@ void ParticleSystem::emit(Vec2 origin) {
     p.size = lerp(startSize.x, startSize.y, random());
     p.rotation = random() * 360;
     p.spin = (random() * 2 - 1) * spin;
-    p.color = colors.empty() ? Color::white() : colors[std::min(colors.size() - 1, static_cast<std::size_t>(random() * static_cast<float>(colors.size())))];
+    p.color = colors.empty()
+                  ? Color::white()
+                  : colors[std::min(colors.size() - 1,
+                                    static_cast<std::size_t>(random() * static_cast<float>(colors.size())))];
     particles_.push_back(p);
 }
 
@@ -99,8 +102,9 @@ void ParticleSystem::lateUpdate() {
         p.position = p.position + p.velocity * dt;
         p.rotation += p.spin * dt;
     }
-    particles_.erase(std::remove_if(particles_.begin(), particles_.end(), [](auto& p) { return p.age >= p.life; }),
-                     particles_.end());
+    particles_.erase(
+        std::remove_if(particles_.begin(), particles_.end(), [](auto& p) { return p.age >= p.life; }),
+        particles_.end());
     if (!playing_) return;
     time_ += dt;
     if (!looping && time_ >= duration) {

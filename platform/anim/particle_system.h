@@ -24,14 +24,14 @@ public:
     float emissionRate = 10;  // particles a second while playing
     int burstCount = 0;       // particles at once when it starts playing
     Vec2 lifetime{0.5f, 1.0f};
-    Vec2 speed{50, 100};      // canvas units a second
-    float direction = 90;     // degrees, 90 is up
-    float spread = 360;       // degrees around the direction
-    float gravity = 0;        // canvas units a second squared, downwards when positive
+    Vec2 speed{50, 100};   // canvas units a second
+    float direction = 90;  // degrees, 90 is up
+    float spread = 360;    // degrees around the direction
+    float gravity = 0;     // canvas units a second squared, downwards when positive
     Vec2 startSize{20, 30};
     float endSizeFactor = 1;
-    float spin = 0;           // degrees a second, either way
-    float shapeRadius = 0;    // particles are born within this circle
+    float spin = 0;         // degrees a second, either way
+    float shapeRadius = 0;  // particles are born within this circle
     bool fadeOut = true;
     int maxParticles = 200;
     std::vector<Color> colors{Color::white()};

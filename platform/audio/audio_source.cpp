@@ -7,12 +7,8 @@
 namespace sd {
 
 AudioSource::AudioSource(const AudioSource& other)
-    : ComponentOf(other),
-      clip(other.clip),
-      volume(other.volume),
-      loop(other.loop),
-      playOnAwake(other.playOnAwake),
-      rolloff(other.rolloff) {}
+    : ComponentOf(other), clip(other.clip), volume(other.volume), loop(other.loop),
+      playOnAwake(other.playOnAwake), rolloff(other.rolloff) {}
 
 AudioSource::~AudioSource() {
     if (registered_) world().mixer().remove(&voice_);

@@ -26,8 +26,7 @@ double samplePosition(const Voice& voice) {
 }  // namespace
 
 Mixer::Mixer(int outputRate, int channels)
-    : outputRate_(std::max(1, outputRate)),
-      channels_(std::max(1, channels)),
+    : outputRate_(std::max(1, outputRate)), channels_(std::max(1, channels)),
       releaseStep_(static_cast<float>(1 - std::exp(-1 / (kLimiterReleaseSeconds * outputRate_)))) {}
 
 void Mixer::add(Voice* voice) {
@@ -85,8 +84,8 @@ void Mixer::mixVoice(const Voice& voice, float* out, int frames) const {
         float fraction = static_cast<float>(position - static_cast<double>(index));
         float here = sampleValue(samples[index]);
         float next = index + 1 < samples.size() ? sampleValue(samples[index + 1])
-                     : voice.loop                ? sampleValue(samples[0])
-                                                 : 0.0f;
+                     : voice.loop               ? sampleValue(samples[0])
+                                                : 0.0f;
         float value = (here + (next - here) * fraction) * volume;
         for (int channel = 0; channel < channels_; ++channel) out[frame * channels_ + channel] += value;
     }

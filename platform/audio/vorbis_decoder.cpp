@@ -57,8 +57,8 @@ std::string decodeVorbis(std::string_view bytes, AudioClip& clip) {
     clip.sampleRate = static_cast<int>(stb_vorbis_get_info(decoder).sample_rate);
     // Room for the whole clip at once: growing a vector by doubling would hold up to twice the music.
     // The length is what the last page states, so it is taken only as far as the file could hold.
-    clip.samples.reserve(std::min<size_t>(stb_vorbis_stream_length_in_samples(decoder),
-                                          bytes.size() * kMostSamplesPerByte));
+    clip.samples.reserve(
+        std::min<size_t>(stb_vorbis_stream_length_in_samples(decoder), bytes.size() * kMostSamplesPerByte));
     int channelCount = 0;
     float** channels = nullptr;
     while (int frames = stb_vorbis_get_frame_float(decoder, &channelCount, &channels)) {

@@ -21,7 +21,8 @@ struct Footprints {
 Footprints footprints(int sourceSize, int size) {
     const double ratio = static_cast<double>(sourceSize) / size;
     const auto count = static_cast<std::size_t>(size);
-    Footprints result{std::vector<int>(count), std::vector<int>(count), {}, static_cast<int>(std::ceil(ratio)) + 1};
+    Footprints result{
+        std::vector<int>(count), std::vector<int>(count), {}, static_cast<int>(std::ceil(ratio)) + 1};
     result.weights.assign(count * result.stride, 0.0f);
     for (int i = 0; i < size; ++i) {
         const double begin = i * ratio, end = std::min<double>(sourceSize, (i + 1) * ratio);

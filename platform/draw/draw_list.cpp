@@ -13,7 +13,8 @@ PackedColor pack(Color c) {
 }
 
 Color unpack(PackedColor c) {
-    return {(c & 0xff) / 255.0f, ((c >> 8) & 0xff) / 255.0f, ((c >> 16) & 0xff) / 255.0f, ((c >> 24) & 0xff) / 255.0f};
+    return {(c & 0xff) / 255.0f, ((c >> 8) & 0xff) / 255.0f, ((c >> 16) & 0xff) / 255.0f,
+            ((c >> 24) & 0xff) / 255.0f};
 }
 
 void DrawList::clear() {

@@ -127,7 +127,8 @@ int Font::kerning(int left, int right) const {
     std::uint64_t key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(left)) << 32) |
                         static_cast<std::uint32_t>(right);
     auto it = kerning_.find(key);
-    if (it == kerning_.end()) it = kerning_.emplace(key, stbtt_GetGlyphKernAdvance(info_.get(), left, right)).first;
+    if (it == kerning_.end())
+        it = kerning_.emplace(key, stbtt_GetGlyphKernAdvance(info_.get(), left, right)).first;
     return it->second;
 }
 

@@ -94,7 +94,7 @@ private:
     TextureStore& textures_;
     int atlas_ = 0;
     int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
-    std::unordered_map<std::uint64_t, Glyph> glyphs_;  // by glyph index and whole-pixel size
+    std::unordered_map<std::uint64_t, Glyph> glyphs_;         // by glyph index and whole-pixel size
     mutable std::unordered_map<std::uint64_t, int> kerning_;  // by glyph pair
 };
 

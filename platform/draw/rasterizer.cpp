@@ -218,9 +218,7 @@ enum Attribute { kU, kV, kRed, kGreen, kBlue, kAlpha, kAttributeCount };
 class TriangleFiller {
 public:
     TriangleFiller(const Texture& texture, Canvas8& target, PixelBox clip)
-        : grid_(gridOf(texture)),
-          target_(target),
-          clip_(clip),
+        : grid_(gridOf(texture)), target_(target), clip_(clip),
           singleTexel_(texture.width * texture.height == 1) {
         if (singleTexel_) texel_ = sampleBilinear(grid_, 0, 0);
     }

@@ -113,8 +113,8 @@ void ShrunkTextures::settle(Entry& entry, const Texture& source) {
     if (entry.wanted.width == 0) {
         entry.copy = Texture{0, 0, {}, 0};
     } else if (!copyFits) {
-        entry.copy = moving ? Texture{0, 0, {}, 0}
-                            : shrinkTexture(source, entry.wanted.width, entry.wanted.height);
+        entry.copy =
+            moving ? Texture{0, 0, {}, 0} : shrinkTexture(source, entry.wanted.width, entry.wanted.height);
     }
     entry.lastWanted = entry.wanted;
     entry.drawnLastFrame = true;

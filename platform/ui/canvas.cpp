@@ -17,13 +17,17 @@ void CanvasScaler::fields(FieldVisitor& v) {
 
 float CanvasScaler::scaleFor(float screenWidth, float screenHeight) const {
     if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor;
-    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screenWidth <= 0 || screenHeight <= 0) return 1;
+    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screenWidth <= 0 || screenHeight <= 0)
+        return 1;
     float byWidth = screenWidth / referenceResolution.x;
     float byHeight = screenHeight / referenceResolution.y;
     switch (screenMatchMode) {
-    case MatchMode::Expand: return std::min(byWidth, byHeight);
-    case MatchMode::Shrink: return std::max(byWidth, byHeight);
-    case MatchMode::MatchWidthOrHeight: break;
+        case MatchMode::Expand:
+            return std::min(byWidth, byHeight);
+        case MatchMode::Shrink:
+            return std::max(byWidth, byHeight);
+        case MatchMode::MatchWidthOrHeight:
+            break;
     }
     // Blending in log space keeps a match of 0.5 fair between growing one side and shrinking the other.
     float t = clamp01(matchWidthOrHeight);
@@ -39,7 +43,8 @@ void Canvas::fields(FieldVisitor& v) {
 float Canvas::scaleFactor() const {
     const Screen& screen = world().screen();
     const CanvasScaler* scaler = object().get<CanvasScaler>();
-    return scaler ? scaler->scaleFor(static_cast<float>(screen.width), static_cast<float>(screen.height)) : 1.0f;
+    return scaler ? scaler->scaleFor(static_cast<float>(screen.width), static_cast<float>(screen.height))
+                  : 1.0f;
 }
 
 Vec2 Canvas::size() const {

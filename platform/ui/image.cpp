@@ -20,9 +20,9 @@ void Image::fields(FieldVisitor& v) {
 
 // A held button with sprite swap shows its pressed sprite in place of the image's own.
 const Sprite* Image::shownSprite() const {
-    if (auto* button = object().get<Button>();
-        button && button->transition == Button::Transition::SpriteSwap && button->pressed() &&
-        button->spriteState.pressedSprite)
+    if (auto* button = object().get<Button>(); button &&
+                                               button->transition == Button::Transition::SpriteSwap &&
+                                               button->pressed() && button->spriteState.pressedSprite)
         return button->spriteState.pressedSprite.get();
     return sprite.get();
 }
@@ -31,9 +31,11 @@ void Image::paint(PaintContext& c) const {
     if (!object().rect()) return;
     Rect r = object().rect()->rect();
     Color tint = color;
-    if (auto* button = object().get<Button>(); button && button->transition == Button::Transition::ColorTint) {
+    if (auto* button = object().get<Button>();
+        button && button->transition == Button::Transition::ColorTint) {
         float shade = !button->interactable ? 0.78f : button->pressed() ? 0.78f : 1.0f;
-        tint = {tint.r * shade, tint.g * shade, tint.b * shade, tint.a * (button->interactable ? 1.0f : 0.5f)};
+        tint = {tint.r * shade, tint.g * shade, tint.b * shade,
+                tint.a * (button->interactable ? 1.0f : 0.5f)};
     }
     const Sprite* s = shownSprite();
     if (type == Type::Filled) {

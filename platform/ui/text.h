@@ -10,8 +10,17 @@ namespace sd {
 class Text : public ComponentOf<Text, Graphic> {
 public:
     static constexpr const char* kTypeName = "Text";
-    enum class Alignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
-                           LowerLeft, LowerCenter, LowerRight };
+    enum class Alignment {
+        UpperLeft,
+        UpperCenter,
+        UpperRight,
+        MiddleLeft,
+        MiddleCenter,
+        MiddleRight,
+        LowerLeft,
+        LowerCenter,
+        LowerRight
+    };
 
     std::string text;
     float fontSize = 48;  // canvas units per em

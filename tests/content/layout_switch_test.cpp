@@ -49,12 +49,12 @@ TEST_P(LayoutSwitch, TheNextSceneLoadedTakesTheNewShapesLayout) {
     EXPECT_EQ(game.find("Canvas")->get<CanvasScaler>()->referenceResolution, c.menuReference);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, LayoutSwitch,
-                         ::testing::Values(Resize{"UprightToWide", whole(1080, 1920), whole(1920, 1080),
-                                                  "GamePlay_Landscape", {2160, 1280}},
-                                           Resize{"WideToUpright", whole(1920, 1080), whole(1080, 1920),
-                                                  "GamePlay", {1080, 1920}}),
-                         [](const ::testing::TestParamInfo<Resize>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Windows, LayoutSwitch,
+    ::testing::Values(
+        Resize{"UprightToWide", whole(1080, 1920), whole(1920, 1080), "GamePlay_Landscape", {2160, 1280}},
+        Resize{"WideToUpright", whole(1920, 1080), whole(1080, 1920), "GamePlay", {1080, 1920}}),
+    [](const ::testing::TestParamInfo<Resize>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace sd::test

@@ -47,7 +47,9 @@ protected:
     }
     const std::string& scene() const { return std::get<0>(GetParam()); }
     ScreenSize size() const { return std::get<1>(GetParam()); }
-    SceneObject& area(const char* picture, int k) { return *game->find(std::string("GamePlay/") + picture)->child(k); }
+    SceneObject& area(const char* picture, int k) {
+        return *game->find(std::string("GamePlay/") + picture)->child(k);
+    }
 
     std::unique_ptr<TestGame> game;
     GamePlay* play = nullptr;
@@ -158,13 +160,15 @@ TEST(PlayLevels, EveryLevelShowsItsPicturesWithItsAreasInside) {
         SCOPED_TRACE("level " + std::to_string(level));
         auto* play = game->behaviour<GamePlay>();
         ASSERT_NE(play, nullptr);
-        const std::vector<Vec2>& positions = play->markPositions[static_cast<std::size_t>(level - 1)].Positions;
+        const std::vector<Vec2>& positions =
+            play->markPositions[static_cast<std::size_t>(level - 1)].Positions;
         ASSERT_GE(positions.size(), 5u);
         for (const char* picture : {"Top", "Bottom"}) {
             SceneObject* pictureObject = game->find(std::string("GamePlay/") + picture);
             Image* image = pictureObject->get<Image>();
             ASSERT_TRUE(image->sprite);
-            EXPECT_EQ(image->sprite->path, std::string(picture) + "/Level_" + (picture[0] == 'T' ? "top_" : "bottom_") +
+            EXPECT_EQ(image->sprite->path, std::string(picture) + "/Level_" +
+                                               (picture[0] == 'T' ? "top_" : "bottom_") +
                                                std::to_string(level));
             Vec2 half = pictureObject->rect()->size() * 0.5f;
             for (int k = 0; k < 5; ++k) {
@@ -172,8 +176,10 @@ TEST(PlayLevels, EveryLevelShowsItsPicturesWithItsAreasInside) {
                 Vec3 at = area->localPosition();
                 Vec2 reach = area->rect()->size() * 0.5f;
                 EXPECT_EQ((Vec2{at.x, at.y}), positions[static_cast<std::size_t>(k)]);
-                EXPECT_LE(std::abs(at.x) + reach.x, half.x) << picture << " area " << k << " leaves the picture";
-                EXPECT_LE(std::abs(at.y) + reach.y, half.y) << picture << " area " << k << " leaves the picture";
+                EXPECT_LE(std::abs(at.x) + reach.x, half.x)
+                    << picture << " area " << k << " leaves the picture";
+                EXPECT_LE(std::abs(at.y) + reach.y, half.y)
+                    << picture << " area " << k << " leaves the picture";
             }
         }
         EXPECT_EQ(errorLines(*game), "");

@@ -136,8 +136,15 @@ Seen seen(TestGame& game) {
         for (const std::string& line : game.lines()) n += line.rfind(prefix, 0) == 0;
         return n;
     };
-    Seen s{game.world().activeSceneName(), 0, 0, 0, count("ads rewarded"), count("url "),
-           count("audio start wrongSound"), 0, count("audio start btnSound")};
+    Seen s{game.world().activeSceneName(),
+           0,
+           0,
+           0,
+           count("ads rewarded"),
+           count("url "),
+           count("audio start wrongSound"),
+           0,
+           count("audio start btnSound")};
     if (GamePlay* play = game.behaviour<GamePlay>()) {
         s.found = play->markCounter;
         s.seconds = play->seconds;

@@ -65,8 +65,8 @@ RunResult runScriptIn(const fs::path& script, const std::string& size, const fs:
 }
 
 RunResult runScript(const fs::path& script, const std::string& size) {
-    fs::path data = fs::temp_directory_path() / ("spotdiff-flow-" + std::to_string(::getpid()) + "-" +
-                                                 script.stem().string());
+    fs::path data = fs::temp_directory_path() /
+                    ("spotdiff-flow-" + std::to_string(::getpid()) + "-" + script.stem().string());
     fs::remove_all(data);
     RunResult run = runScriptIn(script, size, data);
     fs::remove_all(data);
@@ -110,7 +110,8 @@ TEST(Settings, OutliveTheRun) {
     ASSERT_EQ(second.status, 0) << joined(second.lines);
     ASSERT_FALSE(second.lines.empty());
     EXPECT_NE(second.lines.front().find("\"_music_\":0"), std::string::npos) << joined(second.lines);
-    for (const std::string& line : second.lines) EXPECT_EQ(line.find("audio start introMusic"), std::string::npos) << line;
+    for (const std::string& line : second.lines)
+        EXPECT_EQ(line.find("audio start introMusic"), std::string::npos) << line;
 }
 
 class SceneFlow : public ::testing::TestWithParam<std::string> {};

@@ -43,8 +43,8 @@ SceneObject* need(TestGame& game, const std::string& path) {
 }
 
 // A button at `path` whose click calls `component.operation(argument)` on the object at `target`.
-void expectBound(TestGame& game, const std::string& path, const std::string& target, const std::string& component,
-                 const std::string& operation, int argument = 0) {
+void expectBound(TestGame& game, const std::string& path, const std::string& target,
+                 const std::string& component, const std::string& operation, int argument = 0) {
     SceneObject* object = need(game, path);
     Button* button = object ? object->get<Button>() : nullptr;
     ASSERT_NE(button, nullptr) << path << " has no Button";
@@ -57,9 +57,11 @@ void expectBound(TestGame& game, const std::string& path, const std::string& tar
 
 void expectTriggers(SceneObject* object, std::initializer_list<const char*> triggers) {
     Animator* animator = object ? object->get<Animator>() : nullptr;
-    ASSERT_TRUE(animator && animator->controller) << (object ? object->name() : "(missing)") << " needs an Animator";
+    ASSERT_TRUE(animator && animator->controller)
+        << (object ? object->name() : "(missing)") << " needs an Animator";
     for (const char* trigger : triggers)
-        EXPECT_NE(animator->controller->clipForTrigger(trigger), nullptr) << object->name() << " lacks " << trigger;
+        EXPECT_NE(animator->controller->clipForTrigger(trigger), nullptr)
+            << object->name() << " lacks " << trigger;
 }
 
 void expectFullScreenPanel(SceneObject* panel) {
@@ -104,9 +106,9 @@ TEST_P(ContentScene, CarriesThePersistentObjectsAndACamera) {
     ASSERT_EQ(players.size(), 2u) << "the SoundManager needs a music player and a sound player";
     EXPECT_TRUE(players[0]->loop);
     EXPECT_LT(players[0]->volume, players[1]->volume) << "the music sits under the sounds";
-    for (const ClipRef* clip : {&sound->btnSound, &sound->GameOver, &sound->LevelComplete, &sound->correctSound,
-                                &sound->wrongSound, &sound->StartTimer, &sound->timerFast, &sound->timeUp,
-                                &sound->confettiBlast, &sound->introMusic})
+    for (const ClipRef* clip :
+         {&sound->btnSound, &sound->GameOver, &sound->LevelComplete, &sound->correctSound, &sound->wrongSound,
+          &sound->StartTimer, &sound->timerFast, &sound->timeUp, &sound->confettiBlast, &sound->introMusic})
         EXPECT_TRUE(*clip) << "a SoundManager clip is missing";
 }
 
@@ -283,7 +285,8 @@ void ContentScene::checkPopUps() {
     EXPECT_EQ(play->pausePrefab.get(), pause);
     for (SceneObject* popUp : {completed, failed, pause}) {
         EXPECT_FALSE(popUp->activeSelf()) << popUp->name();
-        EXPECT_EQ(popUp->parent(), game->find("Canvas/SafeArea")) << popUp->name() << " stays clear of notches";
+        EXPECT_EQ(popUp->parent(), game->find("Canvas/SafeArea"))
+            << popUp->name() << " stays clear of notches";
         ASSERT_TRUE(popUp->get<Image>() && popUp->findChild("BG"));
         EXPECT_EQ(spritePath(popUp->findChild("BG")->get<Image>()->sprite), "UI/panel");
     }

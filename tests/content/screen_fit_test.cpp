@@ -101,8 +101,8 @@ bool underSafeArea(const SceneObject& object) {
 }
 
 std::string placed(const Rect& r) {
-    return " at (" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.width) + ", " +
-           std::to_string(r.height) + ")";
+    return " at (" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.width) +
+           ", " + std::to_string(r.height) + ")";
 }
 
 std::string pathOf(const SceneObject& object) {
@@ -126,10 +126,8 @@ protected:
 
     void tapObject(const std::string& path) {
         SceneObject* object = game->find(path);
-        if (object)
-            game->tapObject(*object);
-        else
-            ADD_FAILURE() << "no object at " << path;
+        if (object) game->tapObject(*object);
+        else ADD_FAILURE() << "no object at " << path;
     }
 
     void reach(View target) {

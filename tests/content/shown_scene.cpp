@@ -27,7 +27,9 @@ const std::vector<ScreenSize>& checkedSizes() {
     return sizes;
 }
 
-std::string toString(ScreenSize size) { return std::to_string(size.width) + "x" + std::to_string(size.height); }
+std::string toString(ScreenSize size) {
+    return std::to_string(size.width) + "x" + std::to_string(size.height);
+}
 
 bool isPlayScene(const std::string& scene) { return scene.rfind("GamePlay", 0) == 0; }
 
@@ -36,8 +38,10 @@ std::string playSceneFor(ScreenSize size) {
 }
 
 std::unique_ptr<TestGame> showScene(const std::string& scene, ScreenSize size, int level) {
-    Screen screen{size.width, size.height,
-                  {0, 0, static_cast<float>(size.width), static_cast<float>(size.height)}, false};
+    Screen screen{size.width,
+                  size.height,
+                  {0, 0, static_cast<float>(size.width), static_cast<float>(size.height)},
+                  false};
     auto game = std::make_unique<TestGame>(SPOTDIFF_CONTENT_DIR, screen);
     if (!game->start()) return nullptr;
     if (GameController::Instance) GameController::Instance->SetCurrentLevelClicked(level);

@@ -22,10 +22,9 @@ TEST(DesktopOptions, DefaultsToAPhoneShapeWithSoundAndTheStoredProgress) {
 }
 
 TEST(DesktopOptions, ReadsEveryOption) {
-    DesktopOptions o =
-        parsed({"--size", "720x1280", "--fullscreen", "--mute", "--data-dir", "/tmp/d", "--reset-progress",
-                "--content", "/tmp/c", "--editor", "--sim", "iPhoneX", "--benchmark-frames", "300",
-                "--landscape"});
+    DesktopOptions o = parsed({"--size", "720x1280", "--fullscreen", "--mute", "--data-dir", "/tmp/d",
+                               "--reset-progress", "--content", "/tmp/c", "--editor", "--sim", "iPhoneX",
+                               "--benchmark-frames", "300", "--landscape"});
     EXPECT_EQ(o.shape, (WindowSize{720, 1280}));
     EXPECT_TRUE(o.fullscreen && o.mute && o.resetProgress && o.editor && o.displayShape);
     EXPECT_EQ(o.dataDir, "/tmp/d");

@@ -39,8 +39,8 @@ public:
 
 Canvas8 drawnBySdlSoftware(const DrawList& list, TextureStore& textures, int width, int height) {
     Canvas8 canvas{width, height, std::vector<std::uint8_t>(std::size_t(width) * height * 4)};
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(canvas.rgba.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(canvas.rgba.data(), width, height, 32,
+                                                              width * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     EXPECT_NE(renderer, nullptr) << SDL_GetError();
     if (renderer) {
@@ -94,9 +94,9 @@ int outsideNeighbours(const Canvas8& canvas, int x, int y, const Canvas8& other,
 }
 
 struct Mismatch {
-    int worst = 0;  // the largest distance of a pixel from the other picture
+    int worst = 0;     // the largest distance of a pixel from the other picture
     int x = 0, y = 0;  // in the top picture's pixels, where it is
-    int over = 0;  // pixels further than the tolerance
+    int over = 0;      // pixels further than the tolerance
 };
 
 // The top picture against the bottom one, pixel by pixel, both ways, but for the difference areas
@@ -119,9 +119,8 @@ Mismatch compare(const Canvas8& screen, Rect top, Rect bottom, float scale,
                        std::fabs(pictureY - d.area.y) < d.area.height / 2 + 2 / scale;
             });
             if (inArea) continue;
-            const int distance =
-                std::max(outsideNeighbours(screen, x, y, screen, x + offsetX, y + offsetY),
-                         outsideNeighbours(screen, x + offsetX, y + offsetY, screen, x, y));
+            const int distance = std::max(outsideNeighbours(screen, x, y, screen, x + offsetX, y + offsetY),
+                                          outsideNeighbours(screen, x + offsetX, y + offsetY, screen, x, y));
             if (distance > tolerance) ++mismatch.over;
             if (distance > mismatch.worst)
                 mismatch = {distance, x - int(top.x), y - int(top.y), mismatch.over};
@@ -193,15 +192,16 @@ TEST_P(PictureMatch, BothPicturesOfEveryLevelLookTheSameOutsideTheirDifferences)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Widths, PictureMatch,
-    testing::Values(Case{"Rasteriser486", drawnByRasteriser, 486, 864},
-                    Case{"Rasteriser720", drawnByRasteriser, 720, 1280},
-                    Case{"Rasteriser1080", drawnByRasteriser, 1080, 1920},
-                    Case{"SdlSoftware486", drawnBySdlSoftware, 486, 864},
-                    Case{"SdlSoftware720", drawnBySdlSoftware, 720, 1280},
-                    Case{"SdlSoftware1080", drawnBySdlSoftware, 1080, 1920}),
-    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Widths, PictureMatch,
+                         testing::Values(Case{"Rasteriser486", drawnByRasteriser, 486, 864},
+                                         Case{"Rasteriser720", drawnByRasteriser, 720, 1280},
+                                         Case{"Rasteriser1080", drawnByRasteriser, 1080, 1920},
+                                         Case{"SdlSoftware486", drawnBySdlSoftware, 486, 864},
+                                         Case{"SdlSoftware720", drawnBySdlSoftware, 720, 1280},
+                                         Case{"SdlSoftware1080", drawnBySdlSoftware, 1080, 1920}),
+                         [](const testing::TestParamInfo<Case>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace sd::test

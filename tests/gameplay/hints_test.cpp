@@ -71,27 +71,35 @@ TEST_P(HintOffer, OnlyWhileAVideoCanLightADifference) {
     EXPECT_EQ(fixture.find("Canvas/TopPanel/Hint")->activeSelf(), GetParam().offered);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Hints, HintOffer,
-    ::testing::Values(
-        OfferCase{"OnAFreshBoard", [](PlayFixture&) {}, true},
-        OfferCase{"WithOneDifferenceLeftUnhinted", [](PlayFixture& f) { find(f, {0, 1, 2, 3}); }, true},
-        OfferCase{"WithOneDifferenceLeftAndHinted",
-                  [](PlayFixture& f) {
-                      find(f, {0, 1, 2, 3});
-                      watchVideo();
-                  },
-                  false},
-        OfferCase{"WithEveryUnfoundDifferenceHinted",
-                  [](PlayFixture& f) {
-                      find(f, {0, 2, 4});
-                      watchVideo();
-                      watchVideo();
-                  },
-                  false},
-        OfferCase{"AfterTheFifthFind", [](PlayFixture& f) { find(f, {0, 1, 2, 3, 4}); }, false},
-        OfferCase{"WhenTheTimeIsUp", [](PlayFixture& f) { f.board().TimeCompletedPopUp(); }, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Hints, HintOffer,
+                         ::testing::Values(OfferCase{"OnAFreshBoard", [](PlayFixture&) {}, true},
+                                           OfferCase{"WithOneDifferenceLeftUnhinted",
+                                                     [](PlayFixture& f) {
+                                                         find(f, {0, 1, 2, 3});
+                                                     },
+                                                     true},
+                                           OfferCase{"WithOneDifferenceLeftAndHinted",
+                                                     [](PlayFixture& f) {
+                                                         find(f, {0, 1, 2, 3});
+                                                         watchVideo();
+                                                     },
+                                                     false},
+                                           OfferCase{"WithEveryUnfoundDifferenceHinted",
+                                                     [](PlayFixture& f) {
+                                                         find(f, {0, 2, 4});
+                                                         watchVideo();
+                                                         watchVideo();
+                                                     },
+                                                     false},
+                                           OfferCase{"AfterTheFifthFind",
+                                                     [](PlayFixture& f) {
+                                                         find(f, {0, 1, 2, 3, 4});
+                                                     },
+                                                     false},
+                                           OfferCase{"WhenTheTimeIsUp",
+                                                     [](PlayFixture& f) { f.board().TimeCompletedPopUp(); },
+                                                     false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Hints, AFinishedVideoLightsTheLowestUnfoundDifferenceWithTheClick) {
     fixture.tapDifference(0);

@@ -108,19 +108,19 @@ json completedPanel() {
 }
 
 json failedPanel() {
-    json panel = ui(
-        "LevelFailedPanel", {0, 0}, {1080, 1920},
-        {{{"type", "Image"}, {"color", {0, 0, 0, 0.6}}}, {{"type", "MissedDifferences"}}, popUp()},
-        {ui("BG", {0, 0}, {800, 900}, {image()},
-            {ui("StarAnim", {0, 300}, {400, 100}, {{{"type", "Animator"}, {"controller", "stars"}}}),
-             ui("Failed", {0, 100}, {400, 200}, {image(false)}),
-             ui("Found", {0, -50}, {400, 80}, {{{"type", "Text"}, {"raycastTarget", false}}}),
-             ui("Show", {0, -200}, {300, 100},
-                {image(), button("Canvas/LevelFailedPanel", "MissedDifferences", "ShowMissed")}),
-             ui("Replay", {0, -350}, {300, 100}, {image(), button("Canvas/Play", "GamePlay", "Replay")})}),
-         {{"name", "TapToContinue"},
-          {"active", false},
-          {"components", {rect(500, 80), {{"type", "Text"}, {"raycastTarget", false}}}}}});
+    json panel =
+        ui("LevelFailedPanel", {0, 0}, {1080, 1920},
+           {{{"type", "Image"}, {"color", {0, 0, 0, 0.6}}}, {{"type", "MissedDifferences"}}, popUp()},
+           {ui("BG", {0, 0}, {800, 900}, {image()},
+               {ui("StarAnim", {0, 300}, {400, 100}, {{{"type", "Animator"}, {"controller", "stars"}}}),
+                ui("Failed", {0, 100}, {400, 200}, {image(false)}),
+                ui("Found", {0, -50}, {400, 80}, {{{"type", "Text"}, {"raycastTarget", false}}}),
+                ui("Show", {0, -200}, {300, 100},
+                   {image(), button("Canvas/LevelFailedPanel", "MissedDifferences", "ShowMissed")}),
+                ui("Replay", {0, -350}, {300, 100}, {image(), button("Canvas/Play", "GamePlay", "Replay")})}),
+            {{"name", "TapToContinue"},
+             {"active", false},
+             {"components", {rect(500, 80), {{"type", "Text"}, {"raycastTarget", false}}}}}});
     panel["active"] = false;
     return panel;
 }

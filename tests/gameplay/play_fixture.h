@@ -27,7 +27,8 @@ public:
     static constexpr float kBoxSpacing = 150;  // check box i sits at x = (i - 2) * spacing
 
     // `positionsPerLevel` below five leaves the table short of positions.
-    explicit PlayFixture(Screen screen = {}, std::map<std::string, int> prefs = {}, int positionsPerLevel = 5);
+    explicit PlayFixture(Screen screen = {}, std::map<std::string, int> prefs = {},
+                         int positionsPerLevel = 5);
 
     // Boots (controller and sound manager), picks the level as the menu does, loads the play
     // scene and runs its first frame.

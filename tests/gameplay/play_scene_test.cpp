@@ -135,12 +135,10 @@ std::vector<Vec2> awayFromEveryChange(const ChangedPixels& changed, Vec2 picture
     std::vector<Rect> reach;
     for (const std::vector<Vec2>& pixels : changed.byArea) {
         if (pixels.empty()) continue;
-        auto [left, right] = std::minmax_element(pixels.begin(), pixels.end(), [](Vec2 a, Vec2 b) {
-            return a.x < b.x;
-        });
-        auto [high, low] = std::minmax_element(pixels.begin(), pixels.end(), [](Vec2 a, Vec2 b) {
-            return a.y < b.y;
-        });
+        auto [left, right] =
+            std::minmax_element(pixels.begin(), pixels.end(), [](Vec2 a, Vec2 b) { return a.x < b.x; });
+        auto [high, low] =
+            std::minmax_element(pixels.begin(), pixels.end(), [](Vec2 a, Vec2 b) { return a.y < b.y; });
         reach.push_back(
             {left->x - gap, high->y - gap, right->x - left->x + 2 * gap, low->y - high->y + 2 * gap});
     }
@@ -157,9 +155,8 @@ TEST(PlayScene, OnEveryLevelATapOnAnyChangedPixelFindsItsDifferenceAndATapAwayFr
         auto game = playing("GamePlay", level);
         GamePlay& board = *game->behaviour<GamePlay>();
         ChangedPixels changed = changedPixels(board, level);
-        EXPECT_TRUE(changed.uncovered.empty())
-            << "level " << level << ": " << changed.uncovered.size()
-            << " changed pixels lie outside every area";
+        EXPECT_TRUE(changed.uncovered.empty()) << "level " << level << ": " << changed.uncovered.size()
+                                               << " changed pixels lie outside every area";
         for (bool top : {true, false}) {
             const SceneObject& picture = top ? *board.topObject : *board.bottomObject;
             const auto& areas = top ? board.topMarks : board.bottomMarks;

@@ -262,14 +262,13 @@ TEST_P(TapsOffThePictures, AreNoGuessAndCostNothing) {
 }
 
 // The fixture's pictures span x -500 to 500 and y 50 to 850 (top), -850 to -50 (bottom).
-INSTANTIATE_TEST_SUITE_P(
-    Taps, TapsOffThePictures,
-    ::testing::Values(OffThePicturesCase{"AboveTheTopPicture", {0, 900}},
-                      OffThePicturesCase{"BetweenThePictures", {0, 0}},
-                      OffThePicturesCase{"BelowTheBottomPicture", {-200, -900}},
-                      OffThePicturesCase{"BesideThePictures", {520, 400}},
-                      OffThePicturesCase{"JustOffTheTopPicturesEdge", {-200, 49}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Taps, TapsOffThePictures,
+                         ::testing::Values(OffThePicturesCase{"AboveTheTopPicture", {0, 900}},
+                                           OffThePicturesCase{"BetweenThePictures", {0, 0}},
+                                           OffThePicturesCase{"BelowTheBottomPicture", {-200, -900}},
+                                           OffThePicturesCase{"BesideThePictures", {520, 400}},
+                                           OffThePicturesCase{"JustOffTheTopPicturesEdge", {-200, 49}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Taps, ATapJustInsideAPicturesEdgeThatFindsNothingIsAWrongTap) {
     for (Vec2 at : {Vec2{-200, 51}, Vec2{-499, -300}}) {

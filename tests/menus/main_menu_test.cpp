@@ -150,8 +150,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, MainMenuShapeTest,
                                            ShapeCase{1280, 1920, "GamePlay_Ipad", true},      // exactly 1.5
                                            ShapeCase{1000, 1940, "GamePlay_iPhoneX", false},  // exactly 1.94
                                            ShapeCase{1080, 2040, "GamePlay", false},          // 1.89
-                                           ShapeCase{1000, 1199, "GamePlay", false},    // just below 1.2
-                                           ShapeCase{1440, 1440, "GamePlay", false},    // square
+                                           ShapeCase{1000, 1199, "GamePlay", false},  // just below 1.2
+                                           ShapeCase{1440, 1440, "GamePlay", false},  // square
                                            ShapeCase{1920, 1080, "GamePlay_Landscape", false}),
                          [](const auto& info) {
                              const ShapeCase& c = info.param;

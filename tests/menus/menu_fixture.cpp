@@ -100,11 +100,11 @@ json settingsPopUp() {
         {"components", {rectangle(800, 800), {{"type", "Image"}}}},
         {"children", {toggle("Sound", -200, "ToggleSound"), toggle("Music", 200, "ToggleMusic"), close}}};
     json full = {{"type", "RectTransform"}, {"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"size", {0, 0}}};
-    return {{"name", "Settings"},
-            {"active", false},
-            {"components",
-             {full, {{"type", "Image"}, {"raycastTarget", false}}, settings, {{"type", "PopUp"}}}},
-            {"children", {bg}}};
+    return {
+        {"name", "Settings"},
+        {"active", false},
+        {"components", {full, {{"type", "Image"}, {"raycastTarget", false}}, settings, {{"type", "PopUp"}}}},
+        {"children", {bg}}};
 }
 }  // namespace
 

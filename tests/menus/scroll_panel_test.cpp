@@ -437,7 +437,8 @@ INSTANTIATE_TEST_SUITE_P(Arrows, ScrollPanelArrowTest,
                          [](const auto& info) {
                              const ArrowCase& c = info.param;
                              std::string arrow = c.left ? "Left" : "Right";
-                             return arrow + "OnPage" + std::to_string(c.page) + (c.slides ? "Slides" : "StaysPut");
+                             return arrow + "OnPage" + std::to_string(c.page) +
+                                    (c.slides ? "Slides" : "StaysPut");
                          });
 
 TEST_F(ScrollPanelTest, ArrowsDuringASlideAreLoggedAndIgnored) {

@@ -89,9 +89,9 @@ std::string manyObjects(int count) {
 void fanOutTemplates(PatchedContent& c) {
     for (int k = 0; k <= 30; ++k) {
         std::string next = R"({"prefab": "Fan)" + std::to_string(k + 1) + R"("})";
-        c.replace("prefabs/Fan" + std::to_string(k) + ".json",
-                  R"({"name": "Fan)" + std::to_string(k) + R"(", "children": [)" +
-                      (k < 30 ? next + "," + next : "") + "]}");
+        c.replace("prefabs/Fan" + std::to_string(k) + ".json", R"({"name": "Fan)" + std::to_string(k) +
+                                                                   R"(", "children": [)" +
+                                                                   (k < 30 ? next + "," + next : "") + "]}");
     }
     c.replace("scenes/MainMenu.json", sceneOf(R"({"prefab": "Fan0"})"));
 }
@@ -147,8 +147,7 @@ protected:
     void findEveryDifference() {
         for (int k = 0; k < 5; ++k) {
             const char* picture = k % 2 ? "Bottom" : "Top";
-            SceneObject* area =
-                game->find("GamePlay/" + std::string(picture) + "/Diff" + std::to_string(k));
+            SceneObject* area = game->find("GamePlay/" + std::string(picture) + "/Diff" + std::to_string(k));
             ASSERT_NE(area, nullptr) << k;
             game->tapObject(*area);
         }
@@ -194,22 +193,26 @@ INSTANTIATE_TEST_SUITE_P(
             [](PatchedContent& c) { c.truncate("sprites/Top/Level_top_1.png", 2000); },
             {"Sprite 'Top/Level_top_1' cannot be loaded: $/sprites/Top/Level_top_1.png: truncated PNG (the "
              "file ends before its last chunk)"},
-            Outcome::PlaysLevelOne, "GamePlay/Top"},
+            Outcome::PlaysLevelOne,
+            "GamePlay/Top"},
         BadFile{
             "MissingPicture",
             [](PatchedContent& c) { c.remove("sprites/Bottom/Level_bottom_1.png"); },
             {"Sprite 'Bottom/Level_bottom_1' cannot be loaded: $/sprites/Bottom/Level_bottom_1.png: missing "
              "file (cannot open it)"},
-            Outcome::PlaysLevelOne, "GamePlay/Bottom"},
+            Outcome::PlaysLevelOne,
+            "GamePlay/Bottom"},
         BadFile{"PictureThatIsNoPng",
                 [](PatchedContent& c) { c.replace("sprites/Top/Level_top_1.png", "GIF89a not a png"); },
                 {"Sprite 'Top/Level_top_1' cannot be loaded: $/sprites/Top/Level_top_1.png: not a PNG file"},
-                Outcome::PlaysLevelOne, "GamePlay/Top"},
+                Outcome::PlaysLevelOne,
+                "GamePlay/Top"},
         BadFile{"PictureLargerThanTheLargestSide",
                 [](PatchedContent& c) { c.replace("sprites/Top/Level_top_1.png", pngFile(8193, 2)); },
                 {"Sprite 'Top/Level_top_1' cannot be loaded: $/sprites/Top/Level_top_1.png: picture too "
                  "large: 8193 x 2 pixels, the most is 8192 x 8192"},
-                Outcome::PlaysLevelOne, "GamePlay/Top"},
+                Outcome::PlaysLevelOne,
+                "GamePlay/Top"},
         BadFile{"MissingScene",
                 [](PatchedContent& c) { c.remove("scenes/MainMenu.json"); },
                 {"Cannot read $/scenes/MainMenu.json: file missing",
@@ -253,21 +256,25 @@ INSTANTIATE_TEST_SUITE_P(
                 {"$/scenes/MainMenu.json: objects[10000]: more than 10000 objects, templates' copies counted",
                  kMenuNotLoaded},
                 Outcome::StaysOnTheSplash},
-        BadFile{"TemplatesThatEachUseTheNextTwice", fanOutTemplates,
+        BadFile{"TemplatesThatEachUseTheNextTwice",
+                fanOutTemplates,
                 {"$/prefabs/Fan17.json: template 'Fan17'.children[1]: more than 10000 objects, templates' "
                  "copies counted",
                  kMenuNotLoaded},
                 Outcome::StaysOnTheSplash},
-        BadFile{"TemplatesUsedInsideTemplates100Deep", templateChain,
-                {"$/prefabs/Chain64.json: templates used inside templates deeper than 64 levels",
-                 kMenuNotLoaded},
-                Outcome::StaysOnTheSplash},
+        BadFile{
+            "TemplatesUsedInsideTemplates100Deep",
+            templateChain,
+            {"$/prefabs/Chain64.json: templates used inside templates deeper than 64 levels", kMenuNotLoaded},
+            Outcome::StaysOnTheSplash},
         BadFile{"ChildrenNestedAsDeepAsAllowed",
                 [](PatchedContent& c) { c.replace("scenes/MainMenu.json", sceneOf(nestedObjects(64))); },
-                {}, Outcome::StaysInTheMenu},
+                {},
+                Outcome::StaysInTheMenu},
         BadFile{"ObjectsAsManyAsAllowed",
                 [](PatchedContent& c) { c.replace("scenes/MainMenu.json", sceneOf(manyObjects(10000))); },
-                {}, Outcome::StaysInTheMenu},
+                {},
+                Outcome::StaysInTheMenu},
         BadFile{"OneMissingTemplateUsedAThousandTimes",
                 [](PatchedContent& c) {
                     std::string uses;
@@ -294,20 +301,27 @@ INSTANTIATE_TEST_SUITE_P(
                 {"GamePlay: level 1 cannot be started: it has 3 positions for 5 difference areas; back "
                  "to the main menu"},
                 Outcome::StaysInTheMenu},
-        BadFile{"LevelWithAPositionFarOffThePicture", positionOfLevelOne(1, 3e38, -86),
-                {offThePicture("position 1 (3e+38, -86)")}, Outcome::StaysInTheMenu},
-        BadFile{"LevelWithAPositionFarAboveThePicture", positionOfLevelOne(4, 0, 1e10),
-                {offThePicture("position 4 (0, 1e+10)")}, Outcome::StaysInTheMenu},
-        BadFile{"LevelWithAPositionJustOffThePicture", positionOfLevelOne(2, 501, 0),
-                {offThePicture("position 2 (501, 0)")}, Outcome::StaysInTheMenu},
-        BadFile{"LevelWhosePositionsAreAllTheSame",
-                [](PatchedContent& c) {
-                    c.replace("levels.json", levelsWith([](json& level) {
-                                  for (json& p : level["positions"]) p = {10, 20};
-                              }));
-                },
-                {"GamePlay: level 1 cannot be started: positions 0 and 1 are the same; back to the main menu"},
+        BadFile{"LevelWithAPositionFarOffThePicture",
+                positionOfLevelOne(1, 3e38, -86),
+                {offThePicture("position 1 (3e+38, -86)")},
                 Outcome::StaysInTheMenu},
+        BadFile{"LevelWithAPositionFarAboveThePicture",
+                positionOfLevelOne(4, 0, 1e10),
+                {offThePicture("position 4 (0, 1e+10)")},
+                Outcome::StaysInTheMenu},
+        BadFile{"LevelWithAPositionJustOffThePicture",
+                positionOfLevelOne(2, 501, 0),
+                {offThePicture("position 2 (501, 0)")},
+                Outcome::StaysInTheMenu},
+        BadFile{
+            "LevelWhosePositionsAreAllTheSame",
+            [](PatchedContent& c) {
+                c.replace("levels.json", levelsWith([](json& level) {
+                              for (json& p : level["positions"]) p = {10, 20};
+                          }));
+            },
+            {"GamePlay: level 1 cannot be started: positions 0 and 1 are the same; back to the main menu"},
+            Outcome::StaysInTheMenu},
         BadFile{"LevelWithAPositionThatIsNoPoint",
                 [](PatchedContent& c) {
                     c.replace("levels.json",
@@ -387,9 +401,10 @@ TEST(BadPicture, OneTheDecoderCannotNameTheFaultOfIsReportedByTheGameAsItsFirstP
     std::string data = content.dir() + "/data";
     GameRun run = runGame(robustnessScript("open_level_one.txt"), data, content.dir());
     EXPECT_EQ(run.status, 0) << run.text();
-    EXPECT_TRUE(sameErrors(errorLines(run.lines, content.dir()),
-                           {"Sprite 'Top/Level_top_1' cannot be loaded: $/sprites/Top/Level_top_1.png: corrupt "
-                            "PNG (undecodable data)"}));
+    EXPECT_TRUE(
+        sameErrors(errorLines(run.lines, content.dir()),
+                   {"Sprite 'Top/Level_top_1' cannot be loaded: $/sprites/Top/Level_top_1.png: corrupt "
+                    "PNG (undecodable data)"}));
     EXPECT_TRUE(run.saw("print {")) << run.text();
 }
 

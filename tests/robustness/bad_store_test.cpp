@@ -85,7 +85,7 @@ TEST_P(StoreFile, TheGameSaysWhatItCannotReadKeepsItAsideAndPlaysAWholeSession) 
     EXPECT_TRUE(sameErrors(errorLines(run.lines, dir.string()), stored.errors));
     bool keptAside = !stored.errors.empty() && stored.keptBefore < 3;
     for (int k = 0; k < 3; ++k) {
-        std::string copy = k < stored.keptBefore                ? earlierCopy(k)
+        std::string copy = k < stored.keptBefore                 ? earlierCopy(k)
                            : k == stored.keptBefore && keptAside ? stored.bytes
                                                                  : "";
         EXPECT_EQ(readFile(dir / kAsideNames[k]), copy) << kAsideNames[k];
@@ -191,17 +191,17 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const fs::path& dir) { ASSERT_EQ(::mkfifo((dir / "prefs.txt").c_str(), 0644), 0); },
                    {kNotAFile},
                    [](const fs::path& dir) { EXPECT_TRUE(fs::is_fifo(dir / "prefs.txt")); }},
-        StorePlace{"AFifoWhereTheOldTemporaryWent",
-                   [](const fs::path& dir) {
-                       std::ofstream(dir / "prefs.txt") << kHeader + "level=3\n";
-                       ASSERT_EQ(::mkfifo((dir / "prefs.txt.tmp").c_str(), 0644), 0);
-                   },
-                   {},
-                   [](const fs::path& dir) {
-                       EXPECT_EQ(readFile(dir / "prefs.txt"),
-                                 formatPreferences({{"_sound_", 0}, {"level", 3}}));
-                       EXPECT_FALSE(fs::exists(dir / "prefs.txt.tmp"));  // what a killed save left
-                   }},
+        StorePlace{
+            "AFifoWhereTheOldTemporaryWent",
+            [](const fs::path& dir) {
+                std::ofstream(dir / "prefs.txt") << kHeader + "level=3\n";
+                ASSERT_EQ(::mkfifo((dir / "prefs.txt.tmp").c_str(), 0644), 0);
+            },
+            {},
+            [](const fs::path& dir) {
+                EXPECT_EQ(readFile(dir / "prefs.txt"), formatPreferences({{"_sound_", 0}, {"level", 3}}));
+                EXPECT_FALSE(fs::exists(dir / "prefs.txt.tmp"));  // what a killed save left
+            }},
         StorePlace{"ALinkToADevice",
                    [](const fs::path& dir) { fs::create_symlink("/dev/zero", dir / "prefs.txt"); },
                    {kNotAFile},

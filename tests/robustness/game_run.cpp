@@ -19,9 +19,7 @@ std::string GameRun::text() const {
     return all;
 }
 
-std::string robustnessScript(const std::string& name) {
-    return SPOTDIFF_TEST_DATA_DIR "/scripts/" + name;
-}
+std::string robustnessScript(const std::string& name) { return SPOTDIFF_TEST_DATA_DIR "/scripts/" + name; }
 
 namespace {
 // "[12.350] info TEXT" without its time.
@@ -54,8 +52,7 @@ GameRun runCommand(const std::string& command) {
 
 GameRun runGame(const std::string& scriptFile, const std::string& dataDir, const std::string& contentDir,
                 int addressSpaceMb) {
-    std::string limit =
-        addressSpaceMb ? "ulimit -v " + std::to_string(addressSpaceMb * 1024) + " && " : "";
+    std::string limit = addressSpaceMb ? "ulimit -v " + std::to_string(addressSpaceMb * 1024) + " && " : "";
     return runCommand(limit + SPOTDIFF_BINARY + " --headless --content '" + contentDir + "' --data-dir '" +
                       dataDir + "' --script '" + scriptFile + "' 2>&1");
 }

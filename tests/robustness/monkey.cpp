@@ -60,9 +60,7 @@ std::string MonkeyReport::summary() const {
     return text.str();
 }
 
-Monkey::Monkey(std::uint64_t seed) : random_(seed) {
-    report_.seed = seed;
-}
+Monkey::Monkey(std::uint64_t seed) : random_(seed) { report_.seed = seed; }
 
 void Monkey::play(double gameSeconds) {
     double end = report_.gameSeconds + gameSeconds;
@@ -89,16 +87,11 @@ void Monkey::startSession() {
 void Monkey::act() {
     ++report_.actions;
     float pick = uniform(0, 1);
-    if (pick < 0.45f)
-        pressSomeButton();
-    else if (pick < 0.65f)
-        tapAnywhere();
-    else if (pick < 0.75f)
-        dragAnywhere();
-    else if (pick < 0.98f)
-        idle(uniform(0.1f, 3));
-    else
-        idle(uniform(10, 60));  // lets a countdown run out now and then
+    if (pick < 0.45f) pressSomeButton();
+    else if (pick < 0.65f) tapAnywhere();
+    else if (pick < 0.75f) dragAnywhere();
+    else if (pick < 0.98f) idle(uniform(0.1f, 3));
+    else idle(uniform(10, 60));  // lets a countdown run out now and then
     idle(uniform(0, 0.3f));
 }
 

@@ -23,8 +23,8 @@ TEST(Monkey, HalfAnHourOfRandomPlayKeepsEveryRuleAndReachesEveryScene) {
     const MonkeyReport& report = monkey.report();
     std::printf("%s\n", report.summary().c_str());
     EXPECT_EQ(report.failure, "");
-    for (const char* scene : {"Splash", "MainMenu", "GamePlay", "GamePlay_iPhoneX", "GamePlay_Ipad",
-                              "GamePlay_Landscape"})
+    for (const char* scene :
+         {"Splash", "MainMenu", "GamePlay", "GamePlay_iPhoneX", "GamePlay_Ipad", "GamePlay_Landscape"})
         EXPECT_GT(report.scenes.count(scene), 0u) << scene;
     for (const char* popUp : {"SettingsPanel", "PausePanel", "LevelCompletedPanel", "LevelFailedPanel",
                               "AdInterstitial", "AdRewarded"})

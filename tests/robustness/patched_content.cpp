@@ -15,9 +15,7 @@ void linkEntriesOf(const fs::path& built, TempContent& content, const fs::path& 
 }
 }  // namespace
 
-PatchedContent::PatchedContent() {
-    linkEntriesOf(SPOTDIFF_CONTENT_DIR, content_, "");
-}
+PatchedContent::PatchedContent() { linkEntriesOf(SPOTDIFF_CONTENT_DIR, content_, ""); }
 
 void PatchedContent::ownFolder(const std::string& relativeFolder) {
     if (relativeFolder.empty()) return;

@@ -58,10 +58,8 @@ void ScratchMount::fillUp() const {
     int fd = ::open((dir_ + "/filler").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (fd < 0) return;
     char block[4096] = {};
-    while (::write(fd, block, sizeof block) > 0) {
-    }
-    while (::write(fd, block, 1) > 0) {
-    }
+    while (::write(fd, block, sizeof block) > 0) {}
+    while (::write(fd, block, 1) > 0) {}
     ::close(fd);
 }
 

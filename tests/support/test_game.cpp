@@ -113,7 +113,8 @@ void TestGame::write(LogLevel level, std::string_view text) {
 
 void TestGame::audioEvent(AudioEvent event, const std::string& clip, const std::string& player) {
     static const char* names[] = {"start", "stop", "pause", "resume"};
-    lines_.push_back(std::string("audio ") + names[static_cast<int>(event)] + " " + clip + " \"" + player + "\"");
+    lines_.push_back(std::string("audio ") + names[static_cast<int>(event)] + " " + clip + " \"" + player +
+                     "\"");
 }
 
 void TestGame::sceneLoaded(const std::string& name) { lines_.push_back("scene " + name); }

@@ -59,7 +59,9 @@ public:
     PreferenceStore& prefs() { return app_->prefs(); }
     SceneObject* find(const std::string& runnerPath);  // see object_path.h
     template <class T>
-    T* behaviour() { return world().findObjectOfType<T>(); }
+    T* behaviour() {
+        return world().findObjectOfType<T>();
+    }
 
     // Lines since the last call, and whether one equals `line`.
     std::vector<std::string> takeLines();

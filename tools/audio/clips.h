@@ -8,8 +8,8 @@ namespace sd::assets::audio {
 
 struct Clip {
     std::string name;
-    std::vector<float> samples; // mono at kSampleRate
-    float quality;              // Vorbis quality the clip is encoded at
+    std::vector<float> samples;  // mono at kSampleRate
+    float quality;               // Vorbis quality the clip is encoded at
 };
 
 // The short effects, each peak-normalised to the same level.
@@ -18,4 +18,4 @@ std::vector<Clip> soundEffects();
 // The menu music: a loop whose last sample runs on into its first.
 Clip introMusic();
 
-} // namespace sd::assets::audio
+}  // namespace sd::assets::audio

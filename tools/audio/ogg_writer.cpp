@@ -16,16 +16,16 @@ struct File {
     std::FILE* handle;
     bool ok = true;
 
-    void write(const ogg_page& page)
-    {
-        ok = ok && std::fwrite(page.header, 1, page.header_len, handle) == static_cast<std::size_t>(page.header_len);
-        ok = ok && std::fwrite(page.body, 1, page.body_len, handle) == static_cast<std::size_t>(page.body_len);
+    void write(const ogg_page& page) {
+        ok = ok && std::fwrite(page.header, 1, page.header_len, handle) ==
+                       static_cast<std::size_t>(page.header_len);
+        ok =
+            ok && std::fwrite(page.body, 1, page.body_len, handle) == static_cast<std::size_t>(page.body_len);
     }
 };
 
 // Hands every finished block to the encoder and writes the pages it completes.
-void drain(vorbis_dsp_state& dsp, vorbis_block& block, ogg_stream_state& stream, File& file)
-{
+void drain(vorbis_dsp_state& dsp, vorbis_block& block, ogg_stream_state& stream, File& file) {
     ogg_packet packet;
     ogg_page page;
     while (vorbis_analysis_blockout(&dsp, &block) == 1) {
@@ -40,10 +40,10 @@ void drain(vorbis_dsp_state& dsp, vorbis_block& block, ogg_stream_state& stream,
     }
 }
 
-} // namespace
+}  // namespace
 
-bool writeOgg(const std::string& path, const std::vector<float>& samples, int rate, float quality, int serial)
-{
+bool writeOgg(const std::string& path, const std::vector<float>& samples, int rate, float quality,
+              int serial) {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> handle(std::fopen(path.c_str(), "wb"), std::fclose);
     if (!handle) {
         return false;
@@ -77,7 +77,8 @@ bool writeOgg(const std::string& path, const std::vector<float>& samples, int ra
     for (std::size_t done = 0; done < samples.size(); done += kBlock) {
         long count = static_cast<long>(std::min<std::size_t>(kBlock, samples.size() - done));
         float** buffer = vorbis_analysis_buffer(&dsp, static_cast<int>(count));
-        std::copy(samples.begin() + static_cast<long>(done), samples.begin() + static_cast<long>(done) + count, buffer[0]);
+        std::copy(samples.begin() + static_cast<long>(done),
+                  samples.begin() + static_cast<long>(done) + count, buffer[0]);
         vorbis_analysis_wrote(&dsp, static_cast<int>(count));
         drain(dsp, block, stream, file);
     }
@@ -95,4 +96,4 @@ bool writeOgg(const std::string& path, const std::vector<float>& samples, int ra
     return file.ok;
 }
 
-} // namespace sd::assets::audio
+}  // namespace sd::assets::audio

@@ -10,6 +10,7 @@ namespace sd::assets::audio {
 // The stream's last granule position is the exact sample count, so players stop on the last
 // sample and a loop joins without a gap. The stream serial comes from `serial`, keeping the file
 // the same on every run. False when the encoder or the file fails.
-bool writeOgg(const std::string& path, const std::vector<float>& samples, int rate, float quality, int serial);
+bool writeOgg(const std::string& path, const std::vector<float>& samples, int rate, float quality,
+              int serial);
 
-} // namespace sd::assets::audio
+}  // namespace sd::assets::audio

@@ -21,23 +21,23 @@ struct Envelope {
 };
 
 struct Tone {
-    float start = 0;     // seconds
-    float length = 0.2f; // seconds until the release begins
+    float start = 0;      // seconds
+    float length = 0.2f;  // seconds until the release begins
     float frequency = 440;
-    float glideTo = 0;   // a frequency to slide to over the tone, or 0 for none
+    float glideTo = 0;  // a frequency to slide to over the tone, or 0 for none
     float amplitude = 0.5f;
     Wave wave = Wave::Sine;
     Envelope envelope;
-    float vibrato = 0;   // depth in semitones, at 5.5 Hz
-    float brightness = 1; // 0 to 1: how much of the harmonics a one-pole low-pass lets through
+    float vibrato = 0;     // depth in semitones, at 5.5 Hz
+    float brightness = 1;  // 0 to 1: how much of the harmonics a one-pole low-pass lets through
 };
 
 struct Noise {
     float start = 0;
     float length = 0.1f;
     float amplitude = 0.3f;
-    float lowPass = 1;  // 0 to 1: one-pole coefficient; lower is darker
-    float highPass = 0; // 0 to 1: how much of the low end is taken out
+    float lowPass = 1;   // 0 to 1: one-pole coefficient; lower is darker
+    float highPass = 0;  // 0 to 1: how much of the low end is taken out
     Envelope envelope;
 };
 
@@ -62,4 +62,4 @@ private:
 
 float noteFrequency(int midiNote);
 
-} // namespace sd::assets::audio
+}  // namespace sd::assets::audio

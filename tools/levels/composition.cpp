@@ -8,25 +8,22 @@ namespace {
 
 constexpr int kFillAttempts = 120;
 constexpr float kLeftOut = 0.2f;
-constexpr float kSmallestFill = 70; // pixels tall
+constexpr float kSmallestFill = 70;  // pixels tall
 
 // The box a prop of this size is expected to fill, from its type's proportions.
-Bounds footprint(const Prop& prop)
-{
+Bounds footprint(const Prop& prop) {
     float halfWidth = prop.size * propInfo(prop.type).aspect * 0.5f;
     return {prop.at.x - halfWidth, prop.at.y - prop.size, prop.at.x + halfWidth, prop.at.y};
 }
 
-float overlapArea(const Bounds& a, const Bounds& b)
-{
+float overlapArea(const Bounds& a, const Bounds& b) {
     float w = std::min(a.maxX, b.maxX) - std::max(a.minX, b.minX);
     float h = std::min(a.maxY, b.maxY) - std::max(a.minY, b.minY);
     return w > 0 && h > 0 ? w * h : 0;
 }
 
 // Objects of one layer may touch, but none may hide much of another.
-bool keepsClear(const Prop& prop, const std::vector<Prop>& others)
-{
+bool keepsClear(const Prop& prop, const std::vector<Prop>& others) {
     Bounds mine = footprint(prop);
     for (const Prop& other : others) {
         if (other.layer != prop.layer) {
@@ -41,22 +38,21 @@ bool keepsClear(const Prop& prop, const std::vector<Prop>& others)
     return true;
 }
 
-bool drawnBefore(const Prop& a, const Prop& b)
-{
+bool drawnBefore(const Prop& a, const Prop& b) {
     return a.layer != b.layer ? a.layer < b.layer : a.at.y < b.at.y;
 }
 
-} // namespace
+}  // namespace
 
-bool placeProp(const Placement& placement, Random& random, const std::vector<Prop>& others, Prop& prop)
-{
+bool placeProp(const Placement& placement, Random& random, const std::vector<Prop>& others, Prop& prop) {
     const PropInfo& info = propInfo(placement.type);
     for (int attempt = 0; attempt < 24; ++attempt) {
         Prop candidate;
         candidate.type = placement.type;
         candidate.layer = placement.layer;
         candidate.size = random.range(placement.sizeMin, placement.sizeMax);
-        candidate.at = {random.range(placement.xMin, placement.xMax), random.range(placement.yMin, placement.yMax)};
+        candidate.at = {random.range(placement.xMin, placement.xMax),
+                        random.range(placement.yMin, placement.yMax)};
         candidate.main = random.pick(placement.mains);
         candidate.accent = random.pick(placement.accents);
         candidate.mirrored = info.asymmetric && random.chance(0.5f);
@@ -71,8 +67,7 @@ bool placeProp(const Placement& placement, Random& random, const std::vector<Pro
     return false;
 }
 
-std::vector<Prop> composeProps(const Theme& theme, Random& random)
-{
+std::vector<Prop> composeProps(const Theme& theme, Random& random) {
     std::vector<Prop> props;
     for (const Placement& placement : theme.placements) {
         // Each level of a theme leaves out some kinds of its objects, so no two hold the same set.
@@ -93,7 +88,7 @@ std::vector<Prop> composeProps(const Theme& theme, Random& random)
         Placement placement = random.pick(theme.placements);
         auto sameKind = [&](const Prop& p) { return p.type == placement.type; };
         if (std::none_of(props.begin(), props.end(), sameKind)) {
-            continue; // a kind this level leaves out
+            continue;  // a kind this level leaves out
         }
         // Not so small, though, that their outlines turn into hairlines on the phone.
         float shrink = random.range(0.6f, 0.85f);
@@ -108,14 +103,12 @@ std::vector<Prop> composeProps(const Theme& theme, Random& random)
     return props;
 }
 
-std::size_t drawingSlot(const std::vector<Prop>& props, const Prop& prop)
-{
+std::size_t drawingSlot(const std::vector<Prop>& props, const Prop& prop) {
     auto slot = std::upper_bound(props.begin(), props.end(), prop, drawnBefore);
     return static_cast<std::size_t>(slot - props.begin());
 }
 
-Image paintScenery(const Theme& theme, std::uint64_t scenerySeed)
-{
+Image paintScenery(const Theme& theme, std::uint64_t scenerySeed) {
     Image image(kPictureWidth, kPictureHeight);
     Painter painter(image);
     Random scenery(scenerySeed);
@@ -123,8 +116,7 @@ Image paintScenery(const Theme& theme, std::uint64_t scenerySeed)
     return image;
 }
 
-Image paintPicture(const Theme& theme, const Image& scenery, const std::vector<Prop>& props)
-{
+Image paintPicture(const Theme& theme, const Image& scenery, const std::vector<Prop>& props) {
     Image image = scenery;
     Painter painter(image);
     for (const Prop& prop : props) {
@@ -133,11 +125,10 @@ Image paintPicture(const Theme& theme, const Image& scenery, const std::vector<P
     return image;
 }
 
-Bounds propBounds(const Prop& prop, const Ink& ink)
-{
+Bounds propBounds(const Prop& prop, const Ink& ink) {
     Painter measure(kPictureWidth, kPictureHeight);
     drawProp(measure, prop, ink);
     return measure.touched();
 }
 
-} // namespace sd::assets
+}  // namespace sd::assets

@@ -28,4 +28,4 @@ Image paintPicture(const Theme& theme, const Image& scenery, const std::vector<P
 // The picture-space bounds the prop would draw on, outlines included.
 Bounds propBounds(const Prop& prop, const Ink& ink);
 
-} // namespace sd::assets
+}  // namespace sd::assets

@@ -11,14 +11,10 @@ namespace sd::assets {
 
 namespace {
 
-std::string levelName(int level)
-{
-    return "level " + std::to_string(level);
-}
+std::string levelName(int level) { return "level " + std::to_string(level); }
 
 // The picture as three bytes a pixel, or a problem when it is missing, the wrong size or not opaque.
-std::optional<Bitmap> readPicture(const std::string& path, int level, std::vector<std::string>& problems)
-{
+std::optional<Bitmap> readPicture(const std::string& path, int level, std::vector<std::string>& problems) {
     std::optional<Bitmap> picture = readPng(path, 4);
     if (!picture) {
         problems.push_back(levelName(level) + ": " + path + " is missing or unreadable");
@@ -26,8 +22,8 @@ std::optional<Bitmap> readPicture(const std::string& path, int level, std::vecto
     }
     if (picture->width != kPictureWidth || picture->height != kPictureHeight) {
         problems.push_back(levelName(level) + ": " + path + " is " + std::to_string(picture->width) + " x " +
-                           std::to_string(picture->height) + " instead of " + std::to_string(kPictureWidth) + " x " +
-                           std::to_string(kPictureHeight));
+                           std::to_string(picture->height) + " instead of " + std::to_string(kPictureWidth) +
+                           " x " + std::to_string(kPictureHeight));
         return std::nullopt;
     }
     Bitmap rgb{picture->width, picture->height, 3, {}};
@@ -42,25 +38,19 @@ std::optional<Bitmap> readPicture(const std::string& path, int level, std::vecto
     return rgb;
 }
 
-} // namespace
+}  // namespace
 
-std::string topPicturePath(const std::string& contentDir, int level)
-{
+std::string topPicturePath(const std::string& contentDir, int level) {
     return contentDir + "/" + levels::spriteFile(levels::topPicture(level));
 }
 
-std::string bottomPicturePath(const std::string& contentDir, int level)
-{
+std::string bottomPicturePath(const std::string& contentDir, int level) {
     return contentDir + "/" + levels::spriteFile(levels::bottomPicture(level));
 }
 
-std::string levelTablePath(const std::string& contentDir)
-{
-    return contentDir + "/" + levels::kTableFile;
-}
+std::string levelTablePath(const std::string& contentDir) { return contentDir + "/" + levels::kTableFile; }
 
-std::string figuresLine(const LevelRecord& level, const std::vector<PhoneFigures>& figures)
-{
+std::string figuresLine(const LevelRecord& level, const std::vector<PhoneFigures>& figures) {
     std::string line = levelName(level.number) + " (" + level.theme + "):";
     std::vector<int> visibility;
     for (std::size_t k = 0; k < figures.size(); ++k) {
@@ -70,8 +60,7 @@ std::string figuresLine(const LevelRecord& level, const std::vector<PhoneFigures
     return line + ", median " + std::to_string(static_cast<int>(levelVisibility(visibility)));
 }
 
-std::vector<std::string> checkLevelContent(const std::string& contentDir, std::vector<std::string>* figures)
-{
+std::vector<std::string> checkLevelContent(const std::string& contentDir, std::vector<std::string>* figures) {
     std::string error;
     std::optional<std::vector<LevelRecord>> levels = readLevelTable(levelTablePath(contentDir), error);
     if (!levels) {
@@ -86,7 +75,8 @@ std::vector<std::string> checkLevelContent(const std::string& contentDir, std::v
     for (std::size_t i = 0; i < levels->size(); ++i) {
         const LevelRecord& level = (*levels)[i];
         if (level.number != static_cast<int>(i) + 1) {
-            problems.push_back("entry " + std::to_string(i) + " of the level table is " + levelName(level.number));
+            problems.push_back("entry " + std::to_string(i) + " of the level table is " +
+                               levelName(level.number));
             continue;
         }
         std::error_code unreadable;
@@ -100,8 +90,10 @@ std::vector<std::string> checkLevelContent(const std::string& contentDir, std::v
                                " bytes, more than the " + std::to_string(kMaxPictureBytes) +
                                " a level may download");
         }
-        std::optional<Bitmap> top = readPicture(topPicturePath(contentDir, level.number), level.number, problems);
-        std::optional<Bitmap> bottom = readPicture(bottomPicturePath(contentDir, level.number), level.number, problems);
+        std::optional<Bitmap> top =
+            readPicture(topPicturePath(contentDir, level.number), level.number, problems);
+        std::optional<Bitmap> bottom =
+            readPicture(bottomPicturePath(contentDir, level.number), level.number, problems);
         if (!top || !bottom) {
             continue;
         }
@@ -133,4 +125,4 @@ std::vector<std::string> checkLevelContent(const std::string& contentDir, std::v
     return problems;
 }
 
-} // namespace sd::assets
+}  // namespace sd::assets

@@ -16,4 +16,4 @@ std::string levelTablePath(const std::string& contentDir);
 std::vector<std::string> checkLevelContent(const std::string& contentDir,
                                            std::vector<std::string>* figures = nullptr);
 
-} // namespace sd::assets
+}  // namespace sd::assets

@@ -10,28 +10,22 @@ namespace sd::assets {
 
 namespace {
 
-std::string describe(std::size_t index, const DifferenceArea& area)
-{
+std::string describe(std::size_t index, const DifferenceArea& area) {
     std::ostringstream text;
     text << "area " << index << " at (" << area.x << ", " << area.y << ") " << area.width << " x "
          << area.height;
     return text.str();
 }
 
-float luma(const std::uint8_t* p)
-{
-    return 0.299f * p[0] + 0.587f * p[1] + 0.114f * p[2];
-}
+float luma(const std::uint8_t* p) { return 0.299f * p[0] + 0.587f * p[1] + 0.114f * p[2]; }
 
-float colourDistance(const std::uint8_t* a, const std::uint8_t* b)
-{
+float colourDistance(const std::uint8_t* a, const std::uint8_t* b) {
     float dr = static_cast<float>(a[0]) - b[0], dg = static_cast<float>(a[1]) - b[1];
     float db = static_cast<float>(a[2]) - b[2];
     return std::sqrt(dr * dr + dg * dg + db * db);
 }
 
-bool differs(const std::uint8_t* a, const std::uint8_t* b, int channels)
-{
+bool differs(const std::uint8_t* a, const std::uint8_t* b, int channels) {
     for (int c = 0; c < channels; ++c) {
         if (a[c] != b[c]) {
             return true;
@@ -41,8 +35,7 @@ bool differs(const std::uint8_t* a, const std::uint8_t* b, int channels)
 }
 
 void checkPlacement(const Bitmap& picture, const std::vector<DifferenceArea>& areas, const CheckRules& rules,
-                    std::vector<std::string>& problems)
-{
+                    std::vector<std::string>& problems) {
     for (std::size_t i = 0; i < areas.size(); ++i) {
         const DifferenceArea& a = areas[i];
         if (a.width < rules.minSide || a.height < rules.minSide) {
@@ -62,16 +55,14 @@ void checkPlacement(const Bitmap& picture, const std::vector<DifferenceArea>& ar
     }
 }
 
-std::string figure(float value)
-{
+std::string figure(float value) {
     std::ostringstream text;
     text << std::round(value * 100) / 100;
     return text.str();
 }
 
 void checkOnPhone(const Bitmap& top, const Bitmap& bottom, const std::vector<DifferenceArea>& areas,
-                  const CheckRules& rules, std::vector<std::string>& problems)
-{
+                  const CheckRules& rules, std::vector<std::string>& problems) {
     std::vector<PhoneFigures> figures = phoneFigures(top, bottom, areas);
     for (std::size_t k = 0; k < areas.size(); ++k) {
         const PhoneFigures& f = figures[k];
@@ -103,21 +94,18 @@ struct AreaTally {
     int luma = 0;
 };
 
-} // namespace
+}  // namespace
 
-bool covers(const DifferenceArea& area, int x, int y)
-{
+bool covers(const DifferenceArea& area, int x, int y) {
     return std::fabs(x + 0.5f - area.x) <= area.width / 2 && std::fabs(y + 0.5f - area.y) <= area.height / 2;
 }
 
-bool overlap(const DifferenceArea& a, const DifferenceArea& b)
-{
+bool overlap(const DifferenceArea& a, const DifferenceArea& b) {
     return std::fabs(a.x - b.x) < (a.width + b.width) / 2 && std::fabs(a.y - b.y) < (a.height + b.height) / 2;
 }
 
 std::vector<std::string> checkDifferences(const Bitmap& top, const Bitmap& bottom,
-                                          const std::vector<DifferenceArea>& areas, const CheckRules& rules)
-{
+                                          const std::vector<DifferenceArea>& areas, const CheckRules& rules) {
     std::vector<std::string> problems;
     if (top.width != bottom.width || top.height != bottom.height || top.channels != bottom.channels) {
         problems.push_back("the two pictures differ in size or format");
@@ -156,7 +144,8 @@ std::vector<std::string> checkDifferences(const Bitmap& top, const Bitmap& botto
         }
     }
     if (stray > 0) {
-        problems.push_back(std::to_string(stray) + " differing pixels lie outside every area, the first at (" +
+        problems.push_back(std::to_string(stray) +
+                           " differing pixels lie outside every area, the first at (" +
                            std::to_string(strayX) + ", " + std::to_string(strayY) + ")");
     }
     for (std::size_t k = 0; k < areas.size(); ++k) {
@@ -166,14 +155,14 @@ std::vector<std::string> checkDifferences(const Bitmap& top, const Bitmap& botto
         }
         if (tallies[k].luma < rules.minLumaPixels) {
             problems.push_back(describe(k, areas[k]) + ": only " + std::to_string(tallies[k].luma) +
-                               " pixels differ in greyscale, " + std::to_string(rules.minLumaPixels) + " needed");
+                               " pixels differ in greyscale, " + std::to_string(rules.minLumaPixels) +
+                               " needed");
         }
     }
     return problems;
 }
 
-std::optional<std::string> slightChange(const std::string& kind, float amount, const CheckRules& rules)
-{
+std::optional<std::string> slightChange(const std::string& kind, float amount, const CheckRules& rules) {
     if (kind == "moved" && amount < rules.minMoveShare) {
         return "moved by " + figure(amount) + " of its size, " + figure(rules.minMoveShare) + " needed";
     }
@@ -187,8 +176,7 @@ std::optional<std::string> slightChange(const std::string& kind, float amount, c
     return std::nullopt;
 }
 
-float levelVisibility(std::vector<int> visibility)
-{
+float levelVisibility(std::vector<int> visibility) {
     if (visibility.empty()) {
         return 0;
     }
@@ -199,8 +187,7 @@ float levelVisibility(std::vector<int> visibility)
 }
 
 std::vector<std::string> checkProgression(const std::vector<std::vector<int>>& visibilityByLevel,
-                                          const CheckRules& rules)
-{
+                                          const CheckRules& rules) {
     std::vector<std::string> problems;
     std::vector<float> levels;
     for (const std::vector<int>& visibility : visibilityByLevel) {
@@ -230,4 +217,4 @@ std::vector<std::string> checkProgression(const std::vector<std::vector<int>>& v
     return problems;
 }
 
-} // namespace sd::assets
+}  // namespace sd::assets

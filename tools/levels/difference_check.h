@@ -15,7 +15,7 @@
 namespace sd::assets {
 
 struct DifferenceArea {
-    float x = 0; // centre in picture pixels, origin top left, y down
+    float x = 0;  // centre in picture pixels, origin top left, y down
     float y = 0;
     float width = 0;
     float height = 0;
@@ -23,10 +23,10 @@ struct DifferenceArea {
 
 struct CheckRules {
     int areaCount = 5;
-    float minSide = 150;           // the smallest tap target a finger hits without aiming
-    float clearColourDistance = 48; // RGB distance (0 to 441) of a pixel that differs clearly
+    float minSide = 150;             // the smallest tap target a finger hits without aiming
+    float clearColourDistance = 48;  // RGB distance (0 to 441) of a pixel that differs clearly
     int minClearPixels = 300;
-    float clearLumaStep = 64;       // greyscale step (0 to 255, so 25%) that shows without colour
+    float clearLumaStep = 64;  // greyscale step (0 to 255, so 25%) that shows without colour
     int minLumaPixels = 200;
     // On the phone (see phone_view.h): a region of about 2 mm on a side that visibly changes, and
     // no difference showing more than four times as plainly as another of its level.
@@ -50,7 +50,8 @@ bool overlap(const DifferenceArea& a, const DifferenceArea& b);
 
 // Every broken rule as one sentence naming the area; empty when the pair is good.
 std::vector<std::string> checkDifferences(const Bitmap& top, const Bitmap& bottom,
-                                          const std::vector<DifferenceArea>& areas, const CheckRules& rules = {});
+                                          const std::vector<DifferenceArea>& areas,
+                                          const CheckRules& rules = {});
 
 // Why a change of this kind ("moved", "turned", "recolour") by `amount` is too slight to see, or
 // nothing; other kinds have no amount to judge.
@@ -63,4 +64,4 @@ float levelVisibility(std::vector<int> visibility);
 std::vector<std::string> checkProgression(const std::vector<std::vector<int>>& visibilityByLevel,
                                           const CheckRules& rules = {});
 
-} // namespace sd::assets
+}  // namespace sd::assets

@@ -11,12 +11,12 @@ namespace sd::assets {
 namespace {
 
 constexpr float kRecolourLumaStep = 0.28f;
-constexpr float kAreaGap = 8; // between two tap targets
+constexpr float kAreaGap = 8;  // between two tap targets
 
 struct KindWeight {
     ChangeKind kind;
-    float easy; // weight on the first level
-    float hard; // weight on the last level
+    float easy;  // weight on the first level
+    float hard;  // weight on the last level
 };
 
 const std::array<KindWeight, 7> kKinds = {{
@@ -32,8 +32,7 @@ const std::array<KindWeight, 7> kKinds = {{
 float lerpf(float a, float b, float t) { return a + (b - a) * t; }
 
 // Picks an index with probability proportional to its weight; -1 when all weights are zero.
-int pickWeighted(const std::vector<float>& weights, Random& random)
-{
+int pickWeighted(const std::vector<float>& weights, Random& random) {
     float total = 0;
     for (float w : weights) {
         total += w;
@@ -52,8 +51,7 @@ int pickWeighted(const std::vector<float>& weights, Random& random)
 }
 
 // Paints the prop alone, moved so that the picture-space point `origin` is the image's corner.
-Image paintAlone(const Prop* prop, const Ink& ink, int x0, int y0, int w, int h)
-{
+Image paintAlone(const Prop* prop, const Ink& ink, int x0, int y0, int w, int h) {
     Image image(w, h);
     if (prop != nullptr) {
         Painter painter(image);
@@ -66,8 +64,7 @@ Image paintAlone(const Prop* prop, const Ink& ink, int x0, int y0, int w, int h)
 
 // The picture-space box of the pixels where `before` and `after` (either may be absent) differ.
 // Painting is local, so the two full pictures can differ nowhere else.
-Bounds changedRegion(const Prop* before, const Prop* after, const Ink& ink)
-{
+Bounds changedRegion(const Prop* before, const Prop* after, const Ink& ink) {
     Bounds all;
     for (const Prop* p : {before, after}) {
         if (p != nullptr) {
@@ -75,7 +72,8 @@ Bounds changedRegion(const Prop* before, const Prop* after, const Ink& ink)
         }
     }
     int x0 = static_cast<int>(std::floor(all.minX)) - 2, y0 = static_cast<int>(std::floor(all.minY)) - 2;
-    int w = static_cast<int>(std::ceil(all.maxX)) + 3 - x0, h = static_cast<int>(std::ceil(all.maxY)) + 3 - y0;
+    int w = static_cast<int>(std::ceil(all.maxX)) + 3 - x0,
+        h = static_cast<int>(std::ceil(all.maxY)) + 3 - y0;
     Image a = paintAlone(before, ink, x0, y0, w, h);
     Image b = paintAlone(after, ink, x0, y0, w, h);
     Bounds region;
@@ -90,8 +88,7 @@ Bounds changedRegion(const Prop* before, const Prop* after, const Ink& ink)
     return region;
 }
 
-bool fits(const DifferenceArea& area, const std::vector<Change>& chosen, float maxSide)
-{
+bool fits(const DifferenceArea& area, const std::vector<Change>& chosen, float maxSide) {
     if (std::max(area.width, area.height) > maxSide) {
         return false;
     }
@@ -103,8 +100,7 @@ bool fits(const DifferenceArea& area, const std::vector<Change>& chosen, float m
 }
 
 // The same hue made just lighter or darker enough to show in greyscale, so the object stays natural.
-Colour toneShifted(Colour colour)
-{
+Colour toneShifted(Colour colour) {
     constexpr float step = kRecolourLumaStep + 0.04f;
     float luma = colour.luma();
     if (luma > 0.5f) {
@@ -115,8 +111,7 @@ Colour toneShifted(Colour colour)
 
 // Another colour the same kind of object wears in this theme, or a clearly lighter or darker tone of
 // its own; either way lighter or darker by enough to show in greyscale.
-Colour recoloured(const Prop& prop, const Theme& theme, Random& random)
-{
+Colour recoloured(const Prop& prop, const Theme& theme, Random& random) {
     std::vector<Colour> options;
     for (const Placement& placement : theme.placements) {
         for (const Colour& c : placement.mains) {
@@ -129,57 +124,58 @@ Colour recoloured(const Prop& prop, const Theme& theme, Random& random)
     return random.pick(options);
 }
 
-bool variedBy(ChangeKind kind, const Prop& prop)
-{
+bool variedBy(ChangeKind kind, const Prop& prop) {
     const PropInfo& info = propInfo(prop.type);
     switch (kind) {
-    case ChangeKind::Mirrored: return info.asymmetric;
-    case ChangeKind::Detail: return info.detailMax > info.detailMin;
-    default: return true;
+        case ChangeKind::Mirrored:
+            return info.asymmetric;
+        case ChangeKind::Detail:
+            return info.detailMax > info.detailMin;
+        default:
+            return true;
     }
 }
 
 // The changed prop, or false when this kind cannot change this prop.
 bool changedProp(ChangeKind kind, const Prop& prop, const Theme& theme, float difficulty, Random& random,
-                 Prop& result, std::optional<float>& amount)
-{
+                 Prop& result, std::optional<float>& amount) {
     result = prop;
     const PropInfo& info = propInfo(prop.type);
     switch (kind) {
-    case ChangeKind::Removed:
-    case ChangeKind::Added:
-        return true;
-    case ChangeKind::Recolour:
-        result.main = recoloured(prop, theme, random);
-        amount = std::fabs(result.main.luma() - prop.main.luma());
-        return true;
-    case ChangeKind::Resized:
-        result.size *= random.chance(0.5f) ? lerpf(1.45f, 1.22f, difficulty) : lerpf(0.66f, 0.8f, difficulty);
-        return true;
-    case ChangeKind::Moved: {
-        float share = lerpf(0.85f, 0.45f, difficulty);
-        float shift = prop.size * info.aspect * share;
-        result.at.x += random.chance(0.5f) ? shift : -shift;
-        amount = share;
-        return true;
-    }
-    case ChangeKind::Mirrored:
-        result.mirrored = !prop.mirrored;
-        return info.asymmetric;
-    case ChangeKind::Detail: {
-        int step = difficulty < 0.4f ? 2 : 1;
-        int up = std::min(info.detailMax, prop.detail + step);
-        int down = std::max(info.detailMin, prop.detail - step);
-        result.detail = (random.chance(0.5f) && up != prop.detail) || down == prop.detail ? up : down;
-        return result.detail != prop.detail;
-    }
+        case ChangeKind::Removed:
+        case ChangeKind::Added:
+            return true;
+        case ChangeKind::Recolour:
+            result.main = recoloured(prop, theme, random);
+            amount = std::fabs(result.main.luma() - prop.main.luma());
+            return true;
+        case ChangeKind::Resized:
+            result.size *=
+                random.chance(0.5f) ? lerpf(1.45f, 1.22f, difficulty) : lerpf(0.66f, 0.8f, difficulty);
+            return true;
+        case ChangeKind::Moved: {
+            float share = lerpf(0.85f, 0.45f, difficulty);
+            float shift = prop.size * info.aspect * share;
+            result.at.x += random.chance(0.5f) ? shift : -shift;
+            amount = share;
+            return true;
+        }
+        case ChangeKind::Mirrored:
+            result.mirrored = !prop.mirrored;
+            return info.asymmetric;
+        case ChangeKind::Detail: {
+            int step = difficulty < 0.4f ? 2 : 1;
+            int up = std::min(info.detailMax, prop.detail + step);
+            int down = std::max(info.detailMin, prop.detail - step);
+            result.detail = (random.chance(0.5f) && up != prop.detail) || down == prop.detail ? up : down;
+            return result.detail != prop.detail;
+        }
     }
     return false;
 }
 
 // Bigger objects on early levels, smaller ones later.
-float sizeWeight(const Bounds& bounds, float difficulty)
-{
+float sizeWeight(const Bounds& bounds, float difficulty) {
     float preferred = lerpf(200, 90, difficulty);
     float measure = std::sqrt(std::max(1.0f, bounds.width() * bounds.height()));
     float off = (measure - preferred) / (0.45f * preferred);
@@ -187,8 +183,7 @@ float sizeWeight(const Bounds& bounds, float difficulty)
 }
 
 // Changes spread over different kinds of objects, and seldom over the scenery of the sky.
-float variety(const Prop& prop, const std::vector<Prop>& props, const std::vector<Change>& chosen)
-{
+float variety(const Prop& prop, const std::vector<Prop>& props, const std::vector<Change>& chosen) {
     float weight = prop.layer == 0 ? 0.4f : 1.0f;
     for (const Change& c : chosen) {
         const Prop& other = c.target >= 0 ? props[c.target] : c.result;
@@ -199,16 +194,15 @@ float variety(const Prop& prop, const std::vector<Prop>& props, const std::vecto
     return weight;
 }
 
-bool inside(const Bounds& b)
-{
+bool inside(const Bounds& b) {
     return !b.empty() && b.minX >= 2 && b.minY >= 2 && b.maxX <= kPictureWidth - 2 &&
            b.maxY <= kPictureHeight - 2;
 }
 
 // One attempt at a change of the given kind; false when it does not fit among the chosen ones.
-bool tryChange(ChangeKind kind, const Theme& theme, const std::vector<Prop>& props, const std::vector<Bounds>& bounds,
-               const std::vector<Change>& chosen, float difficulty, Random& random, Change& change)
-{
+bool tryChange(ChangeKind kind, const Theme& theme, const std::vector<Prop>& props,
+               const std::vector<Bounds>& bounds, const std::vector<Change>& chosen, float difficulty,
+               Random& random, Change& change) {
     change = Change{};
     change.kind = kind;
     change.inTop = random.chance(0.5f);
@@ -221,9 +215,11 @@ bool tryChange(ChangeKind kind, const Theme& theme, const std::vector<Prop>& pro
     } else {
         std::vector<float> weights;
         for (std::size_t i = 0; i < props.size(); ++i) {
-            bool taken = std::any_of(chosen.begin(), chosen.end(), [i](const Change& c) { return c.target == int(i); });
+            bool taken = std::any_of(chosen.begin(), chosen.end(),
+                                     [i](const Change& c) { return c.target == int(i); });
             bool usable = !taken && inside(bounds[i]) && variedBy(kind, props[i]);
-            weights.push_back(usable ? sizeWeight(bounds[i], difficulty) * variety(props[i], props, chosen) : 0.0f);
+            weights.push_back(usable ? sizeWeight(bounds[i], difficulty) * variety(props[i], props, chosen)
+                                     : 0.0f);
         }
         change.target = pickWeighted(weights, random);
         if (change.target < 0) {
@@ -251,10 +247,9 @@ bool tryChange(ChangeKind kind, const Theme& theme, const std::vector<Prop>& pro
     return fits(change.reach, chosen, lerpf(360, 260, difficulty));
 }
 
-} // namespace
+}  // namespace
 
-DifferenceArea tapTarget(const Bounds& changed, const Bounds& within)
-{
+DifferenceArea tapTarget(const Bounds& changed, const Bounds& within) {
     float width = std::max(kMinTapSide, changed.width() + 2 * kTapMargin);
     float height = std::max(kMinTapSide, changed.height() + 2 * kTapMargin);
     Vec2 c = changed.centre();
@@ -266,30 +261,35 @@ DifferenceArea tapTarget(const Bounds& changed, const Bounds& within)
     return {x, y, 2 * halfWidth, 2 * halfHeight};
 }
 
-const char* changeKindName(ChangeKind kind)
-{
+const char* changeKindName(ChangeKind kind) {
     switch (kind) {
-    case ChangeKind::Removed: return "removed";
-    case ChangeKind::Added: return "added";
-    case ChangeKind::Recolour: return "recolour";
-    case ChangeKind::Resized: return "resized";
-    case ChangeKind::Moved: return "moved";
-    case ChangeKind::Mirrored: return "mirrored";
-    case ChangeKind::Detail: return "detail";
+        case ChangeKind::Removed:
+            return "removed";
+        case ChangeKind::Added:
+            return "added";
+        case ChangeKind::Recolour:
+            return "recolour";
+        case ChangeKind::Resized:
+            return "resized";
+        case ChangeKind::Moved:
+            return "moved";
+        case ChangeKind::Mirrored:
+            return "mirrored";
+        case ChangeKind::Detail:
+            return "detail";
     }
     return "unknown";
 }
 
 std::vector<Change> chooseChanges(const Theme& theme, const std::vector<Prop>& props,
                                   const std::vector<Bounds>& bounds, float difficulty, int count,
-                                  Random& random,
-                                  std::vector<Change> chosen)
-{
+                                  Random& random, std::vector<Change> chosen) {
     for (int attempt = 0; attempt < 200 && static_cast<int>(chosen.size()) < count; ++attempt) {
         std::vector<float> weights;
         for (const KindWeight& k : kKinds) {
             // Each kind already used is less likely again, so every level mixes several kinds.
-            auto uses = std::count_if(chosen.begin(), chosen.end(), [&](const Change& c) { return c.kind == k.kind; });
+            auto uses = std::count_if(chosen.begin(), chosen.end(),
+                                      [&](const Change& c) { return c.kind == k.kind; });
             weights.push_back(lerpf(k.easy, k.hard, difficulty) * std::pow(0.25f, static_cast<float>(uses)));
         }
         ChangeKind kind = kKinds[pickWeighted(weights, random)].kind;
@@ -301,8 +301,7 @@ std::vector<Change> chooseChanges(const Theme& theme, const std::vector<Prop>& p
     return chosen;
 }
 
-std::vector<Prop> applyChanges(const std::vector<Prop>& props, const std::vector<Change>& changes, bool top)
-{
+std::vector<Prop> applyChanges(const std::vector<Prop>& props, const std::vector<Change>& changes, bool top) {
     std::vector<Prop> changed = props;
     std::vector<bool> removed(props.size(), false);
     for (const Change& change : changes) {
@@ -323,10 +322,11 @@ std::vector<Prop> applyChanges(const std::vector<Prop>& props, const std::vector
     }
     for (const Change& change : changes) {
         if (change.inTop == top && change.kind == ChangeKind::Added) {
-            result.insert(result.begin() + static_cast<std::ptrdiff_t>(drawingSlot(result, change.result)), change.result);
+            result.insert(result.begin() + static_cast<std::ptrdiff_t>(drawingSlot(result, change.result)),
+                          change.result);
         }
     }
     return result;
 }
 
-} // namespace sd::assets
+}  // namespace sd::assets

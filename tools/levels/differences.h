@@ -26,12 +26,12 @@ const char* changeKindName(ChangeKind kind);
 
 struct Change {
     ChangeKind kind = ChangeKind::Removed;
-    int target = -1;  // the changed prop of the composed picture; -1 when a prop is added
-    Prop result;      // the prop as the changed picture shows it (unused when one is removed)
-    bool inTop = true; // which picture shows the change
-    Bounds region;    // the pixels the change can touch
-    DifferenceArea reach; // the tap target around the region
-    std::optional<float> amount; // how far a move or recolour goes (see LevelDifference)
+    int target = -1;              // the changed prop of the composed picture; -1 when a prop is added
+    Prop result;                  // the prop as the changed picture shows it (unused when one is removed)
+    bool inTop = true;            // which picture shows the change
+    Bounds region;                // the pixels the change can touch
+    DifferenceArea reach;         // the tap target around the region
+    std::optional<float> amount;  // how far a move or recolour goes (see LevelDifference)
 };
 
 // `count` changes for a level of difficulty 0 (the first level: big, bold changes) to 1 (the last:
@@ -40,10 +40,9 @@ struct Change {
 // as it is.
 std::vector<Change> chooseChanges(const Theme& theme, const std::vector<Prop>& props,
                                   const std::vector<Bounds>& bounds, float difficulty, int count,
-                                  Random& random,
-                                  std::vector<Change> chosen = {});
+                                  Random& random, std::vector<Change> chosen = {});
 
 // The props of the top or the bottom picture.
 std::vector<Prop> applyChanges(const std::vector<Prop>& props, const std::vector<Change>& changes, bool top);
 
-} // namespace sd::assets
+}  // namespace sd::assets

@@ -14,18 +14,14 @@ namespace {
 
 constexpr int kAttempts = 64;
 constexpr int kRounds = 16;
-constexpr float kFirstVisibility = 620; // phone pixels of a first level's typical difference
-constexpr float kLastVisibility = 230;  // and of a last one's
-constexpr float kMedianBand = 1.3f;     // how far a level's median may stray from its target
+constexpr float kFirstVisibility = 620;  // phone pixels of a first level's typical difference
+constexpr float kLastVisibility = 230;   // and of a last one's
+constexpr float kMedianBand = 1.3f;      // how far a level's median may stray from its target
 constexpr std::uint64_t kSeedBase = 0x5D1FF0000ull;
 
-Bitmap storedForm(const Image& image)
-{
-    return {image.width(), image.height(), 3, image.rgb8()};
-}
+Bitmap storedForm(const Image& image) { return {image.width(), image.height(), 3, image.rgb8()}; }
 
-bool differsAt(const Bitmap& a, const Bitmap& b, int x, int y)
-{
+bool differsAt(const Bitmap& a, const Bitmap& b, int x, int y) {
     const std::uint8_t* p = a.pixel(x, y);
     const std::uint8_t* q = b.pixel(x, y);
     return p[0] != q[0] || p[1] != q[1] || p[2] != q[2];
@@ -33,12 +29,13 @@ bool differsAt(const Bitmap& a, const Bitmap& b, int x, int y)
 
 // The tap target around the pixels of the change's region that really differ in the stored pictures
 // (fewer than the region allows where something covers the change), centred on them.
-DifferenceArea fitArea(const Bitmap& top, const Bitmap& bottom, const Change& change)
-{
+DifferenceArea fitArea(const Bitmap& top, const Bitmap& bottom, const Change& change) {
     const Bounds& region = change.region;
     Bounds changed;
-    int x0 = std::max(0, static_cast<int>(region.minX) - 2), x1 = std::min(top.width, static_cast<int>(region.maxX) + 2);
-    int y0 = std::max(0, static_cast<int>(region.minY) - 2), y1 = std::min(top.height, static_cast<int>(region.maxY) + 2);
+    int x0 = std::max(0, static_cast<int>(region.minX) - 2),
+        x1 = std::min(top.width, static_cast<int>(region.maxX) + 2);
+    int y0 = std::max(0, static_cast<int>(region.minY) - 2),
+        y1 = std::min(top.height, static_cast<int>(region.maxY) + 2);
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
             if (differsAt(top, bottom, x, y)) {
@@ -50,10 +47,9 @@ DifferenceArea fitArea(const Bitmap& top, const Bitmap& bottom, const Change& ch
     return changed.empty() ? change.reach : tapTarget(changed, Bounds{0, 0, kPictureWidth, kPictureHeight});
 }
 
-} // namespace
+}  // namespace
 
-const Theme& themeOfLevel(int number)
-{
+const Theme& themeOfLevel(int number) {
     const std::vector<Theme>& all = themes();
     return all[static_cast<std::size_t>(number - 1) % all.size()];
 }
@@ -62,23 +58,20 @@ namespace {
 
 // How plainly (see phone_view.h) a level's differences show: big on the first level, a good third of that
 // on the last, falling evenly in proportion so that every level is a little harder than the one before.
-float targetVisibility(float difficulty)
-{
+float targetVisibility(float difficulty) {
     return kFirstVisibility * std::pow(kLastVisibility / kFirstVisibility, difficulty);
 }
 
 // A difference fits its level when it is plain enough on the phone and within a factor two of the
 // level's target, so that none of the five is a giant beside a speck.
-bool fitsLevel(const PhoneFigures& figures, float target, const CheckRules& rules)
-{
+bool fitsLevel(const PhoneFigures& figures, float target, const CheckRules& rules) {
     return std::min(figures.regionWidth, figures.regionHeight) >= rules.minPhoneRegion &&
            figures.visibility >= target / 2 && figures.visibility <= target * 2;
 }
 
 // The level with the changes painted in, and their tap targets.
 GeneratedLevel paint(int number, const Theme& theme, const Image& scenery, const std::vector<Prop>& props,
-                     const std::vector<Change>& changes)
-{
+                     const std::vector<Change>& changes) {
     GeneratedLevel level{{number, theme.name, {}},
                          storedForm(paintPicture(theme, scenery, applyChanges(props, changes, true))),
                          storedForm(paintPicture(theme, scenery, applyChanges(props, changes, false))),
@@ -98,8 +91,7 @@ struct Window {
     int x0, y0, width, height;
 };
 
-Window windowAround(const DifferenceArea& area)
-{
+Window windowAround(const DifferenceArea& area) {
     constexpr int grid = 25;
     auto down = [](float v) { return std::max(0, (static_cast<int>(std::floor(v)) / grid - 1) * grid); };
     auto up = [](float v, int limit) {
@@ -111,8 +103,7 @@ Window windowAround(const DifferenceArea& area)
 }
 
 Bitmap paintWindow(const Theme& theme, const Image& scenery, const std::vector<Prop>& props,
-                   const Window& window)
-{
+                   const Window& window) {
     Image image(window.width, window.height);
     for (int y = 0; y < window.height; ++y) {
         for (int x = 0; x < window.width; ++x) {
@@ -131,8 +122,7 @@ Bitmap paintWindow(const Theme& theme, const Image& scenery, const std::vector<P
 // How one change shows on the phone, painted alone in the part of the picture it alters: much
 // cheaper than painting both pictures whole for every change tried.
 PhoneFigures judgeAlone(const Theme& theme, const Image& scenery, const std::vector<Prop>& props,
-                        const Change& change)
-{
+                        const Change& change) {
     Window window = windowAround(change.reach);
     Bitmap changed = paintWindow(theme, scenery, applyChanges(props, {change}, change.inTop), window);
     Bitmap plain = paintWindow(theme, scenery, props, window);
@@ -145,8 +135,7 @@ PhoneFigures judgeAlone(const Theme& theme, const Image& scenery, const std::vec
 // The changes to keep of a set: those that fit the level, less the plainest or the faintest
 // when the five together stray from the target.
 std::vector<std::size_t> keptChanges(const std::vector<PhoneFigures>& figures, float target,
-                                     const CheckRules& rules)
-{
+                                     const CheckRules& rules) {
     std::vector<std::size_t> kept;
     std::vector<int> visibility;
     for (std::size_t k = 0; k < figures.size(); ++k) {
@@ -169,8 +158,7 @@ std::vector<std::size_t> keptChanges(const std::vector<PhoneFigures>& figures, f
 }
 
 // Encodes the pictures; false, saying why, when together they outgrow the download budget.
-bool encoded(GeneratedLevel& level, std::vector<std::string>& problems)
-{
+bool encoded(GeneratedLevel& level, std::vector<std::string>& problems) {
     level.topPng = encodePng(level.top);
     level.bottomPng = encodePng(level.bottom);
     std::size_t bytes = level.topPng.size() + level.bottomPng.size();
@@ -182,16 +170,16 @@ bool encoded(GeneratedLevel& level, std::vector<std::string>& problems)
     return true;
 }
 
-} // namespace
+}  // namespace
 
-std::optional<GeneratedLevel> generateLevel(int number, std::vector<std::string>& problems)
-{
+std::optional<GeneratedLevel> generateLevel(int number, std::vector<std::string>& problems) {
     const Theme& theme = themeOfLevel(number);
     float difficulty = static_cast<float>(number - 1) / (kLevelCount - 1);
     float target = targetVisibility(difficulty);
     const CheckRules rules;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        Random random(kSeedBase + static_cast<std::uint64_t>(number) * 7919 + static_cast<std::uint64_t>(attempt));
+        Random random(kSeedBase + static_cast<std::uint64_t>(number) * 7919 +
+                      static_cast<std::uint64_t>(attempt));
         Random composing = random.fork(1);
         Random changing = random.fork(2);
         Image scenery = paintScenery(theme, random.next());
@@ -234,7 +222,7 @@ std::optional<GeneratedLevel> generateLevel(int number, std::vector<std::string>
                     kept.push_back(changes[k]);
                     keptFigures.push_back(figures[k]);
                 } else if (changes[k].target >= 0) {
-                    bounds[static_cast<std::size_t>(changes[k].target)] = Bounds{}; // not tried again
+                    bounds[static_cast<std::size_t>(changes[k].target)] = Bounds{};  // not tried again
                 }
             }
             problems = {"no five differences near the phone visibility " + std::to_string(int(target))};
@@ -243,4 +231,4 @@ std::optional<GeneratedLevel> generateLevel(int number, std::vector<std::string>
     return std::nullopt;
 }
 
-} // namespace sd::assets
+}  // namespace sd::assets

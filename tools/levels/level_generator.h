@@ -16,7 +16,7 @@ struct GeneratedLevel {
     LevelRecord record;
     Bitmap top;
     Bitmap bottom;
-    std::vector<std::uint8_t> topPng; // the pictures as their files hold them
+    std::vector<std::uint8_t> topPng;  // the pictures as their files hold them
     std::vector<std::uint8_t> bottomPng;
 };
 
@@ -28,4 +28,4 @@ const Theme& themeOfLevel(int number);
 // when none does.
 std::optional<GeneratedLevel> generateLevel(int number, std::vector<std::string>& problems);
 
-} // namespace sd::assets
+}  // namespace sd::assets

@@ -45,4 +45,4 @@ std::string levelTableText(const std::vector<LevelRecord>& levels, int pictureWi
 // positions and sizes are checked against the areas, since the game relies on both.
 std::optional<std::vector<LevelRecord>> readLevelTable(const std::string& path, std::string& error);
 
-} // namespace sd::assets
+}  // namespace sd::assets

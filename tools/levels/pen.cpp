@@ -4,27 +4,23 @@
 
 namespace sd::assets {
 
-void Pen::shaded(const Path& path, Colour colour, Vec2 lightShift) const
-{
+void Pen::shaded(const Path& path, Colour colour, Vec2 lightShift) const {
     shape(path, shadeOf(colour));
     fillWithin(path, path.transformed(Affine::translate(lightShift)), colour);
 }
 
-void Pen::fillWithin(const Path& within, const Path& path, const Paint& paint) const
-{
+void Pen::fillWithin(const Path& within, const Path& path, const Paint& paint) const {
     painter_.setClip(within);
     painter_.fill(path, paint);
     painter_.clearClip();
 }
 
-void Pen::bar(const std::vector<Vec2>& points, Colour colour, float width) const
-{
+void Pen::bar(const std::vector<Vec2>& points, Colour colour, float width) const {
     float pixels = std::max(3.0f, width * painter_.transform().meanScale());
     painter_.outlinedStroke(points, colour, ink_, pixels, line_);
 }
 
-void Pen::bars(const std::vector<std::vector<Vec2>>& lines, Colour colour, float width) const
-{
+void Pen::bars(const std::vector<std::vector<Vec2>>& lines, Colour colour, float width) const {
     float pixels = std::max(3.0f, width * painter_.transform().meanScale());
     for (const std::vector<Vec2>& points : lines) {
         painter_.stroke(points, ink_, pixels + line_ * 2);
@@ -34,15 +30,13 @@ void Pen::bars(const std::vector<std::vector<Vec2>>& lines, Colour colour, float
     }
 }
 
-void Pen::eye(Vec2 centre, float radius) const
-{
+void Pen::eye(Vec2 centre, float radius) const {
     painter_.fill(Path::circle(centre, radius), ink_);
     painter_.fill(Path::circle(centre + Vec2{-radius * 0.35f, -radius * 0.35f}, radius * 0.38f), kWhite);
 }
 
-void Pen::gleam(Vec2 centre, float rx, float ry, float rotation) const
-{
+void Pen::gleam(Vec2 centre, float rx, float ry, float rotation) const {
     painter_.fill(Path::ellipse(centre, rx, ry, rotation), kWhite.withAlpha(0.45f));
 }
 
-} // namespace sd::assets
+}  // namespace sd::assets

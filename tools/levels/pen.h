@@ -24,8 +24,7 @@ public:
     // The same, restricted to the inside of `within`.
     void fillWithin(const Path& within, const Path& path, const Paint& paint) const;
     // A line in the outline colour along the points (a smile, a seam).
-    void mark(const std::vector<Vec2>& points, bool closed = false) const
-    {
+    void mark(const std::vector<Vec2>& points, bool closed = false) const {
         painter_.stroke(points, ink_, line_, closed);
     }
     // A band `width` local units wide with an outline: stems, poles, handles.
@@ -47,4 +46,4 @@ private:
 inline Colour shadeOf(Colour c) { return darker(c, 0.2f); }
 inline Colour lightOf(Colour c) { return lighter(c, 0.35f); }
 
-} // namespace sd::assets
+}  // namespace sd::assets

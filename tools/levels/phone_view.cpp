@@ -16,8 +16,7 @@ struct Grey {
     float at(int x, int y) const { return values[static_cast<std::size_t>(y) * width + x]; }
 };
 
-Grey lightness(const Bitmap& picture)
-{
+Grey lightness(const Bitmap& picture) {
     Grey grey{picture.width, picture.height, {}};
     grey.values.reserve(static_cast<std::size_t>(picture.width) * picture.height);
     for (int y = 0; y < picture.height; ++y) {
@@ -30,8 +29,7 @@ Grey lightness(const Bitmap& picture)
 }
 
 // Each output pixel of one row or column averages the source pixels it covers, in part or whole.
-std::vector<float> averageDown(const std::vector<float>& source, float scale, int outCount)
-{
+std::vector<float> averageDown(const std::vector<float>& source, float scale, int outCount) {
     std::vector<float> out(static_cast<std::size_t>(outCount), 0.0f);
     const float span = 1 / scale;
     for (int o = 0; o < outCount; ++o) {
@@ -46,8 +44,7 @@ std::vector<float> averageDown(const std::vector<float>& source, float scale, in
     return out;
 }
 
-Grey shrink(const Grey& full, float scale)
-{
+Grey shrink(const Grey& full, float scale) {
     int width = static_cast<int>(std::lround(full.width * scale));
     int height = static_cast<int>(std::lround(full.height * scale));
     Grey rows{width, full.height, {}};
@@ -76,15 +73,13 @@ struct Mask {
     int height = 0;
     std::vector<char> on;
 
-    bool at(int x, int y) const
-    {
+    bool at(int x, int y) const {
         return x >= 0 && y >= 0 && x < width && y < height && on[static_cast<std::size_t>(y) * width + x];
     }
 };
 
 // Whether any (`any`) or every pixel of the 3 x 3 neighbourhood is on.
-Mask neighbourhood(const Mask& mask, bool any)
-{
+Mask neighbourhood(const Mask& mask, bool any) {
     Mask out{mask.width, mask.height, std::vector<char>(mask.on.size(), 0)};
     for (int y = 0; y < mask.height; ++y) {
         for (int x = 0; x < mask.width; ++x) {
@@ -102,8 +97,7 @@ Mask neighbourhood(const Mask& mask, bool any)
 
 // Where the lightness changes by a clear step, without the slivers (lines of one or two phone
 // pixels) that an outline moved a little leaves: those nobody sees.
-Mask visibleChange(const Grey& top, const Grey& bottom, float step)
-{
+Mask visibleChange(const Grey& top, const Grey& bottom, float step) {
     Mask change{top.width, top.height, std::vector<char>(top.values.size(), 0)};
     for (std::size_t i = 0; i < change.on.size(); ++i) {
         change.on[i] = std::fabs(top.values[i] - bottom.values[i]) >= step;
@@ -111,14 +105,12 @@ Mask visibleChange(const Grey& top, const Grey& bottom, float step)
     return neighbourhood(neighbourhood(change, false), true);
 }
 
-bool inArea(const DifferenceArea& area, int x, int y, float scale)
-{
+bool inArea(const DifferenceArea& area, int x, int y, float scale) {
     float px = (x + 0.5f) / scale, py = (y + 0.5f) / scale;
     return std::fabs(px - area.x) <= area.width / 2 && std::fabs(py - area.y) <= area.height / 2;
 }
 
-PhoneFigures figuresOf(const Mask& change, const DifferenceArea& area, float scale)
-{
+PhoneFigures figuresOf(const Mask& change, const DifferenceArea& area, float scale) {
     PhoneFigures figures;
     std::vector<char> seen(change.on.size(), 0);
     std::size_t largest = 0;
@@ -161,11 +153,10 @@ PhoneFigures figuresOf(const Mask& change, const DifferenceArea& area, float sca
     return figures;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<PhoneFigures> phoneFigures(const Bitmap& top, const Bitmap& bottom,
-                                       const std::vector<DifferenceArea>& areas, const PhoneRules& rules)
-{
+                                       const std::vector<DifferenceArea>& areas, const PhoneRules& rules) {
     Mask change = visibleChange(shrink(lightness(top), rules.scale), shrink(lightness(bottom), rules.scale),
                                 rules.lumaStep);
     std::vector<PhoneFigures> figures;
@@ -175,4 +166,4 @@ std::vector<PhoneFigures> phoneFigures(const Bitmap& top, const Bitmap& bottom,
     return figures;
 }
 
-} // namespace sd::assets
+}  // namespace sd::assets

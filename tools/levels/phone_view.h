@@ -18,12 +18,13 @@ struct PhoneFigures {
 };
 
 struct PhoneRules {
-    float scale = 0.36f;      // the 1000-pixel picture shown 360 pixels wide
-    float lumaStep = 40;      // greyscale step (0 to 255) that shows at a glance
+    float scale = 0.36f;  // the 1000-pixel picture shown 360 pixels wide
+    float lumaStep = 40;  // greyscale step (0 to 255) that shows at a glance
 };
 
 // The figures of each area, in the order given; the pictures must be of one size.
 std::vector<PhoneFigures> phoneFigures(const Bitmap& top, const Bitmap& bottom,
-                                       const std::vector<DifferenceArea>& areas, const PhoneRules& rules = {});
+                                       const std::vector<DifferenceArea>& areas,
+                                       const PhoneRules& rules = {});
 
-} // namespace sd::assets
+}  // namespace sd::assets

@@ -72,15 +72,11 @@ const std::array<PropInfo, 58> kProps = {{
     {"kite", drawKite, true, 2, 4, 0.65f},
 }};
 
-} // namespace
+}  // namespace
 
-const PropInfo& propInfo(PropType type)
-{
-    return kProps[static_cast<std::size_t>(type)];
-}
+const PropInfo& propInfo(PropType type) { return kProps[static_cast<std::size_t>(type)]; }
 
-void drawProp(Painter& painter, const Prop& prop, const Ink& ink)
-{
+void drawProp(Painter& painter, const Prop& prop, const Ink& ink) {
     float scale = prop.size / 100.0f;
     painter.setTransform(Affine::translate(prop.at) * Affine::scale(prop.mirrored ? -scale : scale, scale));
     // Near and large objects get the bolder outline, far ones the finest.
@@ -90,4 +86,4 @@ void drawProp(Painter& painter, const Prop& prop, const Ink& ink)
     painter.setTransform(Affine{});
 }
 
-} // namespace sd::assets
+}  // namespace sd::assets

@@ -10,19 +10,70 @@ namespace sd::assets {
 
 enum class PropType {
     // sky and air
-    Cloud, Sun, Moon, Star, Bird, Butterfly, Ufo, Balloon,
+    Cloud,
+    Sun,
+    Moon,
+    Star,
+    Bird,
+    Butterfly,
+    Ufo,
+    Balloon,
     // plants and ground
-    RoundTree, Pine, Bush, Flower, Tulip, Mushroom, Rock, Palm, Log,
+    RoundTree,
+    Pine,
+    Bush,
+    Flower,
+    Tulip,
+    Mushroom,
+    Rock,
+    Palm,
+    Log,
     // animals
-    Snail, Cat, Fox, Hedgehog, Owl, Rabbit, Duck,
+    Snail,
+    Cat,
+    Fox,
+    Hedgehog,
+    Owl,
+    Rabbit,
+    Duck,
     // sea
-    Fish, Bubbles, Seaweed, Coral, Starfish, Shell, Chest, Jellyfish, Crab, Sailboat,
+    Fish,
+    Bubbles,
+    Seaweed,
+    Coral,
+    Starfish,
+    Shell,
+    Chest,
+    Jellyfish,
+    Crab,
+    Sailboat,
     // town
-    House, Tower, Lamp, Mailbox, Car, Birdhouse, WateringCan,
+    House,
+    Tower,
+    Lamp,
+    Mailbox,
+    Car,
+    Birdhouse,
+    WateringCan,
     // kitchen
-    Jar, Cup, Teapot, Plates, PottedPlant, Bottle, Apple, Clock,
+    Jar,
+    Cup,
+    Teapot,
+    Plates,
+    PottedPlant,
+    Bottle,
+    Apple,
+    Clock,
     // beach and toys
-    Umbrella, Ball, Sandcastle, Bucket, Blocks, Teddy, Rocket, Drum, Kite,
+    Umbrella,
+    Ball,
+    Sandcastle,
+    Bucket,
+    Blocks,
+    Teddy,
+    Rocket,
+    Drum,
+    Kite,
 };
 
 struct Prop {
@@ -32,14 +83,14 @@ struct Prop {
     Colour main;       // body colour
     Colour accent;     // second colour: stripes, roofs, lids, spots
     bool mirrored = false;
-    int detail = 0;    // a count the object shows: petals, windows, stripes, spots (see PropInfo)
-    int layer = 1;     // 0 far, 1 middle, 2 near; far objects are drawn first
+    int detail = 0;  // a count the object shows: petals, windows, stripes, spots (see PropInfo)
+    int layer = 1;   // 0 far, 1 middle, 2 near; far objects are drawn first
 };
 
 // How every object is outlined in one picture.
 struct Ink {
     Colour line;
-    float width = 4; // outline width in pixels of a full-size object
+    float width = 4;  // outline width in pixels of a full-size object
 };
 
 class Pen;
@@ -50,7 +101,7 @@ struct PropInfo {
     bool asymmetric;  // a mirrored copy looks different
     int detailMin;    // the counts the object can show; equal when it shows none
     int detailMax;
-    float aspect;     // width / height, for spacing objects out
+    float aspect;  // width / height, for spacing objects out
 };
 
 const PropInfo& propInfo(PropType type);
@@ -58,4 +109,4 @@ const PropInfo& propInfo(PropType type);
 // Draws the prop (or, on a measuring painter, records where it would be drawn).
 void drawProp(Painter& painter, const Prop& prop, const Ink& ink);
 
-} // namespace sd::assets
+}  // namespace sd::assets

@@ -65,4 +65,4 @@ void drawTeddy(const Pen& pen, const Prop& prop);
 void drawRocket(const Pen& pen, const Prop& prop);
 void drawDrum(const Pen& pen, const Prop& prop);
 
-} // namespace sd::assets
+}  // namespace sd::assets

@@ -12,15 +12,13 @@ namespace {
 const Colour kCream = Colour::hex(0xFFF1D6);
 const Colour kPink = Colour::hex(0xFF9FB2);
 
-void blush(const Pen& pen, Vec2 at, float r)
-{
+void blush(const Pen& pen, Vec2 at, float r) {
     pen.fill(Path::ellipse(at, r, r * 0.65f), kPink.withAlpha(0.75f));
 }
 
-} // namespace
+}  // namespace
 
-void drawSnail(const Pen& pen, const Prop& prop)
-{
+void drawSnail(const Pen& pen, const Prop& prop) {
     Path body;
     body.moveTo({-60, 0}).lineTo({40, 0}).quadTo({62, 0}, {60, -30}).quadTo({58, -50}, {44, -50});
     body.quadTo({34, -50}, {32, -30}).lineTo({-50, -12}).quadTo({-64, -8}, {-60, 0}).close();
@@ -39,8 +37,7 @@ void drawSnail(const Pen& pen, const Prop& prop)
     pen.eye({48, -30}, 3.5f);
 }
 
-void drawCat(const Pen& pen, const Prop& prop)
-{
+void drawCat(const Pen& pen, const Prop& prop) {
     pen.bar(quadPoints({-24, -8}, {-60, -10}, {-50, -50}, 12), prop.main, 12);
     Path body;
     body.moveTo({-30, 0}).quadTo({-34, -50}, {0, -56}).quadTo({32, -50}, {30, 0}).close();
@@ -65,8 +62,7 @@ void drawCat(const Pen& pen, const Prop& prop)
     blush(pen, {26, -62}, 5);
 }
 
-void drawFox(const Pen& pen, const Prop& prop)
-{
+void drawFox(const Pen& pen, const Prop& prop) {
     Path tail;
     tail.moveTo({-30, -30}).quadTo({-80, -50}, {-86, -20}).quadTo({-70, 0}, {-26, -12}).close();
     pen.shaded(tail, prop.main, {-3, -3});
@@ -87,8 +83,7 @@ void drawFox(const Pen& pen, const Prop& prop)
     pen.fillWithin(body, Path::ellipse({18, -20}, 18, 12), kCream);
 }
 
-void drawHedgehog(const Pen& pen, const Prop& prop)
-{
+void drawHedgehog(const Pen& pen, const Prop& prop) {
     std::vector<Vec2> spikes;
     for (int i = 0; i <= 16; ++i) {
         float angle = kPi + kPi * i / 16.0f;
@@ -97,7 +92,10 @@ void drawHedgehog(const Pen& pen, const Prop& prop)
     spikes.push_back({-8, -4});
     pen.shaded(Path::polygon(spikes), prop.main, {-5, -5});
     Path face;
-    face.moveTo({14, -2}).quadTo({12, -44}, {30, -40}).quadTo({46, -30}, {64, -14}).quadTo({60, -2}, {14, -2});
+    face.moveTo({14, -2})
+        .quadTo({12, -44}, {30, -40})
+        .quadTo({46, -30}, {64, -14})
+        .quadTo({60, -2}, {14, -2});
     face.close();
     pen.shaded(face, prop.accent, {-3, -3});
     pen.fill(Path::circle({63, -14}, 5), pen.ink());
@@ -107,8 +105,7 @@ void drawHedgehog(const Pen& pen, const Prop& prop)
     pen.bar({{4, -8}, {4, 0}}, prop.accent, 8);
 }
 
-void drawOwl(const Pen& pen, const Prop& prop)
-{
+void drawOwl(const Pen& pen, const Prop& prop) {
     Path body;
     body.moveTo({0, -92}).quadTo({38, -92}, {38, -40}).quadTo({38, 0}, {0, 0}).quadTo({-38, 0}, {-38, -40});
     body.quadTo({-38, -92}, {0, -92}).close();
@@ -128,8 +125,7 @@ void drawOwl(const Pen& pen, const Prop& prop)
     pen.shape(Path::polygon({{-6, -54}, {6, -54}, {0, -44}}), Colour::hex(0xF6A623));
 }
 
-void drawRabbit(const Pen& pen, const Prop& prop)
-{
+void drawRabbit(const Pen& pen, const Prop& prop) {
     Path ears = Path::ellipse({-6, -80}, 8, 22, -0.2f);
     ears.add(Path::ellipse({14, -80}, 8, 22, 0.25f));
     pen.shaded(ears, prop.main, {-2, -2});
@@ -145,10 +141,12 @@ void drawRabbit(const Pen& pen, const Prop& prop)
     pen.shape(Path::ellipse({16, -3}, 12, 6), lightOf(prop.main));
 }
 
-void drawDuck(const Pen& pen, const Prop& prop)
-{
+void drawDuck(const Pen& pen, const Prop& prop) {
     Path body;
-    body.moveTo({-50, -40}).quadTo({-40, -16}, {-10, -4}).quadTo({40, 0}, {46, -30}).quadTo({20, -40}, {-50, -40});
+    body.moveTo({-50, -40})
+        .quadTo({-40, -16}, {-10, -4})
+        .quadTo({40, 0}, {46, -30})
+        .quadTo({20, -40}, {-50, -40});
     body.close();
     body.add(Path::circle({20, -62}, 22));
     pen.shaded(body, prop.main, {-5, -5});
@@ -162,8 +160,7 @@ void drawDuck(const Pen& pen, const Prop& prop)
     blush(pen, {14, -54}, 5);
 }
 
-void drawFish(const Pen& pen, const Prop& prop)
-{
+void drawFish(const Pen& pen, const Prop& prop) {
     pen.shape(Path::polygon({{-40, -50}, {-70, -76}, {-62, -50}, {-70, -24}}), prop.accent);
     pen.shape(Path::polygon({{-8, -70}, {8, -90}, {20, -68}}), prop.accent);
     Path body = Path::ellipse({0, -50}, 48, 28);
@@ -178,11 +175,11 @@ void drawFish(const Pen& pen, const Prop& prop)
     pen.shape(Path::ellipse({0, -42}, 10, 6, 0.5f), lightOf(prop.accent));
 }
 
-void drawCrab(const Pen& pen, const Prop& prop)
-{
+void drawCrab(const Pen& pen, const Prop& prop) {
     for (float side : {-1.0f, 1.0f}) {
         for (int leg = 0; leg < 3; ++leg) {
-            pen.bar({{side * 24, -24 + leg * 6.0f}, {side * 46, -16 + leg * 8.0f}, {side * 52, 0}}, prop.main, 6);
+            pen.bar({{side * 24, -24 + leg * 6.0f}, {side * 46, -16 + leg * 8.0f}, {side * 52, 0}}, prop.main,
+                    6);
         }
         pen.bar({{side * 26, -40}, {side * 40, -60}}, prop.main, 7);
         Path claw = Path::circle({side * 44, -70}, 14);
@@ -196,8 +193,7 @@ void drawCrab(const Pen& pen, const Prop& prop)
     pen.mark(arcPoints({0, -32}, 8, 0.5f, kPi - 0.5f, 8));
 }
 
-void drawJellyfish(const Pen& pen, const Prop& prop)
-{
+void drawJellyfish(const Pen& pen, const Prop& prop) {
     for (int i = 0; i < prop.detail; ++i) {
         float x = -24 + 48.0f * i / std::max(1, prop.detail - 1);
         std::vector<Vec2> line;
@@ -215,8 +211,7 @@ void drawJellyfish(const Pen& pen, const Prop& prop)
     pen.gleam({-18, -82}, 7, 4);
 }
 
-void drawStarfish(const Pen& pen, const Prop& prop)
-{
+void drawStarfish(const Pen& pen, const Prop& prop) {
     Vec2 c{0, -46};
     Path star = Path::star(c, 48, 22, prop.detail);
     for (int i = 0; i < prop.detail; ++i) {
@@ -230,4 +225,4 @@ void drawStarfish(const Pen& pen, const Prop& prop)
     pen.eye({7, -48}, 3.5f);
 }
 
-} // namespace sd::assets
+}  // namespace sd::assets

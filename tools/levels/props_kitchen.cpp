@@ -11,10 +11,9 @@ namespace {
 const Colour kLabel = Colour::hex(0xFFF8E7);
 const Colour kLeaf = Colour::hex(0x5BAA4A);
 
-} // namespace
+}  // namespace
 
-void drawJar(const Pen& pen, const Prop& prop)
-{
+void drawJar(const Pen& pen, const Prop& prop) {
     Path glass = Path::roundedRect(-34, -84, 68, 84, 14);
     pen.shape(glass, Colour::hex(0xE3F4FA));
     pen.fillWithin(glass, Path::rect(-40, -60, 80, 70), prop.main);
@@ -27,8 +26,7 @@ void drawJar(const Pen& pen, const Prop& prop)
     pen.gleam({-22, -70}, 4, 10, 0);
 }
 
-void drawCup(const Pen& pen, const Prop& prop)
-{
+void drawCup(const Pen& pen, const Prop& prop) {
     pen.bar(arcPoints({34, -30}, 16, -kPi * 0.5f, kPi * 0.5f, 14), prop.main, 8);
     Path cup;
     cup.moveTo({-40, -64}).lineTo({40, -64}).lineTo({34, -10}).quadTo({32, 0}, {20, 0}).lineTo({-20, 0});
@@ -46,8 +44,7 @@ void drawCup(const Pen& pen, const Prop& prop)
     pen.mark(quadPoints({8, -74}, {14, -86}, {8, -98}, 8));
 }
 
-void drawTeapot(const Pen& pen, const Prop& prop)
-{
+void drawTeapot(const Pen& pen, const Prop& prop) {
     pen.bar({{30, -30}, {52, -44}, {62, -62}}, prop.main, 10);
     pen.bar(arcPoints({-40, -40}, 18, kPi * 0.5f, kPi * 1.5f, 14), prop.main, 8);
     Path body = Path::ellipse({0, -36}, 44, 36);
@@ -58,8 +55,7 @@ void drawTeapot(const Pen& pen, const Prop& prop)
     pen.gleam({-20, -52}, 10, 6);
 }
 
-void drawPlates(const Pen& pen, const Prop& prop)
-{
+void drawPlates(const Pen& pen, const Prop& prop) {
     float top = -12.0f * prop.detail;
     for (int i = 0; i < prop.detail; ++i) {
         float y = -6 - 12.0f * i;
@@ -68,8 +64,7 @@ void drawPlates(const Pen& pen, const Prop& prop)
     pen.shape(Path::ellipse({0, top - 4}, 46, 6), lightOf(prop.main));
 }
 
-void drawPottedPlant(const Pen& pen, const Prop& prop)
-{
+void drawPottedPlant(const Pen& pen, const Prop& prop) {
     Path leaves;
     for (int i = 0; i < prop.detail; ++i) {
         float angle = -kPi * 0.5f + (i - (prop.detail - 1) * 0.5f) * 0.42f;
@@ -85,10 +80,13 @@ void drawPottedPlant(const Pen& pen, const Prop& prop)
     pen.shape(Path::rect(-34, -50, 68, 12), prop.accent);
 }
 
-void drawBottle(const Pen& pen, const Prop& prop)
-{
+void drawBottle(const Pen& pen, const Prop& prop) {
     Path bottle;
-    bottle.moveTo({-8, -100}).lineTo({8, -100}).lineTo({8, -78}).quadTo({22, -70}, {22, -54}).lineTo({22, -6});
+    bottle.moveTo({-8, -100})
+        .lineTo({8, -100})
+        .lineTo({8, -78})
+        .quadTo({22, -70}, {22, -54})
+        .lineTo({22, -6});
     bottle.quadTo({22, 0}, {16, 0}).lineTo({-16, 0}).quadTo({-22, 0}, {-22, -6}).lineTo({-22, -54});
     bottle.quadTo({-22, -70}, {-8, -78}).close();
     pen.shaded(bottle, prop.main, {-5, 0});
@@ -101,8 +99,7 @@ void drawBottle(const Pen& pen, const Prop& prop)
     pen.gleam({-12, -60}, 3, 9, 0);
 }
 
-void drawApple(const Pen& pen, const Prop& prop)
-{
+void drawApple(const Pen& pen, const Prop& prop) {
     pen.bar({{2, -74}, {6, -92}}, Colour::hex(0x7A4E2D), 5);
     Path leaf;
     leaf.moveTo({6, -84}).quadTo({20, -100}, {34, -90}).quadTo({20, -76}, {6, -84}).close();
@@ -114,8 +111,7 @@ void drawApple(const Pen& pen, const Prop& prop)
     pen.gleam({-24, -56}, 6, 11, 0.3f);
 }
 
-void drawClock(const Pen& pen, const Prop& prop)
-{
+void drawClock(const Pen& pen, const Prop& prop) {
     Vec2 c{0, -50};
     pen.shaded(Path::circle(c, 48), prop.main, {-4, -4});
     pen.shape(Path::circle(c, 38), kWhite);
@@ -128,4 +124,4 @@ void drawClock(const Pen& pen, const Prop& prop)
     pen.shape(Path::circle(c, 5), pen.ink());
 }
 
-} // namespace sd::assets
+}  // namespace sd::assets

@@ -12,26 +12,23 @@ const Colour kBark = Colour::hex(0x8A5A3B);
 const Colour kStem = Colour::hex(0x4E9F3D);
 
 // Small round fruit or berries at fixed spots, so that the count alone tells two pictures apart.
-void dots(const Pen& pen, const std::vector<Vec2>& spots, int count, float radius, Colour colour)
-{
+void dots(const Pen& pen, const std::vector<Vec2>& spots, int count, float radius, Colour colour) {
     for (int i = 0; i < count && i < static_cast<int>(spots.size()); ++i) {
         pen.shape(Path::circle(spots[i], radius), colour);
         pen.gleam(spots[i] + Vec2{-radius * 0.3f, -radius * 0.3f}, radius * 0.35f, radius * 0.25f);
     }
 }
 
-Path leaf(Vec2 base, float angle, float len, float wid)
-{
+Path leaf(Vec2 base, float angle, float len, float wid) {
     Affine place = Affine::translate(base) * Affine::rotate(angle);
     Path shape;
     shape.moveTo({0, 0}).quadTo({len * 0.5f, -wid}, {len, 0}).quadTo({len * 0.5f, wid}, {0, 0}).close();
     return shape.transformed(place);
 }
 
-} // namespace
+}  // namespace
 
-void drawRoundTree(const Pen& pen, const Prop& prop)
-{
+void drawRoundTree(const Pen& pen, const Prop& prop) {
     pen.shaded(Path::polygon({{-9, 0}, {-7, -42}, {7, -42}, {11, 0}}), kBark, {-3, 0});
     Path crown = Path::circle({0, -66}, 30);
     crown.add(Path::circle({-24, -50}, 20));
@@ -41,8 +38,7 @@ void drawRoundTree(const Pen& pen, const Prop& prop)
     dots(pen, {{-18, -56}, {14, -70}, {26, -48}, {-4, -84}, {-6, -48}}, prop.detail, 6, prop.accent);
 }
 
-void drawPine(const Pen& pen, const Prop& prop)
-{
+void drawPine(const Pen& pen, const Prop& prop) {
     pen.shape(Path::rect(-7, -16, 14, 16), kBark);
     Path tree;
     int tiers = prop.detail;
@@ -50,13 +46,13 @@ void drawPine(const Pen& pen, const Prop& prop)
         float top = -100 + i * 70.0f / tiers;
         float bottom = top + 130.0f / tiers + 8;
         float half = 18 + 22.0f * (i + 1) / tiers;
-        tree.add(Path::polygon({{0, top}, {half, std::min(bottom, -14.0f)}, {-half, std::min(bottom, -14.0f)}}));
+        tree.add(
+            Path::polygon({{0, top}, {half, std::min(bottom, -14.0f)}, {-half, std::min(bottom, -14.0f)}}));
     }
     pen.shaded(tree, prop.main, {-5, 0});
 }
 
-void drawBush(const Pen& pen, const Prop& prop)
-{
+void drawBush(const Pen& pen, const Prop& prop) {
     Path bush = Path::roundedRect(-66, -34, 132, 34, 14);
     bush.add(Path::circle({-40, -36}, 26));
     bush.add(Path::circle({-4, -52}, 32));
@@ -65,8 +61,7 @@ void drawBush(const Pen& pen, const Prop& prop)
     dots(pen, {{-40, -40}, {10, -60}, {36, -32}, {-14, -22}, {-8, -54}}, prop.detail, 6.5f, prop.accent);
 }
 
-void drawFlower(const Pen& pen, const Prop& prop)
-{
+void drawFlower(const Pen& pen, const Prop& prop) {
     pen.bar(quadPoints({0, 0}, {4, -30}, {0, -62}, 10), kStem, 5);
     pen.shape(leaf({1, -20}, -0.6f, 26, 9), kStem);
     Vec2 c{0, -72};
@@ -79,8 +74,7 @@ void drawFlower(const Pen& pen, const Prop& prop)
     pen.shape(Path::circle(c, 9), prop.accent);
 }
 
-void drawTulip(const Pen& pen, const Prop& prop)
-{
+void drawTulip(const Pen& pen, const Prop& prop) {
     pen.bar(quadPoints({0, 0}, {-3, -30}, {0, -62}, 10), kStem, 5);
     pen.shape(leaf({0, -8}, -1.0f, 38, 10), kStem);
     Path cup;
@@ -89,8 +83,7 @@ void drawTulip(const Pen& pen, const Prop& prop)
     pen.shaded(cup, prop.main, {-4, -3});
 }
 
-void drawMushroom(const Pen& pen, const Prop& prop)
-{
+void drawMushroom(const Pen& pen, const Prop& prop) {
     Path stem;
     stem.moveTo({-14, 0}).quadTo({-16, -30}, {-11, -46}).lineTo({11, -46}).quadTo({16, -30}, {14, 0}).close();
     pen.shaded(stem, Colour::hex(0xFFF1D6), {-4, 0});
@@ -103,8 +96,7 @@ void drawMushroom(const Pen& pen, const Prop& prop)
     }
 }
 
-void drawRock(const Pen& pen, const Prop& prop)
-{
+void drawRock(const Pen& pen, const Prop& prop) {
     Path rock;
     rock.moveTo({-70, 0}).quadTo({-76, -50}, {-30, -70}).quadTo({10, -96}, {44, -64});
     rock.quadTo({76, -40}, {70, 0}).close();
@@ -113,8 +105,7 @@ void drawRock(const Pen& pen, const Prop& prop)
     pen.fill(Path::ellipse({-30, -20}, 12, 6), shadeOf(prop.main));
 }
 
-void drawPalm(const Pen& pen, const Prop& prop)
-{
+void drawPalm(const Pen& pen, const Prop& prop) {
     std::vector<Vec2> trunk = quadPoints({0, 0}, {-4, -40}, {18, -74}, 12);
     pen.bar(trunk, kBark, 11);
     for (std::size_t i = 2; i + 1 < trunk.size(); i += 3) {
@@ -129,8 +120,7 @@ void drawPalm(const Pen& pen, const Prop& prop)
     dots(pen, {{12, -70}, {24, -68}, {18, -62}}, prop.detail, 6, Colour::hex(0x7A4E2D));
 }
 
-void drawLog(const Pen& pen, const Prop& prop)
-{
+void drawLog(const Pen& pen, const Prop& prop) {
     pen.shaded(Path::roundedRect(-100, -48, 180, 48, 14), prop.main, {0, -5});
     pen.mark({{-70, -36}, {-20, -36}});
     pen.mark({{-40, -16}, {30, -16}});
@@ -139,8 +129,7 @@ void drawLog(const Pen& pen, const Prop& prop)
     pen.mark(arcPoints({80, -24}, 9, 0, 2 * kPi, 20), true);
 }
 
-void drawSeaweed(const Pen& pen, const Prop& prop)
-{
+void drawSeaweed(const Pen& pen, const Prop& prop) {
     for (int i = 0; i < prop.detail; ++i) {
         float x = (i - (prop.detail - 1) * 0.5f) * 14;
         float height = 100 - std::abs(x) * 1.2f;
@@ -153,11 +142,12 @@ void drawSeaweed(const Pen& pen, const Prop& prop)
     }
 }
 
-void drawCoral(const Pen& pen, const Prop& prop)
-{
-    const std::vector<std::vector<Vec2>> all = {
-        {{0, 0}, {0, -50}, {-6, -80}}, {{0, -40}, {-26, -58}, {-32, -80}}, {{0, -30}, {26, -48}, {30, -74}},
-        {{-26, -58}, {-44, -62}, {-50, -72}}, {{26, -48}, {44, -54}, {48, -66}}};
+void drawCoral(const Pen& pen, const Prop& prop) {
+    const std::vector<std::vector<Vec2>> all = {{{0, 0}, {0, -50}, {-6, -80}},
+                                                {{0, -40}, {-26, -58}, {-32, -80}},
+                                                {{0, -30}, {26, -48}, {30, -74}},
+                                                {{-26, -58}, {-44, -62}, {-50, -72}},
+                                                {{26, -48}, {44, -54}, {48, -66}}};
     std::vector<std::vector<Vec2>> branches(all.begin(), all.begin() + prop.detail);
     pen.bars(branches, prop.main, 13);
     for (const std::vector<Vec2>& branch : branches) {
@@ -165,4 +155,4 @@ void drawCoral(const Pen& pen, const Prop& prop)
     }
 }
 
-} // namespace sd::assets
+}  // namespace sd::assets

@@ -10,8 +10,7 @@ namespace {
 
 // The left part of a circle of radius r at c with a circle of radius r2, moved right by `offset`,
 // taken out of it.
-Path crescent(Vec2 c, float r, float r2, float offset)
-{
+Path crescent(Vec2 c, float r, float r2, float offset) {
     float x = (offset * offset + r * r - r2 * r2) / (2 * offset);
     float h = std::sqrt(std::max(0.0f, r * r - x * x));
     float outer = std::atan2(h, x);
@@ -23,10 +22,9 @@ Path crescent(Vec2 c, float r, float r2, float offset)
     return Path::polygon(points);
 }
 
-} // namespace
+}  // namespace
 
-void drawCloud(const Pen& pen, const Prop& prop)
-{
+void drawCloud(const Pen& pen, const Prop& prop) {
     Path cloud = Path::roundedRect(-80, -42, 160, 42, 21);
     cloud.add(Path::circle({-46, -40}, 30));
     cloud.add(Path::circle({-6, -58}, 40));
@@ -35,13 +33,13 @@ void drawCloud(const Pen& pen, const Prop& prop)
     pen.gleam({-14, -74}, 14, 7, -0.3f);
 }
 
-void drawSun(const Pen& pen, const Prop& prop)
-{
+void drawSun(const Pen& pen, const Prop& prop) {
     Vec2 c{0, -50};
     Path rays;
     for (int i = 0; i < prop.detail; ++i) {
         float angle = 2 * kPi * i / prop.detail;
-        rays.add(Path::polygon({c + polar(30, angle - 0.16f), c + polar(50, angle), c + polar(30, angle + 0.16f)}));
+        rays.add(Path::polygon(
+            {c + polar(30, angle - 0.16f), c + polar(50, angle), c + polar(30, angle + 0.16f)}));
     }
     pen.shape(rays, prop.accent);
     pen.shaded(Path::circle(c, 33), prop.main);
@@ -52,8 +50,7 @@ void drawSun(const Pen& pen, const Prop& prop)
     pen.fill(Path::circle({20, -42}, 5), Colour::hex(0xFF9F80, 0.7f));
 }
 
-void drawMoon(const Pen& pen, const Prop& prop)
-{
+void drawMoon(const Pen& pen, const Prop& prop) {
     Path moon = crescent({0, -50}, 48, 40, 30);
     pen.shaded(moon, prop.main, {-4, -4});
     pen.mark(arcPoints({-24, -56}, 6, 0.3f, kPi - 0.3f, 8));
@@ -62,15 +59,13 @@ void drawMoon(const Pen& pen, const Prop& prop)
     pen.fill(Path::circle({-36, -28}, 3), shadeOf(prop.main));
 }
 
-void drawStar(const Pen& pen, const Prop& prop)
-{
+void drawStar(const Pen& pen, const Prop& prop) {
     Path star = Path::star({0, -50}, 50, 24, prop.detail);
     pen.shaded(star, prop.main, {-3, -4});
     pen.gleam({-10, -62}, 6, 4);
 }
 
-void drawBird(const Pen& pen, const Prop& prop)
-{
+void drawBird(const Pen& pen, const Prop& prop) {
     Path tail = Path::polygon({{-34, -42}, {-62, -58}, {-58, -34}});
     pen.shape(tail, prop.accent);
     Path body = Path::ellipse({-6, -36}, 36, 28);
@@ -85,8 +80,7 @@ void drawBird(const Pen& pen, const Prop& prop)
     pen.bar({{4, -9}, {4, 0}}, Colour::hex(0xF6A623), 5);
 }
 
-void drawButterfly(const Pen& pen, const Prop& prop)
-{
+void drawButterfly(const Pen& pen, const Prop& prop) {
     Path wings;
     wings.add(Path::ellipse({-26, -64}, 26, 30, 0.5f));
     wings.add(Path::ellipse({26, -64}, 26, 30, -0.5f));
@@ -103,8 +97,7 @@ void drawButterfly(const Pen& pen, const Prop& prop)
     pen.shape(Path::ellipse({0, -46}, 7, 38), Colour::hex(0x4A3B5C));
 }
 
-void drawUfo(const Pen& pen, const Prop& prop)
-{
+void drawUfo(const Pen& pen, const Prop& prop) {
     pen.shape(Path::ellipse({0, -56}, 30, 32), Colour::hex(0xBFEFFF, 0.9f));
     pen.gleam({-10, -68}, 8, 12, 0.3f);
     pen.fill(Path::circle({0, -58}, 10), Colour::hex(0x7BD389));
@@ -118,25 +111,26 @@ void drawUfo(const Pen& pen, const Prop& prop)
     pen.fill(Path::polygon({{-20, -22}, {20, -22}, {40, 0}, {-40, 0}}), Colour::hex(0xFFF3B0, 0.45f));
 }
 
-void drawBalloon(const Pen& pen, const Prop& prop)
-{
+void drawBalloon(const Pen& pen, const Prop& prop) {
     pen.mark(quadPoints({0, -30}, {-12, -14}, {4, 0}, 12));
     // A knot broad enough to keep its colour between its outlines when drawn small.
     pen.shape(Path::polygon({{0, -36}, {-10, -24}, {10, -24}}), prop.main);
     Path balloon;
-    balloon.moveTo({0, -34}).cubicTo({-40, -40}, {-34, -100}, {0, -100}).cubicTo({34, -100}, {40, -40}, {0, -34});
+    balloon.moveTo({0, -34})
+        .cubicTo({-40, -40}, {-34, -100}, {0, -100})
+        .cubicTo({34, -100}, {40, -40}, {0, -34});
     balloon.close();
     pen.shaded(balloon, prop.main, {-6, -4});
     pen.gleam({-12, -80}, 6, 11, 0.4f);
 }
 
-void drawKite(const Pen& pen, const Prop& prop)
-{
+void drawKite(const Pen& pen, const Prop& prop) {
     std::vector<Vec2> tail = quadPoints({0, -24}, {-30, -10}, {-10, 0}, 16);
     pen.mark(tail);
     for (int i = 1; i <= prop.detail; ++i) {
         Vec2 p = tail[i * 15 / (prop.detail + 1)];
-        pen.shape(Path::polygon({p + Vec2{-7, -5}, p + Vec2{7, 5}, p + Vec2{7, -5}, p + Vec2{-7, 5}}), prop.accent);
+        pen.shape(Path::polygon({p + Vec2{-7, -5}, p + Vec2{7, 5}, p + Vec2{7, -5}, p + Vec2{-7, 5}}),
+                  prop.accent);
     }
     Path kite = Path::polygon({{0, -100}, {30, -64}, {0, -24}, {-30, -64}});
     pen.shape(kite, prop.main);
@@ -146,4 +140,4 @@ void drawKite(const Pen& pen, const Prop& prop)
     pen.mark({{-28, -64}, {28, -64}});
 }
 
-} // namespace sd::assets
+}  // namespace sd::assets

@@ -14,8 +14,7 @@ const Colour kLitWindow = Colour::hex(0xFFE08A);
 const Colour kWood = Colour::hex(0x9C6B45);
 const Colour kMetal = Colour::hex(0x8D99AE);
 
-void window(const Pen& pen, float x, float y, float w, float h, Colour glass)
-{
+void window(const Pen& pen, float x, float y, float w, float h, Colour glass) {
     pen.shape(Path::roundedRect(x, y, w, h, 3), glass);
     pen.mark({{x + w * 0.5f, y + 2}, {x + w * 0.5f, y + h - 2}});
     pen.mark({{x + 2, y + h * 0.5f}, {x + w - 2, y + h * 0.5f}});
@@ -23,8 +22,7 @@ void window(const Pen& pen, float x, float y, float w, float h, Colour glass)
 
 // Window k of a tower's grid is lit when its bit in a fixed scramble of `lit` says so; one more lit
 // window changes exactly one pane.
-bool windowLit(int k, int lit)
-{
+bool windowLit(int k, int lit) {
     static const int order[12] = {4, 9, 1, 6, 11, 2, 7, 0, 10, 5, 3, 8};
     for (int i = 0; i < lit && i < 12; ++i) {
         if (order[i] == k) {
@@ -34,10 +32,9 @@ bool windowLit(int k, int lit)
     return false;
 }
 
-} // namespace
+}  // namespace
 
-void drawHouse(const Pen& pen, const Prop& prop)
-{
+void drawHouse(const Pen& pen, const Prop& prop) {
     pen.shape(Path::rect(18, -96, 12, 30), Colour::hex(0xB5655A));
     pen.shaded(Path::rect(-40, -62, 80, 62), prop.main, {-6, 0});
     Path roof = Path::polygon({{-48, -58}, {0, -100}, {48, -58}});
@@ -54,8 +51,7 @@ void drawHouse(const Pen& pen, const Prop& prop)
     }
 }
 
-void drawTower(const Pen& pen, const Prop& prop)
-{
+void drawTower(const Pen& pen, const Prop& prop) {
     pen.shape(Path::rect(-6, -100, 4, 10), kMetal);
     pen.shaded(Path::rect(-22, -92, 44, 92), prop.main, {-6, 0});
     pen.shape(Path::rect(-25, -94, 50, 8), prop.accent);
@@ -67,16 +63,14 @@ void drawTower(const Pen& pen, const Prop& prop)
     pen.shape(Path::rect(-7, -14, 14, 14), prop.accent);
 }
 
-void drawLamp(const Pen& pen, const Prop& prop)
-{
+void drawLamp(const Pen& pen, const Prop& prop) {
     pen.fill(Path::circle({14, -82}, 22), Colour::hex(0xFFF3B0, 0.35f));
     pen.bar({{0, 0}, {0, -88}, {4, -96}, {14, -96}}, prop.main, 6);
     pen.shape(Path::polygon({{6, -92}, {22, -92}, {18, -78}, {10, -78}}), prop.accent);
     pen.shape(Path::roundedRect(-8, -8, 16, 8, 3), prop.main);
 }
 
-void drawMailbox(const Pen& pen, const Prop& prop)
-{
+void drawMailbox(const Pen& pen, const Prop& prop) {
     pen.shaded(Path::rect(-5, -50, 10, 50), kWood, {-2, 0});
     Path box;
     box.moveTo({-28, -44}).lineTo({-28, -76}).quadTo({-28, -92}, {-8, -92}).lineTo({20, -92});
@@ -87,11 +81,14 @@ void drawMailbox(const Pen& pen, const Prop& prop)
     pen.shape(Path::roundedRect(-20, -80, 20, 12, 3), darker(prop.main, 0.4f));
 }
 
-void drawCar(const Pen& pen, const Prop& prop)
-{
+void drawCar(const Pen& pen, const Prop& prop) {
     Path body;
     body.moveTo({-84, -16}).lineTo({-84, -40}).quadTo({-84, -50}, {-70, -52}).lineTo({-44, -54});
-    body.lineTo({-26, -84}).lineTo({30, -84}).lineTo({50, -54}).lineTo({76, -50}).quadTo({88, -48}, {88, -34});
+    body.lineTo({-26, -84})
+        .lineTo({30, -84})
+        .lineTo({50, -54})
+        .lineTo({76, -50})
+        .quadTo({88, -48}, {88, -34});
     body.lineTo({88, -16}).close();
     pen.shaded(body, prop.main, {-4, -5});
     // Broad bands of the body around the windows, so that the car still reads when drawn small.
@@ -105,8 +102,7 @@ void drawCar(const Pen& pen, const Prop& prop)
     }
 }
 
-void drawBirdhouse(const Pen& pen, const Prop& prop)
-{
+void drawBirdhouse(const Pen& pen, const Prop& prop) {
     pen.shaded(Path::rect(-5, -50, 10, 50), kWood, {-2, 0});
     pen.shaded(Path::rect(-22, -82, 44, 34), prop.main, {-4, 0});
     pen.shaded(Path::polygon({{-30, -76}, {0, -100}, {30, -76}}), prop.accent, {-3, -2});
@@ -114,8 +110,7 @@ void drawBirdhouse(const Pen& pen, const Prop& prop)
     pen.bar({{0, -54}, {0, -50}}, kWood, 6);
 }
 
-void drawWateringCan(const Pen& pen, const Prop& prop)
-{
+void drawWateringCan(const Pen& pen, const Prop& prop) {
     pen.bar({{24, -30}, {66, -66}}, prop.main, 9);
     pen.shape(Path::polygon({{60, -74}, {76, -78}, {74, -58}}), prop.accent);
     pen.bar(arcPoints({-10, -64}, 24, kPi, 2 * kPi, 16), shadeOf(prop.main), 8);
@@ -124,8 +119,7 @@ void drawWateringCan(const Pen& pen, const Prop& prop)
     pen.fillWithin(body, Path::rect(-40, -40, 60, 10), prop.accent);
 }
 
-void drawSailboat(const Pen& pen, const Prop& prop)
-{
+void drawSailboat(const Pen& pen, const Prop& prop) {
     pen.bar({{0, -22}, {0, -98}}, kWood, 4);
     Path sail = Path::polygon({{4, -96}, {44, -30}, {4, -30}});
     pen.shape(sail, kWhite);
@@ -135,20 +129,27 @@ void drawSailboat(const Pen& pen, const Prop& prop)
     pen.shape(Path::polygon({{-4, -90}, {-32, -34}, {-4, -34}}), lightOf(prop.accent));
     pen.shape(Path::polygon({{0, -98}, {-16, -92}, {0, -86}}), Colour::hex(0xE9724C));
     Path hull;
-    hull.moveTo({-56, -26}).lineTo({60, -26}).quadTo({50, 0}, {30, 0}).lineTo({-36, 0}).quadTo({-50, 0}, {-56, -26});
+    hull.moveTo({-56, -26})
+        .lineTo({60, -26})
+        .quadTo({50, 0}, {30, 0})
+        .lineTo({-36, 0})
+        .quadTo({-50, 0}, {-56, -26});
     hull.close();
     pen.shaded(hull, prop.main, {-4, -4});
 }
 
-void drawChest(const Pen& pen, const Prop& prop)
-{
+void drawChest(const Pen& pen, const Prop& prop) {
     const Colour gold = Colour::hex(0xFFC857);
     for (int i = 0; i < prop.detail; ++i) {
         pen.shape(Path::ellipse({-30 + i * 20.0f, -68 - (i % 2) * 6.0f}, 10, 6), gold);
     }
     pen.shaded(Path::rect(-60, -60, 120, 60), prop.main, {-6, 0});
     Path lid;
-    lid.moveTo({-64, -56}).quadTo({-64, -88}, {-30, -88}).lineTo({30, -88}).quadTo({64, -88}, {64, -56}).close();
+    lid.moveTo({-64, -56})
+        .quadTo({-64, -88}, {-30, -88})
+        .lineTo({30, -88})
+        .quadTo({64, -88}, {64, -56})
+        .close();
     pen.shaded(lid, lightOf(prop.main), {-4, -3});
     for (float x : {-40.0f, 40.0f}) {
         pen.shape(Path::rect(x - 6, -88, 12, 88), prop.accent);
@@ -157,8 +158,7 @@ void drawChest(const Pen& pen, const Prop& prop)
     pen.fill(Path::circle({0, -56}, 3), pen.ink());
 }
 
-void drawShell(const Pen& pen, const Prop& prop)
-{
+void drawShell(const Pen& pen, const Prop& prop) {
     Path fan;
     fan.moveTo({-12, 0});
     for (int i = 0; i <= 16; ++i) {
@@ -174,8 +174,7 @@ void drawShell(const Pen& pen, const Prop& prop)
     pen.shape(Path::roundedRect(-14, -10, 28, 10, 4), prop.accent);
 }
 
-void drawBubbles(const Pen& pen, const Prop& prop)
-{
+void drawBubbles(const Pen& pen, const Prop& prop) {
     const Vec2 spots[5] = {{0, -22}, {-12, -52}, {10, -74}, {-4, -92}, {14, -40}};
     const float radii[5] = {20, 14, 11, 8, 9};
     for (int i = 0; i < prop.detail; ++i) {
@@ -184,4 +183,4 @@ void drawBubbles(const Pen& pen, const Prop& prop)
     }
 }
 
-} // namespace sd::assets
+}  // namespace sd::assets

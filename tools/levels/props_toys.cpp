@@ -7,8 +7,7 @@
 
 namespace sd::assets {
 
-void drawUmbrella(const Pen& pen, const Prop& prop)
-{
+void drawUmbrella(const Pen& pen, const Prop& prop) {
     pen.bar({{0, -70}, {0, -4}, {8, 2}}, Colour::hex(0xF4F1EA), 5);
     Path canopy;
     canopy.moveTo({-70, -56}).cubicTo({-66, -104}, {66, -104}, {70, -56}).close();
@@ -23,8 +22,7 @@ void drawUmbrella(const Pen& pen, const Prop& prop)
     pen.shape(Path::circle({0, -96}, 5), prop.accent);
 }
 
-void drawBall(const Pen& pen, const Prop& prop)
-{
+void drawBall(const Pen& pen, const Prop& prop) {
     Vec2 c{0, -50};
     Path ball = Path::circle(c, 50);
     pen.shape(ball, kWhite);
@@ -37,8 +35,7 @@ void drawBall(const Pen& pen, const Prop& prop)
     pen.gleam({-20, -74}, 10, 6);
 }
 
-void drawSandcastle(const Pen& pen, const Prop& prop)
-{
+void drawSandcastle(const Pen& pen, const Prop& prop) {
     const Colour sand = prop.main;
     auto tower = [&](float x, float w, float h) {
         Path t = Path::rect(x - w * 0.5f, -h, w, h);
@@ -60,8 +57,7 @@ void drawSandcastle(const Pen& pen, const Prop& prop)
     pen.shape(Path::polygon({{2, -102}, {20, -96}, {2, -90}}), prop.accent);
 }
 
-void drawBucket(const Pen& pen, const Prop& prop)
-{
+void drawBucket(const Pen& pen, const Prop& prop) {
     pen.bar({{44, 0}, {60, -70}}, Colour::hex(0x8A5A3B), 5);
     pen.shape(Path::roundedRect(52, -96, 20, 30, 8), prop.accent);
     pen.mark(arcPoints({0, -64}, 30, kPi, 2 * kPi, 16));
@@ -70,8 +66,7 @@ void drawBucket(const Pen& pen, const Prop& prop)
     pen.fillWithin(bucket, Path::rect(-40, -44, 80, 10), prop.accent);
 }
 
-void drawBlocks(const Pen& pen, const Prop& prop)
-{
+void drawBlocks(const Pen& pen, const Prop& prop) {
     const Colour colours[3] = {prop.main, prop.accent, Colour::hex(0x4CC9A6)};
     const Vec2 spots[4] = {{-19, 0}, {19, 0}, {0, -34}, {0, -68}};
     for (int i = 0; i < prop.detail; ++i) {
@@ -82,8 +77,7 @@ void drawBlocks(const Pen& pen, const Prop& prop)
     }
 }
 
-void drawTeddy(const Pen& pen, const Prop& prop)
-{
+void drawTeddy(const Pen& pen, const Prop& prop) {
     Path bear = Path::ellipse({0, -30}, 30, 30);
     bear.add(Path::circle({-30, -10}, 12));
     bear.add(Path::circle({30, -10}, 12));
@@ -105,8 +99,7 @@ void drawTeddy(const Pen& pen, const Prop& prop)
     }
 }
 
-void drawRocket(const Pen& pen, const Prop& prop)
-{
+void drawRocket(const Pen& pen, const Prop& prop) {
     pen.fill(Path::ellipse({0, -2}, 10, 14), Colour::hex(0xFFB347));
     pen.shape(Path::polygon({{-20, -40}, {-36, -8}, {-20, -14}}), prop.accent);
     pen.shape(Path::polygon({{20, -40}, {36, -8}, {20, -14}}), prop.accent);
@@ -120,8 +113,7 @@ void drawRocket(const Pen& pen, const Prop& prop)
     }
 }
 
-void drawDrum(const Pen& pen, const Prop& prop)
-{
+void drawDrum(const Pen& pen, const Prop& prop) {
     pen.bar({{-40, -80}, {-8, -62}}, Colour::hex(0xE8C07D), 5);
     pen.bar({{40, -84}, {10, -64}}, Colour::hex(0xE8C07D), 5);
     Path side = Path::roundedRect(-46, -60, 92, 60, 10);
@@ -136,4 +128,4 @@ void drawDrum(const Pen& pen, const Prop& prop)
     pen.shape(Path::rect(-46, -8, 92, 8), prop.accent);
 }
 
-} // namespace sd::assets
+}  // namespace sd::assets

@@ -59,4 +59,4 @@ void paintHills(Painter& painter, Random& random, float baseY, float bottomY, fl
 // Soft scenery outline: the picture's ink, faded toward the colour it surrounds.
 Colour softInk(Colour ink, Colour fill);
 
-} // namespace sd::assets
+}  // namespace sd::assets

@@ -3,8 +3,7 @@
 
 namespace sd::assets {
 
-const std::vector<Theme>& themes()
-{
+const std::vector<Theme>& themes() {
     // Neighbouring levels never share a theme, and outdoor and indoor pictures alternate.
     static const std::vector<Theme> all = {gardenTheme(), seaTheme(),  villageTheme(), kitchenTheme(),
                                            forestTheme(), cityTheme(), beachTheme(),   toyRoomTheme(),
@@ -12,4 +11,4 @@ const std::vector<Theme>& themes()
     return all;
 }
 
-} // namespace sd::assets
+}  // namespace sd::assets

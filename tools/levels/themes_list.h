@@ -18,4 +18,4 @@ Theme pondTheme();
 Theme starryTheme();
 Theme teaTheme();
 
-} // namespace sd::assets
+}  // namespace sd::assets

@@ -4,19 +4,18 @@
 
 namespace sd::assets {
 
-void paintSky(Painter& painter, Colour top, Colour bottom, float toY)
-{
+void paintSky(Painter& painter, Colour top, Colour bottom, float toY) {
     painter.fill(Path::rect(0, 0, kPictureWidth, toY), Paint::linear({0, 0}, top, {0, toY}, bottom));
 }
 
 void paintHills(Painter& painter, Random& random, float baseY, float bottomY, float amplitude, Colour colour,
-                Colour ink)
-{
+                Colour ink) {
     std::vector<Vec2> points;
     float phase = random.range(0, 2 * kPi);
     float wave = random.range(0.006f, 0.01f);
     for (int x = -20; x <= kPictureWidth + 20; x += 10) {
-        float y = baseY - amplitude * (0.6f * std::sin(x * wave + phase) + 0.4f * std::sin(x * wave * 2.3f + phase * 1.7f));
+        float y = baseY - amplitude * (0.6f * std::sin(x * wave + phase) +
+                                       0.4f * std::sin(x * wave * 2.3f + phase * 1.7f));
         points.push_back({static_cast<float>(x), y});
     }
     points.push_back({kPictureWidth + 20.0f, bottomY + 20});
@@ -24,9 +23,6 @@ void paintHills(Painter& painter, Random& random, float baseY, float bottomY, fl
     painter.outlined(Path::polygon(points), colour, softInk(ink, colour), 3);
 }
 
-Colour softInk(Colour ink, Colour fill)
-{
-    return mix(ink, fill, 0.45f);
-}
+Colour softInk(Colour ink, Colour fill) { return mix(ink, fill, 0.45f); }
 
-} // namespace sd::assets
+}  // namespace sd::assets

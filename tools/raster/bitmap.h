@@ -12,11 +12,10 @@ struct Bitmap {
     int channels = 0;
     std::vector<std::uint8_t> bytes;
 
-    const std::uint8_t* pixel(int x, int y) const
-    {
+    const std::uint8_t* pixel(int x, int y) const {
         return &bytes[(static_cast<std::size_t>(y) * width + x) * channels];
     }
     std::uint8_t* pixel(int x, int y) { return &bytes[(static_cast<std::size_t>(y) * width + x) * channels]; }
 };
 
-} // namespace sd::assets
+}  // namespace sd::assets

@@ -28,8 +28,7 @@ struct Affine {
 
     static Affine translate(Vec2 t) { return {1, 0, 0, 1, t.x, t.y}; }
     static Affine scale(float sx, float sy) { return {sx, 0, 0, sy, 0, 0}; }
-    static Affine rotate(float angle)
-    {
+    static Affine rotate(float angle) {
         float cs = std::cos(angle), sn = std::sin(angle);
         return {cs, sn, -sn, cs, 0, 0};
     }
@@ -39,9 +38,8 @@ struct Affine {
 };
 
 // this * other: applies `other` first.
-inline Affine operator*(const Affine& m, const Affine& n)
-{
-    return {m.a * n.a + m.c * n.b, m.b * n.a + m.d * n.b, m.a * n.c + m.c * n.d,
+inline Affine operator*(const Affine& m, const Affine& n) {
+    return {m.a * n.a + m.c * n.b, m.b * n.a + m.d * n.b,          m.a * n.c + m.c * n.d,
             m.b * n.c + m.d * n.d, m.a * n.tx + m.c * n.ty + m.tx, m.b * n.tx + m.d * n.ty + m.ty};
 }
 
@@ -52,15 +50,13 @@ struct Bounds {
     float maxY = std::numeric_limits<float>::lowest();
 
     bool empty() const { return minX > maxX; }
-    void add(Vec2 p)
-    {
+    void add(Vec2 p) {
         minX = std::min(minX, p.x);
         minY = std::min(minY, p.y);
         maxX = std::max(maxX, p.x);
         maxY = std::max(maxY, p.y);
     }
-    void add(const Bounds& other)
-    {
+    void add(const Bounds& other) {
         if (other.empty()) {
             return;
         }
@@ -72,4 +68,4 @@ struct Bounds {
     float height() const { return maxY - minY; }
 };
 
-} // namespace sd::assets
+}  // namespace sd::assets

@@ -7,20 +7,16 @@ namespace sd::assets {
 
 namespace {
 
-std::uint8_t toByte(float v)
-{
+std::uint8_t toByte(float v) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
-} // namespace
+}  // namespace
 
 Image::Image(int width, int height)
-    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height * 4, 0.0f)
-{
-}
+    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height * 4, 0.0f) {}
 
-Colour Image::at(int x, int y) const
-{
+Colour Image::at(int x, int y) const {
     const float* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
     if (p[3] <= 0.0f) {
         return {0, 0, 0, 0};
@@ -28,8 +24,7 @@ Colour Image::at(int x, int y) const
     return {p[0] / p[3], p[1] / p[3], p[2] / p[3], p[3]};
 }
 
-std::vector<std::uint8_t> Image::rgba8() const
-{
+std::vector<std::uint8_t> Image::rgba8() const {
     std::vector<std::uint8_t> bytes;
     bytes.reserve(static_cast<std::size_t>(width_) * height_ * 4);
     for (int y = 0; y < height_; ++y) {
@@ -45,8 +40,7 @@ std::vector<std::uint8_t> Image::rgba8() const
     return bytes;
 }
 
-std::vector<std::uint8_t> Image::rgb8() const
-{
+std::vector<std::uint8_t> Image::rgb8() const {
     std::vector<std::uint8_t> bytes;
     bytes.reserve(static_cast<std::size_t>(width_) * height_ * 3);
     for (int y = 0; y < height_; ++y) {
@@ -58,4 +52,4 @@ std::vector<std::uint8_t> Image::rgb8() const
     return bytes;
 }
 
-} // namespace sd::assets
+}  // namespace sd::assets

@@ -18,8 +18,7 @@ public:
     int height() const { return height_; }
 
     // Blends `c` over the pixel with the given coverage (0 to 1).
-    void blend(int x, int y, Colour c, float coverage)
-    {
+    void blend(int x, int y, Colour c, float coverage) {
         float* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
         float a = c.a * coverage;
         float keep = 1.0f - a;
@@ -29,8 +28,7 @@ public:
         p[3] = a + p[3] * keep;
     }
     // Whether the pixel holds exactly the same value as the same pixel of `other`.
-    bool sameAt(const Image& other, int x, int y) const
-    {
+    bool sameAt(const Image& other, int x, int y) const {
         std::size_t i = (static_cast<std::size_t>(y) * width_ + x) * 4;
         return std::equal(&pixels_[i], &pixels_[i] + 4, &other.pixels_[i]);
     }
@@ -47,4 +45,4 @@ private:
     std::vector<float> pixels_;
 };
 
-} // namespace sd::assets
+}  // namespace sd::assets

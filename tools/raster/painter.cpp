@@ -8,8 +8,7 @@ namespace sd::assets {
 
 namespace {
 
-Colour paintAt(const Paint& paint, float x, float y)
-{
+Colour paintAt(const Paint& paint, float x, float y) {
     if (paint.kind == Paint::Kind::Solid) {
         return paint.from;
     }
@@ -20,8 +19,7 @@ Colour paintAt(const Paint& paint, float x, float y)
 }
 
 // A closed outline around each contour, `width` wide and centred on the edge.
-Path outlineOf(const Path& pixelPath, float width)
-{
+Path outlineOf(const Path& pixelPath, float width) {
     Path strokes;
     for (const Contour& c : pixelPath.contours()) {
         strokes.add(Path::strokeOf(c, width, true));
@@ -29,10 +27,9 @@ Path outlineOf(const Path& pixelPath, float width)
     return strokes;
 }
 
-} // namespace
+}  // namespace
 
-Paint Paint::linear(Vec2 start, Colour from, Vec2 end, Colour to)
-{
+Paint Paint::linear(Vec2 start, Colour from, Vec2 end, Colour to) {
     Paint p(from);
     p.kind = Kind::Linear;
     p.to = to;
@@ -45,21 +42,18 @@ Painter::Painter(Image& target) : target_(&target), width_(target.width()), heig
 
 Painter::Painter(int width, int height) : width_(width), height_(height) {}
 
-Paint Painter::toPixels(const Paint& paint) const
-{
+Paint Painter::toPixels(const Paint& paint) const {
     Paint p = paint;
     p.start = transform_.apply(paint.start);
     p.end = transform_.apply(paint.end);
     return p;
 }
 
-void Painter::fill(const Path& path, const Paint& paint)
-{
+void Painter::fill(const Path& path, const Paint& paint) {
     fillPixels(path.transformed(transform_), toPixels(paint));
 }
 
-void Painter::outlined(const Path& path, const Paint& paint, Colour line, float width)
-{
+void Painter::outlined(const Path& path, const Paint& paint, Colour line, float width) {
     Path pixelPath = path.transformed(transform_);
     Path behind = pixelPath;
     behind.add(outlineOf(pixelPath, width * 2));
@@ -67,8 +61,7 @@ void Painter::outlined(const Path& path, const Paint& paint, Colour line, float 
     fillPixels(pixelPath, toPixels(paint));
 }
 
-void Painter::stroke(const std::vector<Vec2>& points, Colour colour, float width, bool closed)
-{
+void Painter::stroke(const std::vector<Vec2>& points, Colour colour, float width, bool closed) {
     std::vector<Vec2> pixelPoints;
     for (const Vec2& p : points) {
         pixelPoints.push_back(transform_.apply(p));
@@ -77,14 +70,12 @@ void Painter::stroke(const std::vector<Vec2>& points, Colour colour, float width
 }
 
 void Painter::outlinedStroke(const std::vector<Vec2>& points, Colour colour, Colour line, float width,
-                             float outline)
-{
+                             float outline) {
     stroke(points, line, width + outline * 2);
     stroke(points, colour, width);
 }
 
-void Painter::setClip(const Path& path)
-{
+void Painter::setClip(const Path& path) {
     Path pixelPath = path.transformed(transform_);
     Bounds b = pixelPath.bounds();
     Clip clip;
@@ -106,13 +97,9 @@ void Painter::setClip(const Path& path)
     clip_ = std::move(clip);
 }
 
-void Painter::clearClip()
-{
-    clip_.reset();
-}
+void Painter::clearClip() { clip_.reset(); }
 
-float Painter::clipAt(int x, int y) const
-{
+float Painter::clipAt(int x, int y) const {
     const Clip& c = *clip_;
     if (x < c.x0 || y < c.y0 || x >= c.x0 + c.w || y >= c.y0 + c.h) {
         return 0.0f;
@@ -120,8 +107,7 @@ float Painter::clipAt(int x, int y) const
     return c.coverage[static_cast<std::size_t>(y - c.y0) * c.w + (x - c.x0)];
 }
 
-void Painter::fillPixels(const Path& pixelPath, const Paint& pixelPaint)
-{
+void Painter::fillPixels(const Path& pixelPath, const Paint& pixelPaint) {
     Bounds b = pixelPath.bounds();
     if (clip_) {
         // What the clip hides is not touched, so a clipped detail does not widen an object's bounds.
@@ -150,4 +136,4 @@ void Painter::fillPixels(const Path& pixelPath, const Paint& pixelPaint)
     });
 }
 
-} // namespace sd::assets
+}  // namespace sd::assets

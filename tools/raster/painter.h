@@ -18,10 +18,10 @@ struct Paint {
     Kind kind = Kind::Solid;
     Colour from;
     Colour to;
-    Vec2 start; // where a gradient is `from`
-    Vec2 end;   // where it has become `to`
+    Vec2 start;  // where a gradient is `from`
+    Vec2 end;    // where it has become `to`
 
-    Paint(Colour c) : from(c), to(c) {} // NOLINT: a colour is the common case of a paint
+    Paint(Colour c) : from(c), to(c) {}  // NOLINT: a colour is the common case of a paint
     static Paint linear(Vec2 start, Colour from, Vec2 end, Colour to);
 };
 
@@ -69,4 +69,4 @@ private:
     std::optional<Clip> clip_;
 };
 
-} // namespace sd::assets
+}  // namespace sd::assets

@@ -6,8 +6,7 @@ namespace sd::assets {
 
 namespace {
 
-float signedArea(const Contour& c)
-{
+float signedArea(const Contour& c) {
     float area = 0;
     for (std::size_t i = 0; i < c.size(); ++i) {
         const Vec2& p = c[i];
@@ -18,34 +17,29 @@ float signedArea(const Contour& c)
 }
 
 // Enough segments that the chord error stays well under a tenth of a pixel.
-int segmentsForRadius(float radius)
-{
+int segmentsForRadius(float radius) {
     return std::clamp(static_cast<int>(std::ceil(std::sqrt(std::max(radius, 1.0f)) * 7.0f)), 16, 240);
 }
 
-int segmentsForCurve(Vec2 a, Vec2 b, Vec2 c)
-{
+int segmentsForCurve(Vec2 a, Vec2 b, Vec2 c) {
     float span = length(b - a) + length(c - b);
     return std::clamp(static_cast<int>(span / 4.0f), 6, 64);
 }
 
-} // namespace
+}  // namespace
 
-Path& Path::moveTo(Vec2 p)
-{
+Path& Path::moveTo(Vec2 p) {
     finish();
     open_.push_back(p);
     return *this;
 }
 
-Path& Path::lineTo(Vec2 p)
-{
+Path& Path::lineTo(Vec2 p) {
     open_.push_back(p);
     return *this;
 }
 
-Path& Path::quadTo(Vec2 control, Vec2 end)
-{
+Path& Path::quadTo(Vec2 control, Vec2 end) {
     Vec2 start = open_.empty() ? control : open_.back();
     int steps = segmentsForCurve(start, control, end);
     for (int i = 1; i <= steps; ++i) {
@@ -55,8 +49,7 @@ Path& Path::quadTo(Vec2 control, Vec2 end)
     return *this;
 }
 
-Path& Path::cubicTo(Vec2 control1, Vec2 control2, Vec2 end)
-{
+Path& Path::cubicTo(Vec2 control1, Vec2 control2, Vec2 end) {
     Vec2 start = open_.empty() ? control1 : open_.back();
     int steps = segmentsForCurve(start, control1, control2) + segmentsForCurve(control1, control2, end);
     for (int i = 1; i <= steps; ++i) {
@@ -67,14 +60,12 @@ Path& Path::cubicTo(Vec2 control1, Vec2 control2, Vec2 end)
     return *this;
 }
 
-Path& Path::close()
-{
+Path& Path::close() {
     finish();
     return *this;
 }
 
-void Path::finish()
-{
+void Path::finish() {
     if (open_.size() >= 3) {
         if (signedArea(open_) < 0) {
             std::reverse(open_.begin(), open_.end());
@@ -84,15 +75,13 @@ void Path::finish()
     open_.clear();
 }
 
-Path& Path::add(const Path& other)
-{
+Path& Path::add(const Path& other) {
     finish();
     contours_.insert(contours_.end(), other.contours_.begin(), other.contours_.end());
     return *this;
 }
 
-Path& Path::addHole(const Path& other)
-{
+Path& Path::addHole(const Path& other) {
     finish();
     for (Contour c : other.contours_) {
         std::reverse(c.begin(), c.end());
@@ -101,28 +90,27 @@ Path& Path::addHole(const Path& other)
     return *this;
 }
 
-Path Path::polygon(const std::vector<Vec2>& points)
-{
+Path Path::polygon(const std::vector<Vec2>& points) {
     Path path;
     path.open_ = points;
     return path.close();
 }
 
-Path Path::rect(float x, float y, float w, float h)
-{
+Path Path::rect(float x, float y, float w, float h) {
     return polygon({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}});
 }
 
-Path Path::roundedRect(float x, float y, float w, float h, float radius)
-{
+Path Path::roundedRect(float x, float y, float w, float h, float radius) {
     radius = std::min({radius, w * 0.5f, h * 0.5f});
     if (radius <= 0) {
         return rect(x, y, w, h);
     }
     Path path;
     int steps = std::max(4, segmentsForRadius(radius) / 4);
-    const Vec2 centres[4] = {{x + w - radius, y + radius}, {x + w - radius, y + h - radius},
-                             {x + radius, y + h - radius}, {x + radius, y + radius}};
+    const Vec2 centres[4] = {{x + w - radius, y + radius},
+                             {x + w - radius, y + h - radius},
+                             {x + radius, y + h - radius},
+                             {x + radius, y + radius}};
     for (int corner = 0; corner < 4; ++corner) {
         float start = -kPi * 0.5f + corner * kPi * 0.5f;
         for (int i = 0; i <= steps; ++i) {
@@ -132,13 +120,9 @@ Path Path::roundedRect(float x, float y, float w, float h, float radius)
     return path.close();
 }
 
-Path Path::circle(Vec2 centre, float radius)
-{
-    return ellipse(centre, radius, radius);
-}
+Path Path::circle(Vec2 centre, float radius) { return ellipse(centre, radius, radius); }
 
-Path Path::ellipse(Vec2 centre, float rx, float ry, float rotation)
-{
+Path Path::ellipse(Vec2 centre, float rx, float ry, float rotation) {
     Path path;
     int steps = segmentsForRadius(std::max(rx, ry));
     Affine turn = Affine::rotate(rotation);
@@ -149,14 +133,12 @@ Path Path::ellipse(Vec2 centre, float rx, float ry, float rotation)
     return path.close();
 }
 
-Path Path::ring(Vec2 centre, float outerRadius, float innerRadius)
-{
+Path Path::ring(Vec2 centre, float outerRadius, float innerRadius) {
     Path path = circle(centre, outerRadius);
     return path.addHole(circle(centre, innerRadius));
 }
 
-Path Path::star(Vec2 centre, float outerRadius, float innerRadius, int points, float rotation)
-{
+Path Path::star(Vec2 centre, float outerRadius, float innerRadius, int points, float rotation) {
     std::vector<Vec2> corners;
     for (int i = 0; i < points * 2; ++i) {
         float radius = i % 2 == 0 ? outerRadius : innerRadius;
@@ -165,8 +147,7 @@ Path Path::star(Vec2 centre, float outerRadius, float innerRadius, int points, f
     return polygon(corners);
 }
 
-Path Path::strokeOf(const std::vector<Vec2>& points, float width, bool closed)
-{
+Path Path::strokeOf(const std::vector<Vec2>& points, float width, bool closed) {
     Path path;
     float half = width * 0.5f;
     std::size_t count = points.size();
@@ -188,8 +169,7 @@ Path Path::strokeOf(const std::vector<Vec2>& points, float width, bool closed)
     return path;
 }
 
-Path Path::transformed(const Affine& m) const
-{
+Path Path::transformed(const Affine& m) const {
     // A mirroring transform turns every contour round; turn them back so that the result still
     // unites with paths built directly in picture space.
     bool mirrors = m.a * m.d - m.b * m.c < 0;
@@ -208,8 +188,7 @@ Path Path::transformed(const Affine& m) const
     return out;
 }
 
-Bounds Path::bounds() const
-{
+Bounds Path::bounds() const {
     Bounds b;
     for (const Contour& c : contours_) {
         for (const Vec2& p : c) {
@@ -219,8 +198,7 @@ Bounds Path::bounds() const
     return b;
 }
 
-std::vector<Vec2> quadPoints(Vec2 from, Vec2 control, Vec2 to, int steps)
-{
+std::vector<Vec2> quadPoints(Vec2 from, Vec2 control, Vec2 to, int steps) {
     std::vector<Vec2> points;
     for (int i = 0; i <= steps; ++i) {
         float t = static_cast<float>(i) / steps;
@@ -229,8 +207,7 @@ std::vector<Vec2> quadPoints(Vec2 from, Vec2 control, Vec2 to, int steps)
     return points;
 }
 
-std::vector<Vec2> arcPoints(Vec2 centre, float radius, float a0, float a1, int steps)
-{
+std::vector<Vec2> arcPoints(Vec2 centre, float radius, float a0, float a1, int steps) {
     std::vector<Vec2> points;
     for (int i = 0; i <= steps; ++i) {
         points.push_back(centre + polar(radius, a0 + (a1 - a0) * i / steps));
@@ -238,4 +215,4 @@ std::vector<Vec2> arcPoints(Vec2 centre, float radius, float a0, float a1, int s
     return points;
 }
 
-} // namespace sd::assets
+}  // namespace sd::assets

@@ -51,4 +51,4 @@ std::vector<Vec2> quadPoints(Vec2 from, Vec2 control, Vec2 to, int steps = 16);
 // Points along a circular arc from angle a0 to a1.
 std::vector<Vec2> arcPoints(Vec2 centre, float radius, float a0, float a1, int steps = 24);
 
-} // namespace sd::assets
+}  // namespace sd::assets

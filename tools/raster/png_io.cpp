@@ -9,12 +9,11 @@ namespace {
 
 // zlib's deflate makes the level pictures a sixth smaller than stb's own, and each level's pair is
 // downloaded when it is played. Hands back memory from malloc, as stb frees it.
-unsigned char* deflateWithZlib(unsigned char* data, int length, int* outLength, int /*quality*/)
-{
+unsigned char* deflateWithZlib(unsigned char* data, int length, int* outLength, int /*quality*/) {
     uLongf size = compressBound(static_cast<uLong>(length));
     auto* out = static_cast<unsigned char*>(std::malloc(size));
-    bool packed = out != nullptr &&
-                  compress2(out, &size, data, static_cast<uLong>(length), Z_BEST_COMPRESSION) == Z_OK;
+    bool packed =
+        out != nullptr && compress2(out, &size, data, static_cast<uLong>(length), Z_BEST_COMPRESSION) == Z_OK;
     if (!packed) {
         std::free(out);
         return nullptr;
@@ -23,7 +22,7 @@ unsigned char* deflateWithZlib(unsigned char* data, int length, int* outLength, 
     return out;
 }
 
-} // namespace
+}  // namespace
 
 #define STBIW_ZLIB_COMPRESS deflateWithZlib
 #define STB_IMAGE_STATIC
@@ -48,8 +47,7 @@ unsigned char* deflateWithZlib(unsigned char* data, int length, int* outLength, 
 
 namespace sd::assets {
 
-std::vector<std::uint8_t> encodePng(const Bitmap& bitmap)
-{
+std::vector<std::uint8_t> encodePng(const Bitmap& bitmap) {
     int length = 0;
     unsigned char* png = stbi_write_png_to_mem(bitmap.bytes.data(), bitmap.width * bitmap.channels,
                                                bitmap.width, bitmap.height, bitmap.channels, &length);
@@ -61,20 +59,15 @@ std::vector<std::uint8_t> encodePng(const Bitmap& bitmap)
     return bytes;
 }
 
-bool writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes)
-{
+bool writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
     std::ofstream file(path, std::ios::binary);
     file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return !bytes.empty() && file.good();
 }
 
-bool writePng(const std::string& path, const Bitmap& bitmap)
-{
-    return writeFile(path, encodePng(bitmap));
-}
+bool writePng(const std::string& path, const Bitmap& bitmap) { return writeFile(path, encodePng(bitmap)); }
 
-std::optional<Bitmap> readPng(const std::string& path, int channels)
-{
+std::optional<Bitmap> readPng(const std::string& path, int channels) {
     int width = 0, height = 0, fileChannels = 0;
     stbi_uc* data = stbi_load(path.c_str(), &width, &height, &fileChannels, channels);
     if (data == nullptr) {
@@ -86,4 +79,4 @@ std::optional<Bitmap> readPng(const std::string& path, int channels)
     return bitmap;
 }
 
-} // namespace sd::assets
+}  // namespace sd::assets

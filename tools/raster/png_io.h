@@ -19,4 +19,4 @@ bool writePng(const std::string& path, const Bitmap& bitmap);
 // Reads a PNG, converted to `channels` bytes a pixel; nothing if the file is missing or unreadable.
 std::optional<Bitmap> readPng(const std::string& path, int channels);
 
-} // namespace sd::assets
+}  // namespace sd::assets

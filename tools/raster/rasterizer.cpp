@@ -10,9 +10,9 @@ namespace {
 constexpr int kSubScanlines = 8;
 
 struct Edge {
-    float y0, y1; // y0 < y1
-    float x0;     // x at y0
-    float slope;  // dx / dy
+    float y0, y1;  // y0 < y1
+    float x0;      // x at y0
+    float slope;   // dx / dy
     int winding;
 };
 
@@ -21,8 +21,7 @@ struct Crossing {
     int winding;
 };
 
-std::vector<Edge> edgesOf(const Path& path)
-{
+std::vector<Edge> edgesOf(const Path& path) {
     std::vector<Edge> edges;
     for (const Contour& c : path.contours()) {
         for (std::size_t i = 0; i < c.size(); ++i) {
@@ -43,8 +42,7 @@ std::vector<Edge> edgesOf(const Path& path)
 }
 
 // Adds `weight` times the covered length of [xa, xb) to each pixel, cells relative to the row start.
-void addSpan(float xa, float xb, float weight, std::vector<float>& partial, std::vector<float>& runs)
-{
+void addSpan(float xa, float xb, float weight, std::vector<float>& partial, std::vector<float>& runs) {
     int ia = static_cast<int>(std::floor(xa));
     int ib = static_cast<int>(std::floor(xb));
     if (ia == ib) {
@@ -57,10 +55,9 @@ void addSpan(float xa, float xb, float weight, std::vector<float>& partial, std:
     partial[ib] += (xb - ib) * weight;
 }
 
-} // namespace
+}  // namespace
 
-void rasterize(const Path& path, int width, int height, const CoverageRow& row)
-{
+void rasterize(const Path& path, int width, int height, const CoverageRow& row) {
     Bounds b = path.bounds();
     if (b.empty()) {
         return;
@@ -127,4 +124,4 @@ void rasterize(const Path& path, int width, int height, const CoverageRow& row)
     }
 }
 
-} // namespace sd::assets
+}  // namespace sd::assets

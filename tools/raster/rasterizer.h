@@ -14,4 +14,4 @@ using CoverageRow = std::function<void(int y, int x0, int count, const float* co
 
 void rasterize(const Path& path, int width, int height, const CoverageRow& row);
 
-} // namespace sd::assets
+}  // namespace sd::assets

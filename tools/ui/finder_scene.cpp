@@ -10,8 +10,7 @@ constexpr float kCardW = 300;
 constexpr float kCardH = 230;
 
 // A tiny landscape on a card; the two cards differ in the colour of the sun, as in a level.
-void cardPicture(Painter& painter, Colour sun)
-{
+void cardPicture(Painter& painter, Colour sun) {
     Path inner = Path::roundedRect(-kCardW * 0.5f + 16, -kCardH * 0.5f + 16, kCardW - 32, kCardH - 32, 10);
     painter.setClip(inner);
     painter.fill(inner, Paint::linear({0, -100}, Colour::hex(0x8FD3F4), {0, 60}, Colour::hex(0xE6F7FF)));
@@ -28,31 +27,28 @@ void cardPicture(Painter& painter, Colour sun)
     painter.clearClip();
 }
 
-void card(Painter& painter, const Affine& place, Vec2 at, float angle, Colour sun)
-{
+void card(Painter& painter, const Affine& place, Vec2 at, float angle, Colour sun) {
     painter.setTransform(place * Affine::translate(at) * Affine::rotate(angle));
     painter.outlined(Path::roundedRect(-kCardW * 0.5f, -kCardH * 0.5f, kCardW, kCardH, 22), kCream, kInk, 6);
     cardPicture(painter, sun);
 }
 
-void magnifier(Painter& painter, const Affine& place)
-{
+void magnifier(Painter& painter, const Affine& place) {
     painter.setTransform(place);
     Vec2 lens{40, -30};
     Path handle = Path::strokeOf({{120, 52}, {205, 135}}, 44, false);
     painter.outlined(handle, kCoral, kInk, 6);
     painter.fill(Path::strokeOf({{150, 82}, {200, 130}}, 30, false), darker(kCoral, 0.2f));
     painter.fill(Path::circle(lens, 100), kSky.withAlpha(0.35f));
-    painter.outlined(Path::ring(lens, 116, 96), Paint::linear({0, -146}, Colour::hex(0xFFE27A), {0, 86}, kYellow),
-                     kInk, 6);
+    painter.outlined(Path::ring(lens, 116, 96),
+                     Paint::linear({0, -146}, Colour::hex(0xFFE27A), {0, 86}, kYellow), kInk, 6);
     painter.fill(Path::ellipse(lens + Vec2{-44, -48}, 30, 14, -0.75f), kWhiteUi.withAlpha(0.75f));
     painter.fill(Path::circle(lens + Vec2{-12, -74}, 6), kWhiteUi.withAlpha(0.75f));
 }
 
-} // namespace
+}  // namespace
 
-void drawSparkle(Painter& painter, Vec2 centre, float radius, Colour colour)
-{
+void drawSparkle(Painter& painter, Vec2 centre, float radius, Colour colour) {
     std::vector<Vec2> points;
     for (int i = 0; i < 8; ++i) {
         points.push_back(centre + polar(i % 2 == 0 ? radius : radius * 0.3f, -kPi * 0.5f + kPi * i / 4));
@@ -60,8 +56,7 @@ void drawSparkle(Painter& painter, Vec2 centre, float radius, Colour colour)
     painter.outlined(Path::polygon(points), colour, kInk, 4);
 }
 
-void drawFinderScene(Painter& painter, Vec2 centre, float scale)
-{
+void drawFinderScene(Painter& painter, Vec2 centre, float scale) {
     Affine place = Affine::translate(centre) * Affine::scale(scale, scale);
     card(painter, place, {-100, 10}, -0.14f, kYellow);
     card(painter, place, {80, 50}, 0.12f, kCoral);
@@ -74,4 +69,4 @@ void drawFinderScene(Painter& painter, Vec2 centre, float scale)
     painter.setTransform(Affine{});
 }
 
-} // namespace sd::assets::ui
+}  // namespace sd::assets::ui

@@ -12,4 +12,4 @@ void drawFinderScene(Painter& painter, Vec2 centre, float scale);
 // A four-pointed sparkle in the emblem's style.
 void drawSparkle(Painter& painter, Vec2 centre, float radius, Colour colour);
 
-} // namespace sd::assets::ui
+}  // namespace sd::assets::ui

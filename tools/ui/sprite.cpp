@@ -2,8 +2,7 @@
 
 namespace sd::assets::ui {
 
-std::vector<Sprite> allSprites()
-{
+std::vector<Sprite> allSprites() {
     std::vector<Sprite> sprites;
     addBackgrounds(sprites);
     addFrames(sprites);
@@ -15,4 +14,4 @@ std::vector<Sprite> allSprites()
     return sprites;
 }
 
-} // namespace sd::assets::ui
+}  // namespace sd::assets::ui

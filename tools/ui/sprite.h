@@ -14,7 +14,7 @@ namespace sd::assets::ui {
 struct Sprite {
     std::string name;
     Image image;
-    std::optional<std::array<int, 4>> border; // left, bottom, right, top in pixels
+    std::optional<std::array<int, 4>> border;  // left, bottom, right, top in pixels
 };
 
 // Every interface sprite, in a fixed order.
@@ -29,4 +29,4 @@ void addMarks(std::vector<Sprite>& sprites);
 void addEffects(std::vector<Sprite>& sprites);
 void addPictures(std::vector<Sprite>& sprites);
 
-} // namespace sd::assets::ui
+}  // namespace sd::assets::ui

@@ -12,8 +12,7 @@ constexpr Vec2 kButtonCentre{75, 70};
 constexpr float kButtonRadius = 62;
 
 // A round button; a mirrored icon serves the right arrow with the left one's drawing.
-Image roundButton(Colour body, void (*icon)(Painter&, Vec2), bool mirrorIcon = false)
-{
+Image roundButton(Colour body, void (*icon)(Painter&, Vec2), bool mirrorIcon = false) {
     Image image(150, 150);
     Painter painter(image);
     raisedDisc(painter, kButtonCentre, kButtonRadius, body, kRaised);
@@ -24,8 +23,7 @@ Image roundButton(Colour body, void (*icon)(Painter&, Vec2), bool mirrorIcon = f
     return image;
 }
 
-void bulb(Painter& painter, Vec2 c)
-{
+void bulb(Painter& painter, Vec2 c) {
     Path glass;
     glass.moveTo(c + Vec2{-12, 16}).cubicTo(c + Vec2{-36, -4}, c + Vec2{-26, -38}, c + Vec2{0, -38});
     glass.cubicTo(c + Vec2{26, -38}, c + Vec2{36, -4}, c + Vec2{12, 16}).close();
@@ -39,21 +37,18 @@ void bulb(Painter& painter, Vec2 c)
     painter.fill(Path::polygon({badge + Vec2{-6, -8}, badge + Vec2{9, 0}, badge + Vec2{-6, 8}}), kWhiteUi);
 }
 
-void pauseSign(Painter& painter, Vec2 c)
-{
+void pauseSign(Painter& painter, Vec2 c) {
     iconShape(painter, Path::roundedRect(c.x - 22, c.y - 26, 15, 52, 6));
     iconShape(painter, Path::roundedRect(c.x + 7, c.y - 26, 15, 52, 6));
 }
 
-void arrow(Painter& painter, Vec2 c)
-{
+void arrow(Painter& painter, Vec2 c) {
     Path shape = Path::polygon({c + Vec2{-28, 0}, c + Vec2{2, -28}, c + Vec2{2, -12}, c + Vec2{26, -12},
                                 c + Vec2{26, 12}, c + Vec2{2, 12}, c + Vec2{2, 28}});
     iconShape(painter, shape);
 }
 
-void gear(Painter& painter, Vec2 c)
-{
+void gear(Painter& painter, Vec2 c) {
     Path wheel = Path::circle(c, 26);
     for (int i = 0; i < 8; ++i) {
         float a = 2 * kPi * i / 8;
@@ -64,8 +59,7 @@ void gear(Painter& painter, Vec2 c)
     iconShape(painter, wheel);
 }
 
-void grid(Painter& painter, Vec2 c)
-{
+void grid(Painter& painter, Vec2 c) {
     for (int i = 0; i < 4; ++i) {
         float x = c.x + (i % 2 == 0 ? -26 : 4);
         float y = c.y + (i / 2 == 0 ? -26 : 4);
@@ -73,8 +67,7 @@ void grid(Painter& painter, Vec2 c)
     }
 }
 
-Image closeButton()
-{
+Image closeButton() {
     Image image(120, 120);
     Painter painter(image);
     Vec2 c{60, 56};
@@ -83,8 +76,7 @@ Image closeButton()
     return image;
 }
 
-Image tickCircle()
-{
+Image tickCircle() {
     Image image(110, 110);
     Painter painter(image);
     Vec2 c{55, 52};
@@ -93,8 +85,7 @@ Image tickCircle()
     return image;
 }
 
-Image emptySlot()
-{
+Image emptySlot() {
     Image image(110, 110);
     Painter painter(image);
     Vec2 c{55, 55};
@@ -108,8 +99,7 @@ Image emptySlot()
     return image;
 }
 
-Image tile(Colour body, Lift lift)
-{
+Image tile(Colour body, Lift lift) {
     Image image(280, 280);
     Painter painter(image);
     raisedRect(painter, 14, 10, 252, 244, 56, body, {lift.lip + 6, lift.sink});
@@ -118,8 +108,7 @@ Image tile(Colour body, Lift lift)
 
 // A grey tile with a small padlock in its upper corner: the level's number, which the game draws in
 // the middle of every tile, stays readable, and the lock says the level cannot be played yet.
-Image lockedTile()
-{
+Image lockedTile() {
     Image image = tile(Colour::hex(0xC5CBD5), kRaised);
     Painter painter(image);
     const float s = 0.62f;  // the padlock's size against a full-tile one
@@ -130,14 +119,14 @@ Image lockedTile()
     painter.clearClip();
     Path body = Path::roundedRect(c.x - 54 * s, c.y - 22 * s, 108 * s, 82 * s, 16 * s);
     painter.outlined(body, kYellow, kInk, 4);
-    painter.fill(Path::roundedRect(c.x - 44 * s, c.y - 14 * s, 88 * s, 12 * s, 6 * s), lighter(kYellow, 0.5f));
+    painter.fill(Path::roundedRect(c.x - 44 * s, c.y - 14 * s, 88 * s, 12 * s, 6 * s),
+                 lighter(kYellow, 0.5f));
     painter.fill(Path::circle(c + Vec2{0, 12 * s}, 10 * s), kInk);
     painter.fill(Path::roundedRect(c.x - 5 * s, c.y + 14 * s, 10 * s, 26 * s, 4 * s), kInk);
     return image;
 }
 
-Image pageDot(bool selected)
-{
+Image pageDot(bool selected) {
     Image image(48, 48);
     Painter painter(image);
     if (selected) {
@@ -149,10 +138,9 @@ Image pageDot(bool selected)
     return image;
 }
 
-} // namespace
+}  // namespace
 
-void addButtons(std::vector<Sprite>& sprites)
-{
+void addButtons(std::vector<Sprite>& sprites) {
     sprites.push_back({"checkbox", emptySlot(), {}});
     sprites.push_back({"check", tickCircle(), {}});
     sprites.push_back({"btn_hint", roundButton(kYellow, bulb), {}});
@@ -169,4 +157,4 @@ void addButtons(std::vector<Sprite>& sprites)
     sprites.push_back({"dot_off", pageDot(false), {}});
 }
 
-} // namespace sd::assets::ui
+}  // namespace sd::assets::ui

@@ -8,8 +8,7 @@ namespace sd::assets::ui {
 
 namespace {
 
-Image gradient(Colour top, Colour middle, Colour bottom)
-{
+Image gradient(Colour top, Colour middle, Colour bottom) {
     Image image(64, 512);
     Painter painter(image);
     painter.fill(Path::rect(0, 0, 64, 256), Paint::linear({0, 0}, top, {0, 256}, middle));
@@ -18,8 +17,7 @@ Image gradient(Colour top, Colour middle, Colour bottom)
 }
 
 // White with a subtle darker rim, heavier at the bottom, so that a tint keeps a soft edge.
-Image panel()
-{
+Image panel() {
     Image image(160, 160);
     Painter painter(image);
     painter.fill(Path::roundedRect(0, 0, 160, 160, 44), Colour::hex(0xD5DBE6));
@@ -27,8 +25,7 @@ Image panel()
     return image;
 }
 
-Image button(Lift lift)
-{
+Image button(Lift lift) {
     Image image(320, 140);
     Painter painter(image);
     float top = 3 + lift.sink;
@@ -38,8 +35,7 @@ Image button(Lift lift)
     return image;
 }
 
-Image pictureFrame()
-{
+Image pictureFrame() {
     Image image(200, 200);
     Painter painter(image);
     Path frame = Path::roundedRect(4, 4, 192, 192, 30);
@@ -51,8 +47,7 @@ Image pictureFrame()
     return image;
 }
 
-Image timerPill()
-{
+Image timerPill() {
     Image image(300, 110);
     Painter painter(image);
     painter.fill(Path::roundedRect(2, 2, 296, 106, 50), Colour::hex(0xD5DBE6));
@@ -60,16 +55,15 @@ Image timerPill()
     return image;
 }
 
-Image ribbon()
-{
+Image ribbon() {
     Image image(760, 200);
     Painter painter(image);
     const Colour tail = darker(kCoral, 0.18f);
     for (float side : {0.0f, 1.0f}) {
         float x0 = side == 0 ? 6 : 754;
         float dir = side == 0 ? 1 : -1;
-        Path end = Path::polygon({{x0, 56}, {x0 + dir * 84, 56}, {x0 + dir * 84, 188}, {x0, 188},
-                                  {x0 + dir * 26, 122}});
+        Path end = Path::polygon(
+            {{x0, 56}, {x0 + dir * 84, 56}, {x0 + dir * 84, 188}, {x0, 188}, {x0 + dir * 26, 122}});
         painter.outlined(end, tail, kInk, 5);
         painter.outlined(Path::polygon({{x0 + dir * 60, 150}, {x0 + dir * 84, 150}, {x0 + dir * 84, 174}}),
                          darker(kCoral, 0.4f), kInk, 4);
@@ -80,8 +74,7 @@ Image ribbon()
     return image;
 }
 
-Image progressTrack()
-{
+Image progressTrack() {
     Image image(720, 64);
     Painter painter(image);
     painter.outlined(Path::roundedRect(4, 4, 712, 56, 28), Colour::hex(0xE4DCCB), kInk, 4);
@@ -89,8 +82,7 @@ Image progressTrack()
     return image;
 }
 
-Image progressFill()
-{
+Image progressFill() {
     Image image(720, 64);
     Painter painter(image);
     Path bar = Path::roundedRect(9, 9, 702, 46, 23);
@@ -105,18 +97,20 @@ Image progressFill()
     return image;
 }
 
-} // namespace
+}  // namespace
 
-void addBackgrounds(std::vector<Sprite>& sprites)
-{
-    sprites.push_back({"bg_play", gradient(Colour::hex(0xA0D8F1), Colour::hex(0xD4EEF9), Colour::hex(0xFFF8E7)), {}});
-    sprites.push_back({"bg_menu", gradient(Colour::hex(0xFFC857), Colour::hex(0xFFB37A), Colour::hex(0xF48A76)), {}});
-    sprites.push_back({"bg_splash", gradient(Colour::hex(0x2B3A67), Colour::hex(0x3E5A9A), Colour::hex(0x4CC9A6)), {}});
-    sprites.push_back({"ad_card", gradient(Colour::hex(0x6C5CE7), Colour::hex(0x8E7CF0), Colour::hex(0xA0D8F1)), {}});
+void addBackgrounds(std::vector<Sprite>& sprites) {
+    sprites.push_back(
+        {"bg_play", gradient(Colour::hex(0xA0D8F1), Colour::hex(0xD4EEF9), Colour::hex(0xFFF8E7)), {}});
+    sprites.push_back(
+        {"bg_menu", gradient(Colour::hex(0xFFC857), Colour::hex(0xFFB37A), Colour::hex(0xF48A76)), {}});
+    sprites.push_back(
+        {"bg_splash", gradient(Colour::hex(0x2B3A67), Colour::hex(0x3E5A9A), Colour::hex(0x4CC9A6)), {}});
+    sprites.push_back(
+        {"ad_card", gradient(Colour::hex(0x6C5CE7), Colour::hex(0x8E7CF0), Colour::hex(0xA0D8F1)), {}});
 }
 
-void addFrames(std::vector<Sprite>& sprites)
-{
+void addFrames(std::vector<Sprite>& sprites) {
     sprites.push_back({"panel", panel(), std::array<int, 4>{56, 56, 56, 56}});
     sprites.push_back({"button", button(kRaised), std::array<int, 4>{60, 60, 60, 60}});
     sprites.push_back({"button_pressed", button(kPressed), std::array<int, 4>{60, 60, 60, 60}});
@@ -127,4 +121,4 @@ void addFrames(std::vector<Sprite>& sprites)
     sprites.push_back({"progress_fill", progressFill(), {}});
 }
 
-} // namespace sd::assets::ui
+}  // namespace sd::assets::ui

@@ -12,8 +12,7 @@ constexpr Colour kFound = Colour::hex(0x2FD27B);
 constexpr Colour kMissed = Colour::hex(0xFF9F1C);
 constexpr Colour kWrong = Colour::hex(0xE63946);
 
-Image foundMark()
-{
+Image foundMark() {
     Image image(160, 160);
     Painter painter(image);
     Vec2 c{80, 80};
@@ -24,8 +23,7 @@ Image foundMark()
 }
 
 // Twelve dashes round the ring: a missed difference must never look like a found one.
-Image missedMark()
-{
+Image missedMark() {
     Image image(160, 160);
     Painter painter(image);
     Vec2 c{80, 80};
@@ -42,13 +40,13 @@ Image missedMark()
     return image;
 }
 
-Image wrongSign()
-{
+Image wrongSign() {
     Image image(128, 128);
     Painter painter(image);
     std::vector<Vec2> down = {{30, 30}, {98, 98}};
     std::vector<Vec2> up = {{98, 30}, {30, 98}};
-    for (const auto& [colour, width] : {std::pair{kInk, 44.0f}, std::pair{kWhiteUi, 38.0f}, std::pair{kWrong, 22.0f}}) {
+    for (const auto& [colour, width] :
+         {std::pair{kInk, 44.0f}, std::pair{kWhiteUi, 38.0f}, std::pair{kWrong, 22.0f}}) {
         painter.stroke(down, colour, width);
         painter.stroke(up, colour, width);
     }
@@ -56,14 +54,14 @@ Image wrongSign()
     return image;
 }
 
-Image star(bool earned)
-{
+Image star(bool earned) {
     Image image(170, 170);
     Painter painter(image);
     Vec2 c{85, 90};
     Path shape = Path::star(c, 80, 38, 5);
     if (earned) {
-        painter.outlined(shape, Paint::linear({0, 15}, Colour::hex(0xFFE27A), {0, 160}, Colour::hex(0xFFB020)), kInk, 6);
+        painter.outlined(
+            shape, Paint::linear({0, 15}, Colour::hex(0xFFE27A), {0, 160}, Colour::hex(0xFFB020)), kInk, 6);
         painter.fill(Path::ellipse(c + Vec2{-16, -24}, 10, 16, 0.5f), kWhiteUi.withAlpha(0.6f));
     } else {
         painter.outlined(shape, Colour::hex(0xE1E5EC), Colour::hex(0x9AA3B2), 6);
@@ -73,8 +71,7 @@ Image star(bool earned)
 }
 
 // White with an alpha that fades smoothly from `core` to `radius`: glows and soft particles.
-Image softDisc(int size, float core, float radius)
-{
+Image softDisc(int size, float core, float radius) {
     Image image(size, size);
     float c = size * 0.5f;
     for (int y = 0; y < size; ++y) {
@@ -90,8 +87,7 @@ Image softDisc(int size, float core, float radius)
     return image;
 }
 
-Image sparkle()
-{
+Image sparkle() {
     Image image = softDisc(64, 0, 20);
     Painter painter(image);
     Vec2 c{32, 32};
@@ -104,18 +100,16 @@ Image sparkle()
     return image;
 }
 
-Image confetti()
-{
+Image confetti() {
     Image image(24, 16);
     Painter painter(image);
     painter.fill(Path::roundedRect(1, 1, 22, 14, 4), kWhiteUi);
     return image;
 }
 
-} // namespace
+}  // namespace
 
-void addMarks(std::vector<Sprite>& sprites)
-{
+void addMarks(std::vector<Sprite>& sprites) {
     sprites.push_back({"mark", foundMark(), {}});
     sprites.push_back({"missed", missedMark(), {}});
     sprites.push_back({"wrong", wrongSign(), {}});
@@ -123,12 +117,11 @@ void addMarks(std::vector<Sprite>& sprites)
     sprites.push_back({"star_off", star(false), {}});
 }
 
-void addEffects(std::vector<Sprite>& sprites)
-{
+void addEffects(std::vector<Sprite>& sprites) {
     sprites.push_back({"sparkle", sparkle(), {}});
     sprites.push_back({"glow", softDisc(128, 0, 63), {}});
     sprites.push_back({"confetti", confetti(), {}});
     sprites.push_back({"dot_particle", softDisc(32, 6, 15), {}});
 }
 
-} // namespace sd::assets::ui
+}  // namespace sd::assets::ui

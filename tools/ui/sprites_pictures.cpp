@@ -10,8 +10,7 @@ namespace sd::assets::ui {
 
 namespace {
 
-std::vector<Vec2> spiral(Vec2 c, float radius, float turns)
-{
+std::vector<Vec2> spiral(Vec2 c, float radius, float turns) {
     std::vector<Vec2> points;
     for (int i = 0; i <= 40; ++i) {
         float t = i / 40.0f;
@@ -21,8 +20,7 @@ std::vector<Vec2> spiral(Vec2 c, float radius, float turns)
 }
 
 // A sad alarm clock, dizzy from ringing: the time ran out.
-Image failedPicture()
-{
+Image failedPicture() {
     Image image(420, 300);
     Painter painter(image);
     Vec2 c{210, 164};
@@ -41,7 +39,9 @@ Image failedPicture()
     }
     painter.stroke(arcPoints(c + Vec2{0, 56}, 26, -kPi + 0.5f, -0.5f, 16), kInk, 6);
     Path drop;
-    drop.moveTo(c + Vec2{76, -66}).quadTo(c + Vec2{98, -36}, c + Vec2{86, -26}).quadTo(c + Vec2{70, -30}, c + Vec2{76, -66});
+    drop.moveTo(c + Vec2{76, -66})
+        .quadTo(c + Vec2{98, -36}, c + Vec2{86, -26})
+        .quadTo(c + Vec2{70, -30}, c + Vec2{76, -66});
     drop.close();
     painter.outlined(drop, kSky, kInk, 4);
     for (int i = 0; i < 3; ++i) {
@@ -52,20 +52,23 @@ Image failedPicture()
 }
 
 // A happy trophy among sparkles and confetti: the level is complete.
-Image completePicture()
-{
+Image completePicture() {
     Image image(520, 300);
     Painter painter(image);
     Vec2 c{260, 120};
     const Paint gold = Paint::linear({0, 20}, Colour::hex(0xFFE27A), {0, 230}, Colour::hex(0xF5A623));
     for (float side : {-1.0f, 1.0f}) {
-        painter.stroke(arcPoints(c + Vec2{side * 78, -34}, 34, side > 0 ? -1.6f : 1.55f, side > 0 ? 1.55f : 4.7f, 20),
-                       kInk, 26);
-        painter.stroke(arcPoints(c + Vec2{side * 78, -34}, 34, side > 0 ? -1.6f : 1.55f, side > 0 ? 1.55f : 4.7f, 20),
-                       Colour::hex(0xFFC83D), 14);
+        painter.stroke(
+            arcPoints(c + Vec2{side * 78, -34}, 34, side > 0 ? -1.6f : 1.55f, side > 0 ? 1.55f : 4.7f, 20),
+            kInk, 26);
+        painter.stroke(
+            arcPoints(c + Vec2{side * 78, -34}, 34, side > 0 ? -1.6f : 1.55f, side > 0 ? 1.55f : 4.7f, 20),
+            Colour::hex(0xFFC83D), 14);
     }
     Path cup;
-    cup.moveTo(c + Vec2{-92, -90}).lineTo(c + Vec2{92, -90}).cubicTo(c + Vec2{92, 20}, c + Vec2{40, 56}, c + Vec2{0, 56});
+    cup.moveTo(c + Vec2{-92, -90})
+        .lineTo(c + Vec2{92, -90})
+        .cubicTo(c + Vec2{92, 20}, c + Vec2{40, 56}, c + Vec2{0, 56});
     cup.cubicTo(c + Vec2{-40, 56}, c + Vec2{-92, 20}, c + Vec2{-92, -90}).close();
     painter.outlined(Path::rect(c.x - 16, c.y + 50, 32, 52), gold, kInk, 5);
     painter.outlined(Path::roundedRect(c.x - 74, c.y + 96, 148, 60, 12), kCoral, kInk, 5);
@@ -82,7 +85,8 @@ Image completePicture()
     drawSparkle(painter, {460, 220}, 20, kMint);
     drawSparkle(painter, {60, 220}, 18, kWhiteUi);
     const Colour bits[4] = {kCoral, kMint, kSky, kYellow};
-    const Vec2 spots[8] = {{40, 140}, {120, 30}, {150, 250}, {400, 28}, {480, 140}, {380, 250}, {30, 40}, {495, 270}};
+    const Vec2 spots[8] = {{40, 140},  {120, 30},  {150, 250}, {400, 28},
+                           {480, 140}, {380, 250}, {30, 40},   {495, 270}};
     for (int i = 0; i < 8; ++i) {
         painter.setTransform(Affine::translate(spots[i]) * Affine::rotate(i * 0.7f));
         painter.outlined(Path::roundedRect(-10, -6, 20, 12, 3), bits[i % 4], kInk, 3);
@@ -90,8 +94,7 @@ Image completePicture()
     return image;
 }
 
-Image titlePicture()
-{
+Image titlePicture() {
     Image image(900, 560);
     Painter painter(image);
     drawFinderScene(painter, {450, 205}, 1.05f);
@@ -99,12 +102,12 @@ Image titlePicture()
 }
 
 // A made-up app of the house: a smiling sun on a bright icon, with three rating stars.
-Image adLogo()
-{
+Image adLogo() {
     Image image(300, 300);
     Painter painter(image);
     Path icon = Path::roundedRect(50, 16, 200, 200, 48);
-    painter.outlined(icon, Paint::linear({0, 16}, Colour::hex(0x8E7CF0), {0, 216}, Colour::hex(0xF67E9B)), kInk, 6);
+    painter.outlined(icon, Paint::linear({0, 16}, Colour::hex(0x8E7CF0), {0, 216}, Colour::hex(0xF67E9B)),
+                     kInk, 6);
     Vec2 c{150, 116};
     Path rays;
     for (int i = 0; i < 10; ++i) {
@@ -122,8 +125,7 @@ Image adLogo()
     return image;
 }
 
-Image iconPicture()
-{
+Image iconPicture() {
     Image image(512, 512);
     Painter painter(image);
     Path square = Path::roundedRect(8, 8, 496, 496, 104);
@@ -135,10 +137,9 @@ Image iconPicture()
     return image;
 }
 
-} // namespace
+}  // namespace
 
-void addPictures(std::vector<Sprite>& sprites)
-{
+void addPictures(std::vector<Sprite>& sprites) {
     sprites.push_back({"failed", failedPicture(), {}});
     sprites.push_back({"complete", completePicture(), {}});
     sprites.push_back({"title", titlePicture(), {}});
@@ -146,4 +147,4 @@ void addPictures(std::vector<Sprite>& sprites)
     sprites.push_back({"icon", iconPicture(), {}});
 }
 
-} // namespace sd::assets::ui
+}  // namespace sd::assets::ui

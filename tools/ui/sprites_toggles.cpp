@@ -11,21 +11,18 @@ constexpr float kRadius = 92;
 constexpr Lift kToggleRaised{12, 0};
 constexpr Lift kTogglePressed{5, 7};
 
-void speaker(Painter& painter, Vec2 c)
-{
+void speaker(Painter& painter, Vec2 c) {
     Path body = Path::polygon({c + Vec2{-44, -14}, c + Vec2{-26, -14}, c + Vec2{0, -38}, c + Vec2{0, 38},
                                c + Vec2{-26, 14}, c + Vec2{-44, 14}});
     iconShape(painter, body);
 }
 
-void soundWaves(Painter& painter, Vec2 c)
-{
+void soundWaves(Painter& painter, Vec2 c) {
     iconLine(painter, arcPoints(c + Vec2{4, 0}, 18, -0.9f, 0.9f, 12), 8);
     iconLine(painter, arcPoints(c + Vec2{4, 0}, 36, -0.9f, 0.9f, 16), 8);
 }
 
-void note(Painter& painter, Vec2 c)
-{
+void note(Painter& painter, Vec2 c) {
     Path beam = Path::polygon({c + Vec2{-18, -40}, c + Vec2{30, -52}, c + Vec2{30, -36}, c + Vec2{-18, -24}});
     beam.add(Path::rect(c.x - 18, c.y - 36, 9, 62));
     beam.add(Path::rect(c.x + 21, c.y - 48, 9, 62));
@@ -35,8 +32,7 @@ void note(Painter& painter, Vec2 c)
 }
 
 // `iconShift` makes room for the cross of the off state, drawn at `crossAt` from the centre.
-Image toggle(void (*icon)(Painter&, Vec2), bool on, bool pressed, Vec2 iconShift, Vec2 crossAt)
-{
+Image toggle(void (*icon)(Painter&, Vec2), bool on, bool pressed, Vec2 iconShift, Vec2 crossAt) {
     Image image(220, 220);
     Painter painter(image);
     Lift lift = pressed ? kTogglePressed : kToggleRaised;
@@ -49,16 +45,14 @@ Image toggle(void (*icon)(Painter&, Vec2), bool on, bool pressed, Vec2 iconShift
     return image;
 }
 
-void speakerWithWaves(Painter& painter, Vec2 c)
-{
+void speakerWithWaves(Painter& painter, Vec2 c) {
     speaker(painter, c);
     soundWaves(painter, c);
 }
 
-} // namespace
+}  // namespace
 
-void addToggles(std::vector<Sprite>& sprites)
-{
+void addToggles(std::vector<Sprite>& sprites) {
     for (bool pressed : {false, true}) {
         std::string suffix = pressed ? "_pressed" : "";
         sprites.push_back({"sound_on" + suffix, toggle(speakerWithWaves, true, pressed, {4, 0}, {}), {}});
@@ -68,4 +62,4 @@ void addToggles(std::vector<Sprite>& sprites)
     }
 }
 
-} // namespace sd::assets::ui
+}  // namespace sd::assets::ui

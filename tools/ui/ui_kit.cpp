@@ -2,8 +2,7 @@
 
 namespace sd::assets::ui {
 
-void raisedDisc(Painter& painter, Vec2 c, float r, Colour body, Lift lift)
-{
+void raisedDisc(Painter& painter, Vec2 c, float r, Colour body, Lift lift) {
     Vec2 face = faceCentre(c, lift);
     Path lip = Path::circle(face + Vec2{0, lift.lip}, r);
     lip.add(Path::circle(face, r));
@@ -13,8 +12,7 @@ void raisedDisc(Painter& painter, Vec2 c, float r, Colour body, Lift lift)
                  kWhiteUi.withAlpha(0.5f));
 }
 
-void raisedRect(Painter& painter, float x, float y, float w, float h, float radius, Colour body, Lift lift)
-{
+void raisedRect(Painter& painter, float x, float y, float w, float h, float radius, Colour body, Lift lift) {
     float top = y + lift.sink;
     Path lip = Path::roundedRect(x, top, w, h + lift.lip, radius);
     painter.outlined(lip, lipOf(body), kInk, kOutline);
@@ -23,19 +21,14 @@ void raisedRect(Painter& painter, float x, float y, float w, float h, float radi
                  kWhiteUi.withAlpha(0.35f));
 }
 
-void iconShape(Painter& painter, const Path& path, Colour fill)
-{
-    painter.outlined(path, fill, kInk, 4);
-}
+void iconShape(Painter& painter, const Path& path, Colour fill) { painter.outlined(path, fill, kInk, 4); }
 
-void iconLine(Painter& painter, const std::vector<Vec2>& points, float width, Colour fill)
-{
+void iconLine(Painter& painter, const std::vector<Vec2>& points, float width, Colour fill) {
     painter.stroke(points, kInk, width + 8);
     painter.stroke(points, fill, width);
 }
 
-void iconCross(Painter& painter, Vec2 c, float size, float width)
-{
+void iconCross(Painter& painter, Vec2 c, float size, float width) {
     std::vector<Vec2> down = {c + Vec2{-size, -size}, c + Vec2{size, size}};
     std::vector<Vec2> up = {c + Vec2{size, -size}, c + Vec2{-size, size}};
     painter.stroke(down, kInk, width + 8);
@@ -44,4 +37,4 @@ void iconCross(Painter& painter, Vec2 c, float size, float width)
     painter.stroke(up, kWhiteUi, width);
 }
 
-} // namespace sd::assets::ui
+}  // namespace sd::assets::ui

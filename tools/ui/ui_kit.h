@@ -41,4 +41,4 @@ void iconCross(Painter& painter, Vec2 c, float size, float width);
 // The centre of a round button's face, which moves down when pressed.
 inline Vec2 faceCentre(Vec2 c, Lift lift) { return c + Vec2{0, lift.sink}; }
 
-} // namespace sd::assets::ui
+}  // namespace sd::assets::ui

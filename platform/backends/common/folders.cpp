@@ -9,7 +9,8 @@ std::string defaultContentDir() {
     std::error_code ec;
     std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (!ec) {
-        for (auto candidate : {exe.parent_path() / "content", exe.parent_path() / "../share/spotdiff/content"})
+        for (auto candidate :
+             {exe.parent_path() / "content", exe.parent_path() / "../share/spotdiff/content"})
             if (std::filesystem::exists(candidate / "build.json", ec))
                 return candidate.lexically_normal().string();
     }

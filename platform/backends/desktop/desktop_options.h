@@ -18,12 +18,12 @@ struct DesktopOptions {
     bool displayShape = false;     // --landscape: the shape of the display's free area instead
     bool fullscreen = false;
     bool mute = false;
-    std::string content;            // empty: the content folder found beside the binary
-    std::string dataDir;            // empty: the player's data directory
+    std::string content;  // empty: the content folder found beside the binary
+    std::string dataDir;  // empty: the player's data directory
     bool resetProgress = false;
     bool editor = false;
-    std::string sim;                // the notched phone the editor stands in, empty for none
-    int benchmarkFrames = 0;        // 0: play until the window closes
+    std::string sim;          // the notched phone the editor stands in, empty for none
+    int benchmarkFrames = 0;  // 0: play until the window closes
 };
 
 // The named phone and tablet shapes of --device, in pixels; an empty size for a name it does not know.

@@ -210,22 +210,32 @@ void DesktopLoop::frame(float deltaTime) {
 
 void DesktopLoop::handle(const SDL_Event& event) {
     switch (event.type) {
-    case SDL_QUIT: running_ = false; return;
-    case SDL_WINDOWEVENT:
-        switch (event.window.event) {
-        case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN: hidden_ = true; return;
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_SHOWN: hidden_ = false; return;
-        case SDL_WINDOWEVENT_DISPLAY_CHANGED: refreshRate_ = displayRefreshRate(); return;
-        default: return;
-        }
-    case SDL_KEYDOWN:
-        if (event.key.repeat) return;
-        if (event.key.keysym.sym == SDLK_ESCAPE) pressEscape(app_.world());
-        else if (event.key.keysym.sym == SDLK_F11) toggleFullscreen();
-        return;
-    default: pointer_.handle(event, drawableSize(), windowSize());
+        case SDL_QUIT:
+            running_ = false;
+            return;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                    hidden_ = true;
+                    return;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                    hidden_ = false;
+                    return;
+                case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+                    refreshRate_ = displayRefreshRate();
+                    return;
+                default:
+                    return;
+            }
+        case SDL_KEYDOWN:
+            if (event.key.repeat) return;
+            if (event.key.keysym.sym == SDLK_ESCAPE) pressEscape(app_.world());
+            else if (event.key.keysym.sym == SDLK_F11) toggleFullscreen();
+            return;
+        default:
+            pointer_.handle(event, drawableSize(), windowSize());
     }
 }
 

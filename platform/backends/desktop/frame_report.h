@@ -27,11 +27,11 @@ private:
 
     int frames_;
     int done_ = 0;
-    double started_ = 0;       // this thread's CPU seconds at the frame's start
-    double ownTotal_ = 0;      // over the line's frames
+    double started_ = 0;   // this thread's CPU seconds at the frame's start
+    double ownTotal_ = 0;  // over the line's frames
     double ownMax_ = 0;
-    double processStart_ = -1; // the process's CPU seconds at the line's start
-    double wallStart_ = 0;     // and the wall clock's
+    double processStart_ = -1;  // the process's CPU seconds at the line's start
+    double wallStart_ = 0;      // and the wall clock's
 };
 
 // The process's peak resident memory in megabytes, 0 when the system does not say.

@@ -20,33 +20,34 @@ Vec2 fromTouch(float x, float y, WindowSize drawable) {
 void PointerTracker::handle(const SDL_Event& e, WindowSize drawable, WindowSize window) {
     using Source = PointerLatch::Source;
     switch (e.type) {
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: {
-        // Touches also arrive as synthetic mouse events; the finger events below count them once.
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
-        Vec2 at = fromWindow(e.button.x, e.button.y, drawable, window);
-        if (e.type == SDL_MOUSEBUTTONDOWN) latch_.press(Source::Mouse, at);
-        else latch_.release(Source::Mouse, at);
-        return;
-    }
-    case SDL_MOUSEMOTION:
-        if (e.motion.which == SDL_TOUCH_MOUSEID) return;
-        latch_.move(Source::Mouse, fromWindow(e.motion.x, e.motion.y, drawable, window));
-        return;
-    case SDL_FINGERDOWN:
-        if (latch_.holder() != Source::None) return;
-        finger_ = e.tfinger.fingerId;
-        latch_.press(Source::Finger, fromTouch(e.tfinger.x, e.tfinger.y, drawable));
-        return;
-    case SDL_FINGERMOTION:
-    case SDL_FINGERUP: {
-        if (latch_.holder() != Source::Finger || e.tfinger.fingerId != finger_) return;
-        Vec2 at = fromTouch(e.tfinger.x, e.tfinger.y, drawable);
-        if (e.type == SDL_FINGERUP) latch_.release(Source::Finger, at);
-        else latch_.move(Source::Finger, at);
-        return;
-    }
-    default: return;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            // Touches also arrive as synthetic mouse events; the finger events below count them once.
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
+            Vec2 at = fromWindow(e.button.x, e.button.y, drawable, window);
+            if (e.type == SDL_MOUSEBUTTONDOWN) latch_.press(Source::Mouse, at);
+            else latch_.release(Source::Mouse, at);
+            return;
+        }
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) return;
+            latch_.move(Source::Mouse, fromWindow(e.motion.x, e.motion.y, drawable, window));
+            return;
+        case SDL_FINGERDOWN:
+            if (latch_.holder() != Source::None) return;
+            finger_ = e.tfinger.fingerId;
+            latch_.press(Source::Finger, fromTouch(e.tfinger.x, e.tfinger.y, drawable));
+            return;
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            if (latch_.holder() != Source::Finger || e.tfinger.fingerId != finger_) return;
+            Vec2 at = fromTouch(e.tfinger.x, e.tfinger.y, drawable);
+            if (e.type == SDL_FINGERUP) latch_.release(Source::Finger, at);
+            else latch_.move(Source::Finger, at);
+            return;
+        }
+        default:
+            return;
     }
 }
 

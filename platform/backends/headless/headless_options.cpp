@@ -33,8 +33,9 @@ bool readSize(const std::string& text, Screen& screen) {
 
 bool readSafeArea(const std::string& text, Rect& area) {
     auto values = readDecimals(text, ',', 4, 0, kLargestScreenSide);
-    if (values) area = {static_cast<float>((*values)[0]), static_cast<float>((*values)[1]),
-                        static_cast<float>((*values)[2]), static_cast<float>((*values)[3])};
+    if (values)
+        area = {static_cast<float>((*values)[0]), static_cast<float>((*values)[1]),
+                static_cast<float>((*values)[2]), static_cast<float>((*values)[3])};
     return values.has_value();
 }
 
@@ -84,9 +85,9 @@ int parseHeadlessOptions(const std::vector<std::string>& args, HeadlessOptions& 
     Screen& s = o.screen;
     if (!safeAreaGiven) s.safeArea = {0, 0, static_cast<float>(s.width), static_cast<float>(s.height)};
     else if (!liesWithin(s.safeArea, s))
-        return refuse("--safe-area", safeAreaText, "it must have a size and lie within the " +
-                                                         std::to_string(s.width) + "x" +
-                                                         std::to_string(s.height) + " screen");
+        return refuse("--safe-area", safeAreaText,
+                      "it must have a size and lie within the " + std::to_string(s.width) + "x" +
+                          std::to_string(s.height) + " screen");
     return -1;
 }
 

@@ -45,7 +45,8 @@ public:
     explicit Runner(const HeadlessOptions& options)
         : options_(options), dt_(1.0f / static_cast<float>(options.fps)) {}
 
-    int run(const std::vector<ScriptCommand>& commands, const std::function<void(ComponentRegistry&)>& registerGame);
+    int run(const std::vector<ScriptCommand>& commands,
+            const std::function<void(ComponentRegistry&)>& registerGame);
 
     void write(LogLevel level, std::string_view text) override {
         out(std::string(level == LogLevel::Info ? "info " : "error ") + std::string(text));
@@ -99,7 +100,8 @@ void Runner::runFrame(PointerState pointer) {
 // slow device: the hardest case for whatever tells a find from a miss.
 void Runner::tapAt(Vec2 p) { runFrame({false, true, true, p}); }
 
-int Runner::run(const std::vector<ScriptCommand>& commands, const std::function<void(ComponentRegistry&)>& registerGame) {
+int Runner::run(const std::vector<ScriptCommand>& commands,
+                const std::function<void(ComponentRegistry&)>& registerGame) {
     std::error_code ec;
     std::filesystem::create_directories(options_.dataDir, ec);
     AppConfig config;
@@ -122,114 +124,123 @@ int Runner::run(const std::vector<ScriptCommand>& commands, const std::function<
 bool Runner::execute(const ScriptCommand& c) {
     using K = ScriptCommand::Kind;
     World& world = app_->world();
-    bool needsStart = c.kind != K::Start && c.kind != K::Prefs && c.kind != K::PrefsDump && c.kind != K::AdsReady &&
-                      c.kind != K::AdsNext && c.kind != K::Dt;
+    bool needsStart = c.kind != K::Start && c.kind != K::Prefs && c.kind != K::PrefsDump &&
+                      c.kind != K::AdsReady && c.kind != K::AdsNext && c.kind != K::Dt;
     if (needsStart && !started_) return fail(c, "the game has not been started (use 'start' first)");
     switch (c.kind) {
-    case K::Start:
-        if (!app_->start()) return fail(c, "the first scene could not be loaded");
-        started_ = true;
-        runFrame();
-        return true;
-    case K::Wait: {
-        double end = time_ + c.numbers[0] - 1e-9;
-        while (time_ < end) runFrame({false, false, false, lastPointer_});
-        return true;
-    }
-    case K::Frames:
-        for (int i = 0; i < static_cast<int>(c.numbers[0]); ++i) runFrame();
-        return true;
-    case K::Dt: dt_ = c.numbers[0]; return true;
-    case K::Load:
-        world.loadScene(c.text);
-        runFrame();
-        return true;
-    case K::Tap: tapAt(toScreen(c.numbers[0], c.numbers[1])); return true;
-    case K::Press:
-        lastPointer_ = toScreen(c.numbers[0], c.numbers[1]);
-        runFrame({true, true, false, lastPointer_});
-        return true;
-    case K::Release:
-        lastPointer_ = toScreen(c.numbers[0], c.numbers[1]);
-        runFrame({false, false, true, lastPointer_});
-        return true;
-    case K::Drag: {
-        Vec2 a = toScreen(c.numbers[0], c.numbers[1]), b = toScreen(c.numbers[2], c.numbers[3]);
-        int steps = std::max(1, static_cast<int>(std::ceil(c.numbers[4] / dt_ - 1e-6)));
-        runFrame({true, true, false, a});
-        for (int i = 1; i < steps; ++i) runFrame({true, false, false, lerp(a, b, static_cast<float>(i) / steps)});
-        runFrame({false, false, true, b});
-        return true;
-    }
-    case K::TapObject: {
-        SceneObject* o = find(c.text);
-        if (!o || !o->rect()) return fail(c, "no object with a rectangle at '" + c.text + "'");
-        Rect r = o->rect()->screenRect();
-        tapAt({r.x + r.width / 2, r.y + r.height / 2});
-        return true;
-    }
-    case K::Call: {
-        auto dot = c.text.find('.');
-        std::string type = c.text.substr(0, dot), operation = c.text.substr(dot + 1);
-        Behaviour* target = world.findBehaviour(type);
-        if (!target) return fail(c, "no active behaviour " + type);
-        if (!target->call(operation, c.numbers.empty() ? 0 : static_cast<int>(c.numbers[0])))
-            return fail(c, type + " has no operation " + operation);
-        return true;
-    }
-    case K::AdsReady:
-        app_->simulatedAds()->overrideReady(c.text == "on");
-        return true;
-    case K::AdsNext:
-        app_->simulatedAds()->decideNextResult(c.text == "skipped" ? ShowResult::Skipped
-                                     : c.text == "failed" ? ShowResult::Failed
-                                                          : ShowResult::Finished);
-        return true;
-    case K::Prefs:
-        app_->prefs().setInt(c.text, static_cast<int>(c.numbers[0]));
-        app_->prefs().save();
-        return true;
-    case K::PrefsDump: {
-        nlohmann::json j = nlohmann::json::object();
-        for (auto& [key, value] : app_->prefs().entries()) j[key] = value;
-        out("prefs " + j.dump());
-        return true;
-    }
-    case K::Print: {
-        SceneObject* o = find(c.text);
-        if (!o) return fail(c, "no object at '" + c.text + "'");
-        out("print " + describeObject(*o).dump());
-        return true;
-    }
-    case K::Inspect: {
-        Component* found = nullptr;
-        world.forEachObject([&](SceneObject& o) {
-            for (auto& comp : o.components())
-                if (comp->typeName() == c.text) found = comp.get();
-            return found != nullptr;
-        });
-        if (!found) return fail(c, "no behaviour " + c.text);
-        out("inspect " + describeFields(*found).dump());
-        return true;
-    }
-    case K::Screenshot: {
-        Canvas8 canvas{options_.screen.width, options_.screen.height,
-                       std::vector<std::uint8_t>(static_cast<std::size_t>(options_.screen.width) * options_.screen.height * 4, 0)};
-        for (std::size_t i = 3; i < canvas.rgba.size(); i += 4) canvas.rgba[i] = 255;
-        rasterize(app_->drawList(), app_->resources().textures(), canvas);
-        std::string problem;
-        if (!writePng(c.text, canvas, &problem))
-            return fail(c, "cannot write the screenshot " + c.text + ": " + problem);
-        return true;
-    }
-    case K::Quit: return true;
+        case K::Start:
+            if (!app_->start()) return fail(c, "the first scene could not be loaded");
+            started_ = true;
+            runFrame();
+            return true;
+        case K::Wait: {
+            double end = time_ + c.numbers[0] - 1e-9;
+            while (time_ < end) runFrame({false, false, false, lastPointer_});
+            return true;
+        }
+        case K::Frames:
+            for (int i = 0; i < static_cast<int>(c.numbers[0]); ++i) runFrame();
+            return true;
+        case K::Dt:
+            dt_ = c.numbers[0];
+            return true;
+        case K::Load:
+            world.loadScene(c.text);
+            runFrame();
+            return true;
+        case K::Tap:
+            tapAt(toScreen(c.numbers[0], c.numbers[1]));
+            return true;
+        case K::Press:
+            lastPointer_ = toScreen(c.numbers[0], c.numbers[1]);
+            runFrame({true, true, false, lastPointer_});
+            return true;
+        case K::Release:
+            lastPointer_ = toScreen(c.numbers[0], c.numbers[1]);
+            runFrame({false, false, true, lastPointer_});
+            return true;
+        case K::Drag: {
+            Vec2 a = toScreen(c.numbers[0], c.numbers[1]), b = toScreen(c.numbers[2], c.numbers[3]);
+            int steps = std::max(1, static_cast<int>(std::ceil(c.numbers[4] / dt_ - 1e-6)));
+            runFrame({true, true, false, a});
+            for (int i = 1; i < steps; ++i)
+                runFrame({true, false, false, lerp(a, b, static_cast<float>(i) / steps)});
+            runFrame({false, false, true, b});
+            return true;
+        }
+        case K::TapObject: {
+            SceneObject* o = find(c.text);
+            if (!o || !o->rect()) return fail(c, "no object with a rectangle at '" + c.text + "'");
+            Rect r = o->rect()->screenRect();
+            tapAt({r.x + r.width / 2, r.y + r.height / 2});
+            return true;
+        }
+        case K::Call: {
+            auto dot = c.text.find('.');
+            std::string type = c.text.substr(0, dot), operation = c.text.substr(dot + 1);
+            Behaviour* target = world.findBehaviour(type);
+            if (!target) return fail(c, "no active behaviour " + type);
+            if (!target->call(operation, c.numbers.empty() ? 0 : static_cast<int>(c.numbers[0])))
+                return fail(c, type + " has no operation " + operation);
+            return true;
+        }
+        case K::AdsReady:
+            app_->simulatedAds()->overrideReady(c.text == "on");
+            return true;
+        case K::AdsNext:
+            app_->simulatedAds()->decideNextResult(c.text == "skipped"  ? ShowResult::Skipped
+                                                   : c.text == "failed" ? ShowResult::Failed
+                                                                        : ShowResult::Finished);
+            return true;
+        case K::Prefs:
+            app_->prefs().setInt(c.text, static_cast<int>(c.numbers[0]));
+            app_->prefs().save();
+            return true;
+        case K::PrefsDump: {
+            nlohmann::json j = nlohmann::json::object();
+            for (auto& [key, value] : app_->prefs().entries()) j[key] = value;
+            out("prefs " + j.dump());
+            return true;
+        }
+        case K::Print: {
+            SceneObject* o = find(c.text);
+            if (!o) return fail(c, "no object at '" + c.text + "'");
+            out("print " + describeObject(*o).dump());
+            return true;
+        }
+        case K::Inspect: {
+            Component* found = nullptr;
+            world.forEachObject([&](SceneObject& o) {
+                for (auto& comp : o.components())
+                    if (comp->typeName() == c.text) found = comp.get();
+                return found != nullptr;
+            });
+            if (!found) return fail(c, "no behaviour " + c.text);
+            out("inspect " + describeFields(*found).dump());
+            return true;
+        }
+        case K::Screenshot: {
+            Canvas8 canvas{
+                options_.screen.width, options_.screen.height,
+                std::vector<std::uint8_t>(
+                    static_cast<std::size_t>(options_.screen.width) * options_.screen.height * 4, 0)};
+            for (std::size_t i = 3; i < canvas.rgba.size(); i += 4) canvas.rgba[i] = 255;
+            rasterize(app_->drawList(), app_->resources().textures(), canvas);
+            std::string problem;
+            if (!writePng(c.text, canvas, &problem))
+                return fail(c, "cannot write the screenshot " + c.text + ": " + problem);
+            return true;
+        }
+        case K::Quit:
+            return true;
     }
     return true;
 }
 
 }  // namespace
 
-int runHeadless(const std::vector<std::string>& args, const std::function<void(ComponentRegistry&)>& registerGame) {
+int runHeadless(const std::vector<std::string>& args,
+                const std::function<void(ComponentRegistry&)>& registerGame) {
     HeadlessOptions options;
     options.content = defaultContentDir();
     options.dataDir = defaultDataDir();

@@ -15,6 +15,7 @@ class ComponentRegistry;
 // Runs with the command-line arguments that follow --headless; returns the exit status (0; 2 for a
 // bad option, an unreadable script or a bad script line, a path that finds nothing or a screenshot
 // that cannot be written; 1 when the game cannot start).
-int runHeadless(const std::vector<std::string>& args, const std::function<void(ComponentRegistry&)>& registerGame);
+int runHeadless(const std::vector<std::string>& args,
+                const std::function<void(ComponentRegistry&)>& registerGame);
 
 }  // namespace sd

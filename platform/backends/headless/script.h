@@ -24,11 +24,11 @@
 
 namespace sd {
 
-inline constexpr double kLongestWait = 3600;                     // seconds, for wait and drag
+inline constexpr double kLongestWait = 3600;                        // seconds, for wait and drag
 inline constexpr double kShortestFrame = 0.001, kLongestFrame = 1;  // seconds, for dt
-inline constexpr int kMostFrames = 1000000;                       // for frames
-inline constexpr double kFarthestPixel = 1e6;                     // either way, for touches
-inline constexpr std::size_t kLargestScript = 1 << 20;            // bytes
+inline constexpr int kMostFrames = 1000000;                         // for frames
+inline constexpr double kFarthestPixel = 1e6;                       // either way, for touches
+inline constexpr std::size_t kLargestScript = 1 << 20;              // bytes
 
 struct ScriptCommand {
     enum class Kind {

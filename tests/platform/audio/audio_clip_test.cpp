@@ -86,16 +86,16 @@ TEST_P(BrokenAudioFile, LoadsNothingAndSaysWhy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenAudioFile,
-    ::testing::Values(
-        BrokenFile{"Empty", "", "not an Ogg Vorbis file"},
-        BrokenFile{"Text", "hello, this is not a sound\n", "not an Ogg Vorbis file"},
-        BrokenFile{"Png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "not an Ogg Vorbis file"},
-        BrokenFile{"Riff", std::string("RIFF\x04\0\0\0WAVE", 12), "not an Ogg Vorbis file"},
-        BrokenFile{"OggCutInAPage", cutShort(kOgg, kOgg.size() / 2), "truncated"},
-        BrokenFile{"OggCutInAHeader", cutShort(kOgg, 20), "truncated"},
-        BrokenFile{"OggGarbageAfterPages", kOgg + "junk at the end of the file",
-                   "broken Ogg file: no page at byte " + std::to_string(kOgg.size())},
-        BrokenFile{"OggNotVorbis", kOpusLikePage, "not an Ogg Vorbis file"}),
+    ::testing::Values(BrokenFile{"Empty", "", "not an Ogg Vorbis file"},
+                      BrokenFile{"Text", "hello, this is not a sound\n", "not an Ogg Vorbis file"},
+                      BrokenFile{"Png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
+                                 "not an Ogg Vorbis file"},
+                      BrokenFile{"Riff", std::string("RIFF\x04\0\0\0WAVE", 12), "not an Ogg Vorbis file"},
+                      BrokenFile{"OggCutInAPage", cutShort(kOgg, kOgg.size() / 2), "truncated"},
+                      BrokenFile{"OggCutInAHeader", cutShort(kOgg, 20), "truncated"},
+                      BrokenFile{"OggGarbageAfterPages", kOgg + "junk at the end of the file",
+                                 "broken Ogg file: no page at byte " + std::to_string(kOgg.size())},
+                      BrokenFile{"OggNotVorbis", kOpusLikePage, "not an Ogg Vorbis file"}),
     [](const ::testing::TestParamInfo<BrokenFile>& info) { return info.param.name; });
 
 // Loads the clip in a process held to two gigabytes; exits 0 when it holds about a second.

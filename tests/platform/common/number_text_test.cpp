@@ -79,9 +79,7 @@ struct ListCase {
 
 class ScreenSize : public ::testing::TestWithParam<ListCase> {};
 
-TEST_P(ScreenSize, IsTwoSidesJoinedByAnX) {
-    EXPECT_EQ(readScreenSize(GetParam().text), GetParam().sides);
-}
+TEST_P(ScreenSize, IsTwoSidesJoinedByAnX) { EXPECT_EQ(readScreenSize(GetParam().text), GetParam().sides); }
 
 INSTANTIATE_TEST_SUITE_P(Table, ScreenSize,
                          ::testing::Values(ListCase{"Phone", "1080x1920", std::vector<int>{1080, 1920}},

@@ -163,12 +163,14 @@ TEST_F(FontTest, AtlasGrowsWhenFullAndKeepsItsGlyphs) {
 TEST_F(FontTest, TextsAlreadyInAListKeepTheirGlyphsWhenALaterTextGrowsTheAtlas) {
     DrawList frame;
     font->addText(frame, "Q", 160, {0, 0, 800, 400}, TextAlign::UpperLeft, kWhite);
-    const int coverage = coverageUnder(textures.get(font->atlasTexture()), frame.vertices[0], frame.vertices[2]);
+    const int coverage =
+        coverageUnder(textures.get(font->atlasTexture()), frame.vertices[0], frame.vertices[2]);
     const int heightBefore = textures.get(font->atlasTexture()).height;
     std::string alphabet;
     for (char c = '!'; c <= '~'; ++c) alphabet += c;
     for (int size = 150; textures.get(font->atlasTexture()).height == heightBefore && size < 400; size += 10)
-        font->addText(frame, alphabet, static_cast<float>(size), {0, 0, 800, 400}, TextAlign::UpperLeft, kWhite);
+        font->addText(frame, alphabet, static_cast<float>(size), {0, 0, 800, 400}, TextAlign::UpperLeft,
+                      kWhite);
     const Texture& atlas = textures.get(font->atlasTexture());
     ASSERT_GT(atlas.height, heightBefore) << "the texts never grew the atlas";
     EXPECT_EQ(coverageUnder(atlas, frame.vertices[0], frame.vertices[2]), coverage);

@@ -46,13 +46,13 @@ TEST_P(PicturePatchRefused, SaysWhy) {
 
 INSTANTIATE_TEST_SUITE_P(
     All, PicturePatchRefused,
-    testing::Values(
-        Misfit{"Narrower", canvasOf(1, 2, {kClear, kClear}), "the patch is 1 x 2, its base 2 x 2"},
-        Misfit{"Empty", Canvas8{}, "the patch is not a whole 0 x 0 picture"},
-        Misfit{"ShortOfPixels", Canvas8{2, 2, std::vector<std::uint8_t>(12, 0)},
-               "the patch is not a whole 2 x 2 picture"},
-        Misfit{"HalfTransparent", canvasOf(2, 2, {kClear, kClear, kClear, {1, 2, 3, 128}}),
-               "the patch's pixel (1, 1) is half transparent"}),
+    testing::Values(Misfit{"Narrower", canvasOf(1, 2, {kClear, kClear}),
+                           "the patch is 1 x 2, its base 2 x 2"},
+                    Misfit{"Empty", Canvas8{}, "the patch is not a whole 0 x 0 picture"},
+                    Misfit{"ShortOfPixels", Canvas8{2, 2, std::vector<std::uint8_t>(12, 0)},
+                           "the patch is not a whole 2 x 2 picture"},
+                    Misfit{"HalfTransparent", canvasOf(2, 2, {kClear, kClear, kClear, {1, 2, 3, 128}}),
+                           "the patch's pixel (1, 1) is half transparent"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -69,16 +69,16 @@ TEST_P(PngWriteTest, FailsSayingWhy) {
 
 Canvas8 inconsistentImage() { return Canvas8{2, 2, std::vector<std::uint8_t>(15, 0)}; }
 
-INSTANTIATE_TEST_SUITE_P(
-    Png, PngWriteTest,
-    testing::Values(
-        BadWrite{"Empty", Canvas8{}, "empty.png", "the image is empty or its pixels do not fill its size"},
-        BadWrite{"Inconsistent", inconsistentImage(), "inconsistent.png",
-                 "the image is empty or its pixels do not fill its size"},
-        BadWrite{"NoSuchFolder", Canvas8{1, 1, {0, 0, 0, 255}}, "no_such_folder/image.png",
-                 "No such file or directory"},
-        BadWrite{"FullDisk", Canvas8{1, 1, {0, 0, 0, 255}}, "/dev/full", "No space left on device"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Png, PngWriteTest,
+                         testing::Values(BadWrite{"Empty", Canvas8{}, "empty.png",
+                                                  "the image is empty or its pixels do not fill its size"},
+                                         BadWrite{"Inconsistent", inconsistentImage(), "inconsistent.png",
+                                                  "the image is empty or its pixels do not fill its size"},
+                                         BadWrite{"NoSuchFolder", Canvas8{1, 1, {0, 0, 0, 255}},
+                                                  "no_such_folder/image.png", "No such file or directory"},
+                                         BadWrite{"FullDisk", Canvas8{1, 1, {0, 0, 0, 255}}, "/dev/full",
+                                                  "No space left on device"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct PictureSize {
     const char* name;

@@ -24,7 +24,8 @@ protected:
     // Loads the scene; with `running`, also runs its first frame and clears the journal.
     void start(const std::string& scene, bool running = true) {
         content.file("build.json", R"({"scenes": ["Main"]})").file("scenes/Main.json", scene);
-        game = std::make_unique<TestGame>(content.dir(), Screen{}, std::map<std::string, int>{}, registerProbe);
+        game =
+            std::make_unique<TestGame>(content.dir(), Screen{}, std::map<std::string, int>{}, registerProbe);
         ASSERT_TRUE(game->world().loadSceneNow("Main"));
         if (!running) return;
         game->frames(1);
@@ -37,7 +38,8 @@ TEST_F(EngineTest, EveryObjectOfALoadedSceneIsCreatedBeforeAnyStarts) {
     start(kTwoProbes, false);
     EXPECT_EQ(journal(), (std::vector<std::string>{"a awake", "a enable", "b awake", "b enable"}));
     game->frames(1);
-    EXPECT_EQ(journal(), (std::vector<std::string>{"a awake", "a enable", "b awake", "b enable", "a start", "b start"}));
+    EXPECT_EQ(journal(),
+              (std::vector<std::string>{"a awake", "a enable", "b awake", "b enable", "a start", "b start"}));
 }
 
 TEST_F(EngineTest, AnInactiveObjectIsCreatedOnItsFirstActivationAndEnabledOnEach) {
@@ -47,7 +49,8 @@ TEST_F(EngineTest, AnInactiveObjectIsCreatedOnItsFirstActivationAndEnabledOnEach
     hidden->setActive(false);
     hidden->setActive(true);
     game->frames(1);
-    EXPECT_EQ(journal(), (std::vector<std::string>{"h awake", "h enable", "h disable", "h enable", "h start"}));
+    EXPECT_EQ(journal(),
+              (std::vector<std::string>{"h awake", "h enable", "h disable", "h enable", "h start"}));
 }
 
 TEST_F(EngineTest, DeactivatingAParentDisablesItsActiveChildrenOnly) {
@@ -62,10 +65,12 @@ TEST_F(EngineTest, ARemovedObjectGetsNoFurtherCallsInThatFrame) {
     start(R"({"objects": [
       {"name": "A", "components": [{"type": "Probe", "label": "a", "logUpdates": true},
                                    {"type": "Remover", "target": "B"}]},
-      {"name": "B", "components": [{"type": "Probe", "label": "b", "logUpdates": true}]}]})", false);
+      {"name": "B", "components": [{"type": "Probe", "label": "b", "logUpdates": true}]}]})",
+          false);
     journal().clear();
     game->frames(2);
-    EXPECT_EQ(journal(), (std::vector<std::string>{"a start", "b start", "a update", "b disable", "b destroy", "a update"}));
+    EXPECT_EQ(journal(), (std::vector<std::string>{"a start", "b start", "a update", "b disable", "b destroy",
+                                                   "a update"}));
     EXPECT_EQ(game->find("B"), nullptr);
 }
 
@@ -132,7 +137,8 @@ TEST_F(EngineTest, RoutinesTakeTheirFirstStepInsideTheStart) {
 }
 
 TEST_F(EngineTest, EndOfFrameResumesInTheSameFrameAndNextFrameInTheNext) {
-    start(R"({"objects": [{"name": "A", "components": [{"type": "Probe", "label": "a", "logUpdates": true}]}]})");
+    start(
+        R"({"objects": [{"name": "A", "components": [{"type": "Probe", "label": "a", "logUpdates": true}]}]})");
     Probe* a = probe("A");
     a->startRoutine(a->Counting({WaitKind::EndOfFrame, 0}, 1));
     game->frames(1);
@@ -174,7 +180,8 @@ TEST_F(EngineTest, ObjectsThatPersistSurviveASceneLoad) {
     ASSERT_TRUE(game->world().loadSceneNow("Main"));
     ASSERT_NE(game->find("A"), nullptr);
     // The old B went; the new scene's A and B came.
-    EXPECT_EQ(journal(), (std::vector<std::string>{"b disable", "b destroy", "a awake", "a enable", "b awake", "b enable"}));
+    EXPECT_EQ(journal(), (std::vector<std::string>{"b disable", "b destroy", "a awake", "a enable", "b awake",
+                                                   "b enable"}));
 }
 
 }  // namespace

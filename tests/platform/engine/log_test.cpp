@@ -18,9 +18,7 @@ struct LineCase {
 
 class PrintableLine : public ::testing::TestWithParam<LineCase> {};
 
-TEST_P(PrintableLine, EscapesWhatIsNotText) {
-    EXPECT_EQ(printableLine(GetParam().text), GetParam().line);
-}
+TEST_P(PrintableLine, EscapesWhatIsNotText) { EXPECT_EQ(printableLine(GetParam().text), GetParam().line); }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PrintableLine,

@@ -40,14 +40,17 @@ const char* kUi = R"({"objects": [
   {"name": "Target", "components": [{"type": "Probe", "label": "t", "other": {"prefab": "Thing"}}]}
 ]})";
 
-const char* kThing = R"({"name": "Thing", "components": [{"type": "Probe", "label": "thing", "other": "Thing/Part"}],
+const char* kThing =
+    R"({"name": "Thing", "components": [{"type": "Probe", "label": "thing", "other": "Thing/Part"}],
   "children": [{"name": "Part", "components": [{"type": "Probe", "label": "part", "other": "Thing"}]}]})";
 
 class ObjectsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         journal().clear();
-        content.file("build.json", R"({"scenes": ["Ui"]})").file("scenes/Ui.json", kUi).file("prefabs/Thing.json", kThing);
+        content.file("build.json", R"({"scenes": ["Ui"]})")
+            .file("scenes/Ui.json", kUi)
+            .file("prefabs/Thing.json", kThing);
         game = std::make_unique<TestGame>(content.dir(), Screen{540, 960, {0, 0, 540, 960}, false},
                                           std::map<std::string, int>{}, registerProbe);
         ASSERT_TRUE(game->load("Ui"));
@@ -120,7 +123,8 @@ TEST_F(ObjectsTest, ACopyOfATemplatePointsIntoItselfAndKeepsOutsideReferences) {
     Probe* copyProbe = copy->get<Probe>();
     EXPECT_EQ(copyProbe->other.get(), copy->findChild("Part"));
     EXPECT_EQ(copy->findChild("Part")->get<Probe>()->other.get(), copy);
-    EXPECT_EQ(journal(), (std::vector<std::string>{"thing awake", "thing enable", "part awake", "part enable"}));
+    EXPECT_EQ(journal(),
+              (std::vector<std::string>{"thing awake", "thing enable", "part awake", "part enable"}));
 }
 
 TEST_F(ObjectsTest, RunTimeClickHandlersAreNotCopied) {
@@ -161,7 +165,8 @@ class SceneErrorsTest : public ::testing::TestWithParam<BadScene> {};
 
 TEST_P(SceneErrorsTest, AMalformedSceneIsNotLoadedAndTheErrorNamesFileAndField) {
     TempContent content;
-    content.file("scenes/Good.json", R"({"objects": [{"name": "Keep"}]})").file("scenes/Bad.json", GetParam().json);
+    content.file("scenes/Good.json", R"({"objects": [{"name": "Keep"}]})")
+        .file("scenes/Bad.json", GetParam().json);
     TestGame game(content.dir(), Screen{}, {}, registerProbe);
     ASSERT_TRUE(game.load("Good"));
     game.clearLines();
@@ -174,17 +179,28 @@ TEST_P(SceneErrorsTest, AMalformedSceneIsNotLoadedAndTheErrorNamesFileAndField) 
     EXPECT_NE(game.find("Keep"), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SceneErrorsTest, ::testing::Values(
-    BadScene{"notJson", "{\"objects\": [", "not valid JSON"},
-    BadScene{"noObjects", "{\"things\": []}", "needs a list \"objects\""},
-    BadScene{"noName", R"({"objects": [{"active": true}]})", "needs a \"name\""},
-    BadScene{"unknownType", R"({"objects": [{"name": "A", "components": [{"type": "Wizard"}]}]})", "unknown component type 'Wizard'"},
-    BadScene{"unknownField", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "lable": "x"}]}]})", "unknown field 'lable'"},
-    BadScene{"badValue", R"({"objects": [{"name": "A", "components": [{"type": "Image", "fillAmount": "full"}]}]})", "Image.fillAmount: expected a number"},
-    BadScene{"badEnum", R"({"objects": [{"name": "A", "components": [{"type": "Image", "imageType": "round"}]}]})", "Image.imageType: expected one of simple, sliced, filled"},
-    BadScene{"badPath", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "other": "A/Nowhere"}]}]})", "no object at 'A/Nowhere'"},
-    BadScene{"badPrefab", R"({"objects": [{"prefab": "Missing"}]})", "prefabs/Missing.json"},
-    BadScene{"badKey", R"({"objects": [{"name": "A", "colour": 1}]})", "unknown key 'colour'"}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SceneErrorsTest,
+    ::testing::Values(
+        BadScene{"notJson", "{\"objects\": [", "not valid JSON"},
+        BadScene{"noObjects", "{\"things\": []}", "needs a list \"objects\""},
+        BadScene{"noName", R"({"objects": [{"active": true}]})", "needs a \"name\""},
+        BadScene{"unknownType", R"({"objects": [{"name": "A", "components": [{"type": "Wizard"}]}]})",
+                 "unknown component type 'Wizard'"},
+        BadScene{"unknownField",
+                 R"({"objects": [{"name": "A", "components": [{"type": "Probe", "lable": "x"}]}]})",
+                 "unknown field 'lable'"},
+        BadScene{"badValue",
+                 R"({"objects": [{"name": "A", "components": [{"type": "Image", "fillAmount": "full"}]}]})",
+                 "Image.fillAmount: expected a number"},
+        BadScene{"badEnum",
+                 R"({"objects": [{"name": "A", "components": [{"type": "Image", "imageType": "round"}]}]})",
+                 "Image.imageType: expected one of simple, sliced, filled"},
+        BadScene{"badPath",
+                 R"({"objects": [{"name": "A", "components": [{"type": "Probe", "other": "A/Nowhere"}]}]})",
+                 "no object at 'A/Nowhere'"},
+        BadScene{"badPrefab", R"({"objects": [{"prefab": "Missing"}]})", "prefabs/Missing.json"},
+        BadScene{"badKey", R"({"objects": [{"name": "A", "colour": 1}]})", "unknown key 'colour'"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
@@ -195,7 +211,8 @@ namespace {
 
 TEST(SceneFiles, AnObjectCanCarryTwoComponentsOfOneTypeAndAnInstanceSetsThemInOrder) {
     TempContent content;
-    content.file("prefabs/Two.json", R"({"name": "Two", "components": [
+    content
+        .file("prefabs/Two.json", R"({"name": "Two", "components": [
                      {"type": "Probe", "label": "first"}, {"type": "Probe", "label": "second"}]})")
         .file("scenes/S.json", R"({"objects": [{"prefab": "Two", "components": [
                      {"type": "Probe", "label": "one"}, {"type": "Probe", "label": "two"}, {"type": "Probe", "label": "three"}]}]})");
@@ -264,8 +281,7 @@ TEST(Sprites, ASceneThatEndsLetsGoOfTheSpritesOnlyItHeld) {
 // the sprites it does not have come from their files as ever.
 TEST(Sprites, ComeFromThePictureSourceBeforeTheirFiles) {
     TempContent content;
-    content.borrow("sprites/UI")
-        .file("scenes/Two.json", R"({"objects": [
+    content.borrow("sprites/UI").file("scenes/Two.json", R"({"objects": [
             {"name": "Given",
              "components": [{"type": "RectTransform"}, {"type": "Image", "sprite": "Level/given"}]},
             {"name": "Read",

@@ -234,16 +234,18 @@ TEST_P(AwaitedChild, TheParentGoesOnInTheFrameTheChildEnds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Waits, AwaitedChild,
-    ::testing::Values(
-        ChildCase{"EndingInItsFirstStep", {WaitKind::None, 0},
-                  {"a child began in frame 1", "a child ended in frame 1", "a parent went on in frame 1",
-                   "a parent ended in frame 2"}},
-        ChildCase{"EndingAtTheEndOfTheFrameItBegan", {WaitKind::EndOfFrame, 0},
-                  {"a child began in frame 1", "a child ended in frame 1", "a parent went on in frame 1",
-                   "a parent ended in frame 2"}},
-        ChildCase{"WaitingHalfASecond", {WaitKind::Seconds, 0.5f},
-                  {"a child began in frame 1", "a child ended in frame 5", "a parent went on in frame 5",
-                   "a parent ended in frame 6"}}),
+    ::testing::Values(ChildCase{"EndingInItsFirstStep",
+                                {WaitKind::None, 0},
+                                {"a child began in frame 1", "a child ended in frame 1",
+                                 "a parent went on in frame 1", "a parent ended in frame 2"}},
+                      ChildCase{"EndingAtTheEndOfTheFrameItBegan",
+                                {WaitKind::EndOfFrame, 0},
+                                {"a child began in frame 1", "a child ended in frame 1",
+                                 "a parent went on in frame 1", "a parent ended in frame 2"}},
+                      ChildCase{"WaitingHalfASecond",
+                                {WaitKind::Seconds, 0.5f},
+                                {"a child began in frame 1", "a child ended in frame 5",
+                                 "a parent went on in frame 5", "a parent ended in frame 6"}}),
     [](const ::testing::TestParamInfo<ChildCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -16,12 +16,14 @@ struct RunResult {
 };
 
 RunResult runScript(const std::string& script, const std::string& extraOptions = "") {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("spotdiff-runner-" + std::to_string(::getpid()));
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("spotdiff-runner-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "script.txt") << script;
-    std::string command = std::string(SPOTDIFF_BINARY) + " --headless --content " SPOTDIFF_TEST_DATA_DIR
-                          "/../../fixtures/runner --data-dir " + (dir / "data").string() + " --script " +
-                          (dir / "script.txt").string() + " " + extraOptions + " 2>&1";
+    std::string command =
+        std::string(SPOTDIFF_BINARY) +
+        " --headless --content " SPOTDIFF_TEST_DATA_DIR "/../../fixtures/runner --data-dir " +
+        (dir / "data").string() + " --script " + (dir / "script.txt").string() + " " + extraOptions + " 2>&1";
     RunResult run;
     FILE* pipe = popen(command.c_str(), "r");
     char buffer[4096];
@@ -37,8 +39,10 @@ bool has(const RunResult& run, const std::string& text) { return run.out.find(te
 TEST(Runner, PrintsObjectsAsOneLineOfJson) {
     RunResult run = runScript("start\nprint Panel/Label\nprint Canvas//Hidden\nprint Panel/#0\n");
     EXPECT_EQ(run.status, 0) << run.out;
-    EXPECT_TRUE(has(run, "[0.017] print {\"active\":true,\"activeInHierarchy\":true,\"anchorMax\":[0.5,0.5],"
-                         "\"anchorMin\":[0.5,0.5],\"children\":0,\"name\":\"Label\"")) << run.out;
+    EXPECT_TRUE(has(run,
+                    "[0.017] print {\"active\":true,\"activeInHierarchy\":true,\"anchorMax\":[0.5,0.5],"
+                    "\"anchorMin\":[0.5,0.5],\"children\":0,\"name\":\"Label\""))
+        << run.out;
     // "Panel/#0" is Panel's first child: the label again.
     std::size_t first = run.out.find("\"name\":\"Label\"");
     EXPECT_NE(run.out.find("\"name\":\"Label\"", first + 1), std::string::npos) << run.out;
@@ -51,7 +55,8 @@ TEST(Runner, TapsReachButtonsAndTheGamesLinesCarryTheTime) {
     RunResult run = runScript("start\nwait 1\ntap-object Go\n");
     EXPECT_EQ(run.status, 0) << run.out;
     // One frame after one second, which both presses and releases: the release clicks.
-    EXPECT_TRUE(has(run, "[1.033] error Button 'Go' is bound to Nothing.Here, which does not exist")) << run.out;
+    EXPECT_TRUE(has(run, "[1.033] error Button 'Go' is bound to Nothing.Here, which does not exist"))
+        << run.out;
 }
 
 TEST(Runner, StoresAndDumpsPreferencesBeforeTheStart) {
@@ -91,12 +96,15 @@ TEST_P(RunnerErrors, StopWithStatusTwoNamingTheLine) {
     EXPECT_TRUE(has(run, GetParam().message)) << run.out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RunnerErrors, ::testing::Values(
-    BadRun{"badLine", "start\nwait soon\n", "script line 2:"},
-    BadRun{"unknownCommand", "# a comment\n\nstart\njump 3\n", "script line 4:"},
-    BadRun{"pathFindsNothing", "start\nprint Panel/Nowhere\n", "script line 2: no object at 'Panel/Nowhere'"},
-    BadRun{"noBehaviour", "start\ncall Ghost.Walk\n", "script line 2: no active behaviour Ghost"},
-    BadRun{"notStarted", "tap 10 10\n", "script line 1: the game has not been started"}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RunnerErrors,
+    ::testing::Values(BadRun{"badLine", "start\nwait soon\n", "script line 2:"},
+                      BadRun{"unknownCommand", "# a comment\n\nstart\njump 3\n", "script line 4:"},
+                      BadRun{"pathFindsNothing", "start\nprint Panel/Nowhere\n",
+                             "script line 2: no object at 'Panel/Nowhere'"},
+                      BadRun{"noBehaviour", "start\ncall Ghost.Walk\n",
+                             "script line 2: no active behaviour Ghost"},
+                      BadRun{"notStarted", "tap 10 10\n", "script line 1: the game has not been started"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A script of `bytes` bytes: a long comment, then quit.
@@ -118,13 +126,15 @@ TEST_P(UnreadableScript, StopsWithStatusTwoSayingWhy) {
     EXPECT_FALSE(has(run, "scene ")) << run.out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UnreadableScript, ::testing::Values(
-    BadScriptFile{"directory", "start\n", "--script /", "cannot read the script /: Is a directory"},
-    BadScriptFile{"endlessDevice", "start\n", "--script /dev/zero",
-                  "cannot read the script /dev/zero: more than 1048576 bytes"},
-    BadScriptFile{"overAMegabyte", "start\n" + scriptOfBytes(1 << 20), "", "more than 1048576 bytes"},
-    BadScriptFile{"missing", "start\n", "--script /nonexistent/script.txt",
-                  "cannot read the script /nonexistent/script.txt: No such file or directory"}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnreadableScript,
+    ::testing::Values(
+        BadScriptFile{"directory", "start\n", "--script /", "cannot read the script /: Is a directory"},
+        BadScriptFile{"endlessDevice", "start\n", "--script /dev/zero",
+                      "cannot read the script /dev/zero: more than 1048576 bytes"},
+        BadScriptFile{"overAMegabyte", "start\n" + scriptOfBytes(1 << 20), "", "more than 1048576 bytes"},
+        BadScriptFile{"missing", "start\n", "--script /nonexistent/script.txt",
+                      "cannot read the script /nonexistent/script.txt: No such file or directory"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Runner, ReadsAScriptOfAMegabyte) {

@@ -52,9 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"wait 0", Kind::Wait, {0}, ""}, GoodLine{"wait .25", Kind::Wait, {0.25}, ""},
         GoodLine{"wait 1e1", Kind::Wait, {10}, ""}, GoodLine{"frames 0", Kind::Frames, {0}, ""},
         GoodLine{"frames 1000000", Kind::Frames, {1000000}, ""},
-        GoodLine{"wait 3600", Kind::Wait, {3600}, ""},
-        GoodLine{"dt 0.016666", Kind::Dt, {0.016666}, ""}, GoodLine{"dt 0.001", Kind::Dt, {0.001}, ""},
-        GoodLine{"dt 1", Kind::Dt, {1}, ""},
+        GoodLine{"wait 3600", Kind::Wait, {3600}, ""}, GoodLine{"dt 0.016666", Kind::Dt, {0.016666}, ""},
+        GoodLine{"dt 0.001", Kind::Dt, {0.001}, ""}, GoodLine{"dt 1", Kind::Dt, {1}, ""},
         GoodLine{"tap -1000000 1e6", Kind::Tap, {-1000000, 1000000}, ""},
         GoodLine{"load MainMenu", Kind::Load, {}, "MainMenu"},
         GoodLine{"tap 540 960", Kind::Tap, {540, 960}, ""},
@@ -79,8 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"quit", Kind::Quit, {}, ""}, GoodLine{"  \ttap\t 1   2 \t", Kind::Tap, {1, 2}, ""},
         GoodLine{"tap 1 2 # the cat's ear", Kind::Tap, {1, 2}, ""},
         GoodLine{"print Canvas/Timer #3", Kind::Print, {}, "Canvas/Timer"},
-        GoodLine{"print Canvas/#3", Kind::Print, {}, "Canvas/#3"},
-        GoodLine{"quit\r", Kind::Quit, {}, ""}),
+        GoodLine{"print Canvas/#3", Kind::Print, {}, "Canvas/#3"}, GoodLine{"quit\r", Kind::Quit, {}, ""}),
     [](const auto& info) { return sd::test::caseName(info.param.line); });
 
 struct BadLine {

@@ -92,11 +92,10 @@ TEST_P(NotARegularFile, CannotBeReadAndIsLeftInPlace) {
 
 INSTANTIATE_TEST_SUITE_P(
     Things, NotARegularFile,
-    ::testing::Values(NotAFile{"Directory", [](const std::string& path) { fs::create_directory(path); }},
-                      NotAFile{"Fifo",
-                               [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
-                      NotAFile{"LinkToADevice",
-                               [](const std::string& path) { fs::create_symlink("/dev/zero", path); }}),
+    ::testing::Values(
+        NotAFile{"Directory", [](const std::string& path) { fs::create_directory(path); }},
+        NotAFile{"Fifo", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
+        NotAFile{"LinkToADevice", [](const std::string& path) { fs::create_symlink("/dev/zero", path); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FileStorageTest, ReadsNoMoreOfAHugeFileThanTellsItIsTooLarge) {
@@ -196,11 +195,10 @@ TEST_P(StoreThroughALink, ThatLeadsNowhereYetCreatesItsFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Links, StoreThroughALink,
-    ::testing::Values(Link{"Relative", {{"prefs.txt", "real/mine.txt"}}, "real/mine.txt"},
-                      Link{"Absolute", {{"prefs.txt", "$/real/mine.txt"}}, "real/mine.txt"},
-                      Link{"AChainOfTwo",
-                           {{"real/hop", "mine.txt"}, {"prefs.txt", "real/hop"}},
-                           "real/mine.txt"}),
+    ::testing::Values(
+        Link{"Relative", {{"prefs.txt", "real/mine.txt"}}, "real/mine.txt"},
+        Link{"Absolute", {{"prefs.txt", "$/real/mine.txt"}}, "real/mine.txt"},
+        Link{"AChainOfTwo", {{"real/hop", "mine.txt"}, {"prefs.txt", "real/hop"}}, "real/mine.txt"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FileStorageTest, ALoopOfLinksCannotBeRead) {

@@ -208,8 +208,8 @@ TEST_F(PreferenceStoreTest, AFailedSaveKeepsTheOldFileAndTheValuesInMemory) {
     EXPECT_EQ(readFile(path), saved);
     EXPECT_EQ(store->getInt("level", 1), 4);
     ASSERT_EQ(log.errors.size(), 1u);
-    EXPECT_TRUE(log.errors[0].starts_with("Cannot save preferences to " + path + ": cannot write " + path +
-                                          ".tmp-"))
+    EXPECT_TRUE(
+        log.errors[0].starts_with("Cannot save preferences to " + path + ": cannot write " + path + ".tmp-"))
         << log.errors[0];
     EXPECT_TRUE(log.errors[0].ends_with(": File too large")) << log.errors[0];
 
@@ -271,7 +271,7 @@ struct TwoCopies {
     const char* name;
     PreferenceValues stored;  // before both start
     std::vector<Step> steps;
-    PreferenceValues after;   // in the file
+    PreferenceValues after;  // in the file
     PreferenceValues seenByTheFirst;
 };
 
@@ -297,32 +297,32 @@ TEST_P(TwoWriters, KeepEachOthersSaves) {
 
 INSTANTIATE_TEST_SUITE_P(
     Saves, TwoWriters,
-    ::testing::Values(
-        TwoCopies{"AWindowLeftOnTheMenuKeepsTheOthersLevel",
-                  {{"level", 5}},
-                  {set(1, "level", 6), save(1), save(0)},
-                  {{"level", 6}},
-                  {{"level", 5}}},
-        TwoCopies{"EachKeepsTheOthersSetting",
-                  {},
-                  {set(0, "_music_", 0), save(0), set(1, "level", 2), save(1)},
-                  {{"_music_", 0}, {"level", 2}},
-                  {{"_music_", 0}}},
-        TwoCopies{"TheLevelNeverGoesDown",
-                  {{"level", 5}},
-                  {set(1, "level", 8), save(1), set(0, "level", 6), save(0)},
-                  {{"level", 8}},
-                  {{"level", 8}}},
-        TwoCopies{"TheLaterSaveOfOneSettingWins",
-                  {},
-                  {set(0, "_sound_", 0), set(1, "_sound_", 1), save(1), save(0)},
-                  {{"_sound_", 0}},
-                  {{"_sound_", 0}}},
-        TwoCopies{"ASavedChangeIsNotWrittenAgain",
-                  {},
-                  {set(0, "_music_", 0), save(0), set(1, "_music_", 1), save(1), set(0, "level", 2), save(0)},
-                  {{"_music_", 1}, {"level", 2}},
-                  {{"_music_", 1}, {"level", 2}}}),
+    ::testing::Values(TwoCopies{"AWindowLeftOnTheMenuKeepsTheOthersLevel",
+                                {{"level", 5}},
+                                {set(1, "level", 6), save(1), save(0)},
+                                {{"level", 6}},
+                                {{"level", 5}}},
+                      TwoCopies{"EachKeepsTheOthersSetting",
+                                {},
+                                {set(0, "_music_", 0), save(0), set(1, "level", 2), save(1)},
+                                {{"_music_", 0}, {"level", 2}},
+                                {{"_music_", 0}}},
+                      TwoCopies{"TheLevelNeverGoesDown",
+                                {{"level", 5}},
+                                {set(1, "level", 8), save(1), set(0, "level", 6), save(0)},
+                                {{"level", 8}},
+                                {{"level", 8}}},
+                      TwoCopies{"TheLaterSaveOfOneSettingWins",
+                                {},
+                                {set(0, "_sound_", 0), set(1, "_sound_", 1), save(1), save(0)},
+                                {{"_sound_", 0}},
+                                {{"_sound_", 0}}},
+                      TwoCopies{"ASavedChangeIsNotWrittenAgain",
+                                {},
+                                {set(0, "_music_", 0), save(0), set(1, "_music_", 1), save(1),
+                                 set(0, "level", 2), save(0)},
+                                {{"_music_", 1}, {"level", 2}},
+                                {{"_music_", 1}, {"level", 2}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PreferenceStoreTest, AnotherCopysSaveIsTakenInButForThisRunsUnsavedChanges) {

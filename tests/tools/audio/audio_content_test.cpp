@@ -16,16 +16,15 @@ namespace sd::assets {
 namespace {
 
 const std::string kAudio = std::string(SPOTDIFF_CONTENT_DIR) + "/audio/";
-const char* const kClips[] = {"btnSound", "correctSound", "wrongSound", "LevelComplete", "confettiBlast",
-                              "StartTimer", "timerFast", "timeUp", "GameOver", "introMusic"};
+const char* const kClips[] = {"btnSound",   "correctSound", "wrongSound", "LevelComplete", "confettiBlast",
+                              "StartTimer", "timerFast",    "timeUp",     "GameOver",      "introMusic"};
 
 struct Decoded {
     int channels = 0;
     int rate = 0;
     std::vector<short> samples;
 
-    float peakDb() const
-    {
+    float peakDb() const {
         int peak = 0;
         for (short s : samples) {
             peak = std::max(peak, std::abs(static_cast<int>(s)));
@@ -34,8 +33,7 @@ struct Decoded {
     }
 };
 
-Decoded decode(const std::string& path)
-{
+Decoded decode(const std::string& path) {
     Decoded d;
     short* data = nullptr;
     int count = stb_vorbis_decode_filename(path.c_str(), &d.channels, &d.rate, &data);
@@ -46,16 +44,14 @@ Decoded decode(const std::string& path)
     return d;
 }
 
-nlohmann::json clipTable()
-{
+nlohmann::json clipTable() {
     std::ifstream file(kAudio + "clips.json");
     return file ? nlohmann::json::parse(file) : nlohmann::json();
 }
 
 class SoundClip : public testing::TestWithParam<const char*> {};
 
-TEST_P(SoundClip, DecodesToTheLengthTheTableGives)
-{
+TEST_P(SoundClip, DecodesToTheLengthTheTableGives) {
     nlohmann::json entry = clipTable()[GetParam()];
     ASSERT_TRUE(entry.is_object()) << GetParam() << " is missing from clips.json";
     EXPECT_EQ(entry.at("file").get<std::string>(), std::string(GetParam()) + ".ogg");
@@ -66,8 +62,7 @@ TEST_P(SoundClip, DecodesToTheLengthTheTableGives)
     EXPECT_DOUBLE_EQ(entry.at("length").get<double>(), static_cast<double>(clip.samples.size()) / clip.rate);
 }
 
-TEST_P(SoundClip, IsAsLoudAsTheOthers)
-{
+TEST_P(SoundClip, IsAsLoudAsTheOthers) {
     Decoded clip = decode(kAudio + GetParam() + ".ogg");
     ASSERT_FALSE(clip.samples.empty());
     bool music = std::string(GetParam()) == "introMusic";
@@ -75,16 +70,16 @@ TEST_P(SoundClip, IsAsLoudAsTheOthers)
 }
 
 INSTANTIATE_TEST_SUITE_P(All, SoundClip, testing::ValuesIn(kClips),
-                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
 
-TEST(SoundClips, TableListsExactlyTheGamesClips)
-{
+TEST(SoundClips, TableListsExactlyTheGamesClips) {
     nlohmann::json table = clipTable();
     EXPECT_EQ(table.size(), std::size(kClips));
 }
 
-TEST(SoundClips, FitTheSizeBudget)
-{
+TEST(SoundClips, FitTheSizeBudget) {
     std::uintmax_t total = 0;
     for (const char* name : kClips) {
         total += std::filesystem::file_size(kAudio + name + ".ogg");
@@ -92,8 +87,7 @@ TEST(SoundClips, FitTheSizeBudget)
     EXPECT_LE(total, 1500u * 1000u);
 }
 
-TEST(SoundClips, MusicIsALoopThatJoinsWithoutAClick)
-{
+TEST(SoundClips, MusicIsALoopThatJoinsWithoutAClick) {
     Decoded music = decode(kAudio + "introMusic.ogg");
     ASSERT_GE(music.samples.size(), 30u * 22050u);
     const std::vector<short>& s = music.samples;
@@ -105,12 +99,11 @@ TEST(SoundClips, MusicIsALoopThatJoinsWithoutAClick)
     EXPECT_LT(std::abs(s.front() - s.back()), largestStep / 4);
 }
 
-TEST(SoundClips, TickingLastsLongEnoughToFeelUrgent)
-{
+TEST(SoundClips, TickingLastsLongEnoughToFeelUrgent) {
     double length = clipTable()["timerFast"].at("length").get<double>();
     EXPECT_GE(length, 1.5);
     EXPECT_LE(length, 2.0);
 }
 
-} // namespace
-} // namespace sd::assets
+}  // namespace
+}  // namespace sd::assets

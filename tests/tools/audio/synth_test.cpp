@@ -7,8 +7,7 @@
 namespace sd::assets::audio {
 namespace {
 
-float energy(const std::vector<float>& samples, std::size_t from, std::size_t to)
-{
+float energy(const std::vector<float>& samples, std::size_t from, std::size_t to) {
     float sum = 0;
     for (std::size_t i = from; i < to; ++i) {
         sum += samples[i] * samples[i];
@@ -16,13 +15,9 @@ float energy(const std::vector<float>& samples, std::size_t from, std::size_t to
     return sum;
 }
 
-Tone lateTone()
-{
-    return Tone{0.9f, 0.3f, 440, 0, 0.5f, Wave::Sine, {0.005f, 0.05f, 0.8f, 0.05f}};
-}
+Tone lateTone() { return Tone{0.9f, 0.3f, 440, 0, 0.5f, Wave::Sine, {0.005f, 0.05f, 0.8f, 0.05f}}; }
 
-TEST(Track, LoopingTrackWrapsWhatRingsPastItsEnd)
-{
+TEST(Track, LoopingTrackWrapsWhatRingsPastItsEnd) {
     Track loop(1.0f, true);
     loop.add(lateTone());
     EXPECT_GT(energy(loop.samples(), 0, 2205), 10.0f);
@@ -33,8 +28,7 @@ TEST(Track, LoopingTrackWrapsWhatRingsPastItsEnd)
     EXPECT_GT(energy(once.samples(), 20000, 22050), 10.0f);
 }
 
-TEST(Track, NormalisesItsPeakToTheGivenLevel)
-{
+TEST(Track, NormalisesItsPeakToTheGivenLevel) {
     Track track(0.5f, false);
     Tone tone;
     tone.wave = Wave::Square;
@@ -47,11 +41,10 @@ TEST(Track, NormalisesItsPeakToTheGivenLevel)
     EXPECT_NEAR(20 * std::log10(peak), -3.0f, 1e-3f);
 }
 
-TEST(Track, IsExactlyAsLongAsAsked)
-{
+TEST(Track, IsExactlyAsLongAsAsked) {
     EXPECT_EQ(Track(32.0f, true).samples().size(), 32u * kSampleRate);
     EXPECT_EQ(Track(0.1f, false).samples().size(), 2205u);
 }
 
-} // namespace
-} // namespace sd::assets::audio
+}  // namespace
+}  // namespace sd::assets::audio

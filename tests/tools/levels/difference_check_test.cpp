@@ -17,8 +17,7 @@ struct Rgb {
     std::uint8_t r, g, b;
 };
 
-void paintDisc(Bitmap& picture, float cx, float cy, float radius, Rgb colour)
-{
+void paintDisc(Bitmap& picture, float cx, float cy, float radius, Rgb colour) {
     for (int y = 0; y < picture.height; ++y) {
         for (int x = 0; x < picture.width; ++x) {
             if ((x + 0.5f - cx) * (x + 0.5f - cx) + (y + 0.5f - cy) * (y + 0.5f - cy) <= radius * radius) {
@@ -35,8 +34,7 @@ void paintDisc(Bitmap& picture, float cx, float cy, float radius, Rgb colour)
 // black, so that every area holds a bold change; the tests then spoil one thing at a time.
 class DifferenceCheck : public testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         top = {kWidth, kHeight, 3, std::vector<std::uint8_t>(kWidth * kHeight * 3, 200)};
         for (const DifferenceArea& a : areas) {
             paintDisc(top, a.x, a.y, 22, {128, 128, 128});
@@ -47,33 +45,32 @@ protected:
         }
     }
 
-    bool mentions(const std::vector<std::string>& problems, const std::string& text) const
-    {
+    bool mentions(const std::vector<std::string>& problems, const std::string& text) const {
         return std::any_of(problems.begin(), problems.end(),
                            [&](const std::string& p) { return p.find(text) != std::string::npos; });
     }
 
-    std::vector<DifferenceArea> areas = {{100, 100, 150, 150}, {300, 100, 150, 150}, {500, 100, 150, 150},
-                                         {100, 300, 150, 150}, {300, 300, 150, 150}};
+    std::vector<DifferenceArea> areas = {{100, 100, 150, 150},
+                                         {300, 100, 150, 150},
+                                         {500, 100, 150, 150},
+                                         {100, 300, 150, 150},
+                                         {300, 300, 150, 150}};
     Bitmap top;
     Bitmap bottom;
 };
 
-TEST_F(DifferenceCheck, PassesAPairWithFiveClearDifferences)
-{
+TEST_F(DifferenceCheck, PassesAPairWithFiveClearDifferences) {
     EXPECT_TRUE(checkDifferences(top, bottom, areas).empty());
 }
 
-TEST_F(DifferenceCheck, CatchesAStrayPixelOutsideTheAreas)
-{
+TEST_F(DifferenceCheck, CatchesAStrayPixelOutsideTheAreas) {
     bottom.pixel(500, 300)[1] += 1;
     std::vector<std::string> problems = checkDifferences(top, bottom, areas);
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_EQ(problems[0], "1 differing pixels lie outside every area, the first at (500, 300)");
 }
 
-TEST_F(DifferenceCheck, CatchesAnAreaWithTooFaintAChange)
-{
+TEST_F(DifferenceCheck, CatchesAnAreaWithTooFaintAChange) {
     paintDisc(bottom, areas[2].x, areas[2].y, 22, {138, 128, 128});
     std::vector<std::string> problems = checkDifferences(top, bottom, areas);
     ASSERT_EQ(problems.size(), 4u) << testing::PrintToString(problems);
@@ -84,8 +81,7 @@ TEST_F(DifferenceCheck, CatchesAnAreaWithTooFaintAChange)
     EXPECT_TRUE(mentions(problems, "area 2 at (500, 100) 150 x 150 only 0: more than 4 times as plain"));
 }
 
-TEST_F(DifferenceCheck, CatchesARecolourOfHueOnlyThatGreyscaleHides)
-{
+TEST_F(DifferenceCheck, CatchesARecolourOfHueOnlyThatGreyscaleHides) {
     // Reddish with the grey's own lightness: plain in colour, invisible without it, on the phone too.
     paintDisc(bottom, areas[3].x, areas[3].y, 22, {200, 100, 83});
     std::vector<std::string> problems = checkDifferences(top, bottom, areas);
@@ -96,8 +92,7 @@ TEST_F(DifferenceCheck, CatchesARecolourOfHueOnlyThatGreyscaleHides)
     EXPECT_TRUE(mentions(problems, "area 3 at (100, 300) 150 x 150 only 0: more than 4 times as plain"));
 }
 
-TEST_F(DifferenceCheck, CountsOnlyDifferencesInsideTheirArea)
-{
+TEST_F(DifferenceCheck, CountsOnlyDifferencesInsideTheirArea) {
     // Area 0 placed where nothing changed: its disc is stray, and the area itself is empty.
     areas[0] = {500, 300, 150, 150};
     std::vector<std::string> problems = checkDifferences(top, bottom, areas);
@@ -113,31 +108,32 @@ struct PlacementCase {
 
 class AreaPlacement : public DifferenceCheck, public testing::WithParamInterface<PlacementCase> {};
 
-TEST_P(AreaPlacement, IsReported)
-{
+TEST_P(AreaPlacement, IsReported) {
     GetParam().spoil(areas);
     EXPECT_TRUE(mentions(checkDifferences(top, bottom, areas), GetParam().problem));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, AreaPlacement,
-    testing::Values(
-        PlacementCase{"too_narrow_for_a_finger", [](auto& a) { a[1].width = 140; },
-                      "area 1 at (300, 100) 140 x 150: smaller than the 150 px"},
-        PlacementCase{"too_low_for_a_finger", [](auto& a) { a[4].height = 149; },
-                      "area 4 at (300, 300) 150 x 149: smaller than the 150 px"},
-        PlacementCase{"outside_the_picture", [](auto& a) { a[0].x = 70; },
-                      "area 0 at (70, 100) 150 x 150: reaches outside"},
-        PlacementCase{"overlapping_sideways", [](auto& a) { a[1].x = 240; },
-                      "area 0 at (100, 100) 150 x 150: overlaps area 1"},
-        PlacementCase{"overlapping_at_a_corner", [](auto& a) { a[4] = {230, 230, 150, 150}; },
-                      "area 0 at (100, 100) 150 x 150: overlaps area 4"},
-        PlacementCase{"missing", [](auto& a) { a.pop_back(); }, "4 difference areas instead of 5"}),
+    testing::Values(PlacementCase{"too_narrow_for_a_finger", [](auto& a) { a[1].width = 140; },
+                                  "area 1 at (300, 100) 140 x 150: smaller than the 150 px"},
+                    PlacementCase{"too_low_for_a_finger", [](auto& a) { a[4].height = 149; },
+                                  "area 4 at (300, 300) 150 x 149: smaller than the 150 px"},
+                    PlacementCase{"outside_the_picture", [](auto& a) { a[0].x = 70; },
+                                  "area 0 at (70, 100) 150 x 150: reaches outside"},
+                    PlacementCase{"overlapping_sideways", [](auto& a) { a[1].x = 240; },
+                                  "area 0 at (100, 100) 150 x 150: overlaps area 1"},
+                    PlacementCase{"overlapping_at_a_corner",
+                                  [](auto& a) {
+                                      a[4] = {230, 230, 150, 150};
+                                  },
+                                  "area 0 at (100, 100) 150 x 150: overlaps area 4"},
+                    PlacementCase{"missing", [](auto& a) { a.pop_back(); },
+                                  "4 difference areas instead of 5"}),
     [](const testing::TestParamInfo<PlacementCase>& info) { return info.param.name; });
 
 // A bar of 90 x 18 pixels centred at (cx, cy), turned by `degrees`.
-void paintBar(Bitmap& picture, float cx, float cy, float degrees, Rgb colour)
-{
+void paintBar(Bitmap& picture, float cx, float cy, float degrees, Rgb colour) {
     float turn = degrees * 3.14159265f / 180, c = std::cos(turn), s = std::sin(turn);
     for (int y = 0; y < picture.height; ++y) {
         for (int x = 0; x < picture.width; ++x) {
@@ -152,8 +148,7 @@ void paintBar(Bitmap& picture, float cx, float cy, float degrees, Rgb colour)
     }
 }
 
-TEST_F(DifferenceCheck, CatchesAMoveTooSmallToSeeOnThePhone)
-{
+TEST_F(DifferenceCheck, CatchesAMoveTooSmallToSeeOnThePhone) {
     // Area 2 holds the same dark disc in both pictures, three pixels apart.
     paintDisc(top, areas[2].x, areas[2].y, 23, {200, 200, 200});
     paintDisc(bottom, areas[2].x, areas[2].y, 23, {200, 200, 200});
@@ -165,8 +160,7 @@ TEST_F(DifferenceCheck, CatchesAMoveTooSmallToSeeOnThePhone)
         << testing::PrintToString(problems);
 }
 
-TEST_F(DifferenceCheck, CatchesATurnTooSmallToSeeOnThePhone)
-{
+TEST_F(DifferenceCheck, CatchesATurnTooSmallToSeeOnThePhone) {
     paintDisc(top, areas[1].x, areas[1].y, 23, {200, 200, 200});
     paintDisc(bottom, areas[1].x, areas[1].y, 23, {200, 200, 200});
     paintBar(top, areas[1].x, areas[1].y, 0, {20, 20, 20});
@@ -176,8 +170,7 @@ TEST_F(DifferenceCheck, CatchesATurnTooSmallToSeeOnThePhone)
         << testing::PrintToString(problems);
 }
 
-TEST_F(DifferenceCheck, CatchesAGiantBesideASpeck)
-{
+TEST_F(DifferenceCheck, CatchesAGiantBesideASpeck) {
     // Area 0 changes a disc of radius 70, the others one of radius 22: ten times the area.
     paintDisc(top, areas[0].x, areas[0].y, 70, {128, 128, 128});
     paintDisc(bottom, areas[0].x, areas[0].y, 70, {20, 20, 20});
@@ -187,8 +180,7 @@ TEST_F(DifferenceCheck, CatchesAGiantBesideASpeck)
     EXPECT_TRUE(mentions(problems, "more than 4 times as plain")) << problems[0];
 }
 
-TEST_F(DifferenceCheck, MeasuresEachDifferenceOnThePhone)
-{
+TEST_F(DifferenceCheck, MeasuresEachDifferenceOnThePhone) {
     // A disc of radius 22 is one of 7.9 phone pixels: about 196 pixels, 16 across.
     for (const PhoneFigures& f : phoneFigures(top, bottom, areas)) {
         EXPECT_NEAR(f.visibility, 196, 20);
@@ -201,13 +193,12 @@ struct AmountCase {
     const char* name;
     const char* kind;
     float amount;
-    const char* problem; // nothing when the change is plain enough
+    const char* problem;  // nothing when the change is plain enough
 };
 
 class ChangeAmount : public testing::TestWithParam<AmountCase> {};
 
-TEST_P(ChangeAmount, IsJudgedByItsKind)
-{
+TEST_P(ChangeAmount, IsJudgedByItsKind) {
     std::optional<std::string> problem = slightChange(GetParam().kind, GetParam().amount);
     if (GetParam().problem == nullptr) {
         EXPECT_FALSE(problem) << *problem;
@@ -217,35 +208,31 @@ TEST_P(ChangeAmount, IsJudgedByItsKind)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rules, ChangeAmount,
-    testing::Values(AmountCase{"a_move_of_3_pixels_of_44", "moved", 3.0f / 44,
-                               "moved by 0.07 of its size, 0.33 needed"},
-                    AmountCase{"a_move_of_half_its_size", "moved", 0.5f, nullptr},
-                    AmountCase{"a_turn_of_15_degrees", "turned", 15, "turned by 15 degrees, 45 needed"},
-                    AmountCase{"a_turn_back_by_90_degrees", "turned", -90, nullptr},
-                    AmountCase{"a_change_of_hue_only", "recolour", 0.02f,
-                               "recoloured with a lightness change of 0.02, 0.2 needed"},
-                    AmountCase{"a_darker_colour", "recolour", 0.3f, nullptr},
-                    AmountCase{"a_removal", "removed", 0, nullptr}),
-    [](const testing::TestParamInfo<AmountCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Rules, ChangeAmount,
+                         testing::Values(AmountCase{"a_move_of_3_pixels_of_44", "moved", 3.0f / 44,
+                                                    "moved by 0.07 of its size, 0.33 needed"},
+                                         AmountCase{"a_move_of_half_its_size", "moved", 0.5f, nullptr},
+                                         AmountCase{"a_turn_of_15_degrees", "turned", 15,
+                                                    "turned by 15 degrees, 45 needed"},
+                                         AmountCase{"a_turn_back_by_90_degrees", "turned", -90, nullptr},
+                                         AmountCase{"a_change_of_hue_only", "recolour", 0.02f,
+                                                    "recoloured with a lightness change of 0.02, 0.2 needed"},
+                                         AmountCase{"a_darker_colour", "recolour", 0.3f, nullptr},
+                                         AmountCase{"a_removal", "removed", 0, nullptr}),
+                         [](const testing::TestParamInfo<AmountCase>& info) { return info.param.name; });
 
 struct ProgressionCase {
     const char* name;
-    std::function<float(int)> visibility; // of level 1 to 30
-    const char* problem;                  // nothing when the levels grow harder as they should
+    std::function<float(int)> visibility;  // of level 1 to 30
+    const char* problem;                   // nothing when the levels grow harder as they should
 };
 
 class Progression : public testing::TestWithParam<ProgressionCase> {};
 
 // From 800 phone pixels on level 1 to a third of that on level 30.
-float evenlyFalling(int level)
-{
-    return 800 * std::pow(0.33f, (level - 1) / 29.0f);
-}
+float evenlyFalling(int level) { return 800 * std::pow(0.33f, (level - 1) / 29.0f); }
 
-TEST_P(Progression, IsJudgedOverTheThirtyLevels)
-{
+TEST_P(Progression, IsJudgedOverTheThirtyLevels) {
     std::vector<std::vector<int>> levels;
     for (int n = 1; n <= 30; ++n) {
         int v = static_cast<int>(GetParam().visibility(n));
@@ -262,21 +249,21 @@ TEST_P(Progression, IsJudgedOverTheThirtyLevels)
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, Progression,
-    testing::Values(
-        ProgressionCase{"falling_evenly", [](int n) { return evenlyFalling(n); }, nullptr},
-        ProgressionCase{"flat", [](int) { return 500.0f; },
+    testing::Values(ProgressionCase{"falling_evenly", [](int n) { return evenlyFalling(n); }, nullptr},
+                    ProgressionCase{
+                        "flat", [](int) { return 500.0f; },
                         "the last ten levels show their differences with a median of 500 px, not clearly"},
-        ProgressionCase{"a_hard_level_before_an_easy_one",
-                        [](int n) { return n == 15 ? 200.0f : evenlyFalling(n); },
-                        "level 15 (visibility 200) is more than 2 times as hard as level 16"}),
+                    ProgressionCase{"a_hard_level_before_an_easy_one",
+                                    [](int n) { return n == 15 ? 200.0f : evenlyFalling(n); },
+                                    "level 15 (visibility 200) is more than 2 times as hard as level 16"}),
     [](const testing::TestParamInfo<ProgressionCase>& info) { return info.param.name; });
 
-TEST(DifferenceCheckFormats, RefusesPicturesOfDifferentSizes)
-{
+TEST(DifferenceCheckFormats, RefusesPicturesOfDifferentSizes) {
     Bitmap small{10, 10, 3, std::vector<std::uint8_t>(300, 0)};
     Bitmap large{20, 10, 3, std::vector<std::uint8_t>(600, 0)};
-    EXPECT_EQ(checkDifferences(small, large, {}), std::vector<std::string>{"the two pictures differ in size or format"});
+    EXPECT_EQ(checkDifferences(small, large, {}),
+              std::vector<std::string>{"the two pictures differ in size or format"});
 }
 
-} // namespace
-} // namespace sd::assets
+}  // namespace
+}  // namespace sd::assets

@@ -7,8 +7,7 @@
 namespace sd::assets {
 namespace {
 
-Prop propAt(PropType type, float x, float y, int layer)
-{
+Prop propAt(PropType type, float x, float y, int layer) {
     Prop prop;
     prop.type = type;
     prop.at = {x, y};
@@ -22,8 +21,7 @@ protected:
     std::vector<Prop> props = {propAt(PropType::Cloud, 100, 100, 0), propAt(PropType::Bush, 300, 500, 1),
                                propAt(PropType::Flower, 500, 700, 2)};
 
-    Change change(ChangeKind kind, int target, bool inTop) const
-    {
+    Change change(ChangeKind kind, int target, bool inTop) const {
         Change c;
         c.kind = kind;
         c.target = target;
@@ -33,8 +31,7 @@ protected:
     }
 };
 
-TEST_F(ApplyingChanges, ChangesOnlyThePictureThatShowsThem)
-{
+TEST_F(ApplyingChanges, ChangesOnlyThePictureThatShowsThem) {
     Change recolour = change(ChangeKind::Recolour, 1, false);
     recolour.result.main = Colour::hex(0xFF0000);
     std::vector<Change> changes = {change(ChangeKind::Removed, 0, true), recolour};
@@ -49,8 +46,7 @@ TEST_F(ApplyingChanges, ChangesOnlyThePictureThatShowsThem)
     EXPECT_FLOAT_EQ(bottom[1].main.r, 1.0f);
 }
 
-TEST_F(ApplyingChanges, AddsAPropInDrawingOrder)
-{
+TEST_F(ApplyingChanges, AddsAPropInDrawingOrder) {
     Change added = change(ChangeKind::Added, -1, true);
     added.result = propAt(PropType::Mushroom, 700, 600, 1);
     std::vector<Prop> top = applyChanges(props, {added}, true);
@@ -59,8 +55,7 @@ TEST_F(ApplyingChanges, AddsAPropInDrawingOrder)
     EXPECT_EQ(applyChanges(props, {added}, false).size(), 3u);
 }
 
-TEST(LevelGenerator, MakesTheSameLevelEveryTime)
-{
+TEST(LevelGenerator, MakesTheSameLevelEveryTime) {
     std::vector<std::string> problems;
     std::optional<GeneratedLevel> first = generateLevel(12, problems);
     std::optional<GeneratedLevel> second = generateLevel(12, problems);
@@ -70,5 +65,5 @@ TEST(LevelGenerator, MakesTheSameLevelEveryTime)
     EXPECT_NE(first->top.bytes, first->bottom.bytes);
 }
 
-} // namespace
-} // namespace sd::assets
+}  // namespace
+}  // namespace sd::assets

@@ -17,8 +17,7 @@ const std::string kContent = SPOTDIFF_CONTENT_DIR;
 
 class LevelContent : public testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         std::string error;
         std::optional<std::vector<LevelRecord>> read = readLevelTable(levelTablePath(kContent), error);
         ASSERT_TRUE(read) << error;
@@ -27,8 +26,7 @@ protected:
     }
 
     // How plainly the differences of levels `first` to `last` show on the phone: their median.
-    float visibility(int first, int last) const
-    {
+    float visibility(int first, int last) const {
         std::vector<int> all;
         for (int n = first; n <= last; ++n) {
             std::optional<Bitmap> top = readPng(topPicturePath(kContent, n), 3);
@@ -51,27 +49,26 @@ protected:
     std::vector<LevelRecord> levels;
 };
 
-TEST_F(LevelContent, EveryLevelKeepsEveryDifferenceRule)
-{
+TEST_F(LevelContent, EveryLevelKeepsEveryDifferenceRule) {
     std::vector<std::string> problems = checkLevelContent(kContent);
     for (const std::string& problem : problems) {
         ADD_FAILURE() << problem;
     }
 }
 
-TEST_F(LevelContent, CyclesThroughAtLeastTwelveThemes)
-{
+TEST_F(LevelContent, CyclesThroughAtLeastTwelveThemes) {
     std::set<std::string> themes;
     for (const LevelRecord& level : levels) {
         themes.insert(level.theme);
-        EXPECT_NE(level.theme, levels[level.number % 30].theme) << "level " << level.number << " and the next";
+        EXPECT_NE(level.theme, levels[level.number % 30].theme)
+            << "level " << level.number << " and the next";
     }
     EXPECT_GE(themes.size(), 12u);
 }
 
-TEST_F(LevelContent, MixesSeveralKindsOfDifferencePerLevel)
-{
-    const std::set<std::string> known = {"removed", "added", "recolour", "resized", "moved", "mirrored", "detail"};
+TEST_F(LevelContent, MixesSeveralKindsOfDifferencePerLevel) {
+    const std::set<std::string> known = {"removed", "added",    "recolour", "resized",
+                                         "moved",   "mirrored", "detail"};
     std::set<std::string> all;
     for (const LevelRecord& level : levels) {
         std::set<std::string> kinds;
@@ -85,13 +82,11 @@ TEST_F(LevelContent, MixesSeveralKindsOfDifferencePerLevel)
     EXPECT_EQ(all, known);
 }
 
-TEST_F(LevelContent, EarlyLevelsShowTheirDifferencesMorePlainlyThanLateOnes)
-{
+TEST_F(LevelContent, EarlyLevelsShowTheirDifferencesMorePlainlyThanLateOnes) {
     EXPECT_GT(visibility(1, 6), visibility(25, 30) * 1.5f);
 }
 
-TEST_F(LevelContent, StoredPicturesAreWhatTheGeneratorMakes)
-{
+TEST_F(LevelContent, StoredPicturesAreWhatTheGeneratorMakes) {
     for (int number : {1, 30}) {
         std::vector<std::string> problems;
         std::optional<GeneratedLevel> level = generateLevel(number, problems);
@@ -104,5 +99,5 @@ TEST_F(LevelContent, StoredPicturesAreWhatTheGeneratorMakes)
     }
 }
 
-} // namespace
-} // namespace sd::assets
+}  // namespace
+}  // namespace sd::assets

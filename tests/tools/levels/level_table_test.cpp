@@ -11,16 +11,14 @@ namespace {
 
 class LevelTable : public testing::Test {
 protected:
-    std::string pathOf(const std::string& name) const
-    {
+    std::string pathOf(const std::string& name) const {
         const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
         std::string file = std::string(test->name()) + "_" + name;
-        std::replace(file.begin(), file.end(), '/', '_'); // parameterised tests' names hold slashes
+        std::replace(file.begin(), file.end(), '/', '_');  // parameterised tests' names hold slashes
         return (std::filesystem::temp_directory_path() / file).string();
     }
 
-    std::string write(const std::string& text) const
-    {
+    std::string write(const std::string& text) const {
         std::string path = pathOf("levels.json");
         std::ofstream(path) << text;
         return path;
@@ -32,10 +30,10 @@ protected:
     };
 };
 
-TEST_F(LevelTable, ReadsBackWhatItWrites)
-{
+TEST_F(LevelTable, ReadsBackWhatItWrites) {
     std::string error;
-    std::optional<std::vector<LevelRecord>> read = readLevelTable(write(levelTableText(levels, 1000, 780)), error);
+    std::optional<std::vector<LevelRecord>> read =
+        readLevelTable(write(levelTableText(levels, 1000, 780)), error);
     ASSERT_TRUE(read) << error;
     ASSERT_EQ(read->size(), 2u);
     EXPECT_EQ((*read)[0].theme, "garden");
@@ -48,8 +46,7 @@ TEST_F(LevelTable, ReadsBackWhatItWrites)
     EXPECT_FLOAT_EQ((*read)[1].differences[0].area.width, 150);
 }
 
-TEST_F(LevelTable, WritesCentredYUpPositionsTapTargetSizesAndWholeNumbersAsIntegers)
-{
+TEST_F(LevelTable, WritesCentredYUpPositionsTapTargetSizesAndWholeNumbersAsIntegers) {
     std::string text = levelTableText(levels, 1000, 780);
     EXPECT_NE(text.find("\"pictureSize\": [1000,780]"), std::string::npos);
     EXPECT_NE(text.find("\"positions\":[[-377,-66],[200.5,290]],\"sizes\":[[160,150],[151,222]]"),
@@ -68,8 +65,7 @@ struct Spoiled {
 
 class SpoiledTable : public LevelTable, public testing::WithParamInterface<Spoiled> {};
 
-TEST_P(SpoiledTable, IsRefusedNamingWhatDisagrees)
-{
+TEST_P(SpoiledTable, IsRefusedNamingWhatDisagrees) {
     std::string text = levelTableText(levels, 1000, 780);
     text.replace(text.find(GetParam().from), std::string(GetParam().from).size(), GetParam().to);
     std::string error;
@@ -77,18 +73,17 @@ TEST_P(SpoiledTable, IsRefusedNamingWhatDisagrees)
     EXPECT_NE(error.find(GetParam().error), std::string::npos) << error;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tables, SpoiledTable,
-    testing::Values(Spoiled{"position_off_its_centre", "[200.5,290]", "[200.5,280]",
-                            "level 1: position 1 is not the centre of difference 1"},
-                    Spoiled{"size_off_its_difference", "[151,222]", "[151,150]",
-                            "level 1: size 1 is not the size of difference 1"},
-                    Spoiled{"a_size_missing", "[[160,150],[151,222]]", "[[160,150]]",
-                            "level 1: positions, sizes and differences disagree in number"}),
-    [](const testing::TestParamInfo<Spoiled>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Tables, SpoiledTable,
+                         testing::Values(Spoiled{"position_off_its_centre", "[200.5,290]", "[200.5,280]",
+                                                 "level 1: position 1 is not the centre of difference 1"},
+                                         Spoiled{"size_off_its_difference", "[151,222]", "[151,150]",
+                                                 "level 1: size 1 is not the size of difference 1"},
+                                         Spoiled{
+                                             "a_size_missing", "[[160,150],[151,222]]", "[[160,150]]",
+                                             "level 1: positions, sizes and differences disagree in number"}),
+                         [](const testing::TestParamInfo<Spoiled>& info) { return info.param.name; });
 
-TEST_F(LevelTable, NamesTheFileThatCannotBeRead)
-{
+TEST_F(LevelTable, NamesTheFileThatCannotBeRead) {
     std::string error;
     std::string missing = pathOf("missing.json");
     EXPECT_FALSE(readLevelTable(missing, error));
@@ -97,5 +92,5 @@ TEST_F(LevelTable, NamesTheFileThatCannotBeRead)
     EXPECT_EQ(error.rfind(pathOf("levels.json") + ": ", 0), 0u) << error;
 }
 
-} // namespace
-} // namespace sd::assets
+}  // namespace
+}  // namespace sd::assets

@@ -11,8 +11,7 @@ const Colour kRed = Colour::hex(0xFF0000);
 const Colour kBlue = Colour::hex(0x0000FF);
 
 // The box of the pixels that are not fully transparent.
-Bounds paintedBox(const Image& image)
-{
+Bounds paintedBox(const Image& image) {
     Bounds box;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
@@ -25,8 +24,7 @@ Bounds paintedBox(const Image& image)
     return box;
 }
 
-void drawSample(Painter& painter)
-{
+void drawSample(Painter& painter) {
     painter.setTransform(Affine::translate({40, 30}) * Affine::scale(-1.5f, 1.5f));
     Path shape = Path::circle({0, 0}, 12);
     shape.add(Path::rect(0, -4, 20, 8));
@@ -34,8 +32,7 @@ void drawSample(Painter& painter)
     painter.stroke({{-10, 14}, {10, 16}}, kBlue, 3);
 }
 
-TEST(Painter, MeasuringTouchesWhereDrawingPaints)
-{
+TEST(Painter, MeasuringTouchesWhereDrawingPaints) {
     Image image(100, 80);
     Painter drawing(image);
     drawSample(drawing);
@@ -52,8 +49,7 @@ TEST(Painter, MeasuringTouchesWhereDrawingPaints)
     EXPECT_NEAR(measured.height(), painted.height(), 2.0f);
 }
 
-TEST(Painter, OutlineSurroundsTheFillWithoutSeams)
-{
+TEST(Painter, OutlineSurroundsTheFillWithoutSeams) {
     Image image(100, 80);
     Painter painter(image);
     drawSample(painter);
@@ -63,8 +59,7 @@ TEST(Painter, OutlineSurroundsTheFillWithoutSeams)
     EXPECT_FLOAT_EQ(image.at(40, 30 - 18 - 2).b, 1.0f);
 }
 
-TEST(Painter, ClipKeepsPaintInside)
-{
+TEST(Painter, ClipKeepsPaintInside) {
     Image image(40, 40);
     Painter painter(image);
     painter.setClip(Path::rect(0, 0, 20, 40));
@@ -76,13 +71,12 @@ TEST(Painter, ClipKeepsPaintInside)
     EXPECT_FLOAT_EQ(image.at(30, 10).b, 1.0f);
 }
 
-TEST(Image, StoresStraightAlphaAndClearsEmptyPixels)
-{
+TEST(Image, StoresStraightAlphaAndClearsEmptyPixels) {
     Image image(2, 1);
     image.blend(0, 0, Colour::hex(0xFFFFFF), 0.5f);
     std::vector<std::uint8_t> bytes = image.rgba8();
     EXPECT_EQ(bytes, (std::vector<std::uint8_t>{255, 255, 255, 128, 0, 0, 0, 0}));
 }
 
-} // namespace
-} // namespace sd::assets
+}  // namespace
+}  // namespace sd::assets

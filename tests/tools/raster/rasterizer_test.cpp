@@ -11,8 +11,7 @@ namespace {
 constexpr int kSize = 64;
 
 // The coverage of every pixel of a kSize x kSize grid.
-std::vector<float> coverageOf(const Path& path)
-{
+std::vector<float> coverageOf(const Path& path) {
     std::vector<float> grid(kSize * kSize, 0.0f);
     rasterize(path, kSize, kSize, [&](int y, int x0, int count, const float* coverage) {
         for (int i = 0; i < count; ++i) {
@@ -22,8 +21,7 @@ std::vector<float> coverageOf(const Path& path)
     return grid;
 }
 
-float total(const std::vector<float>& grid)
-{
+float total(const std::vector<float>& grid) {
     float sum = 0;
     for (float c : grid) {
         sum += c;
@@ -31,8 +29,7 @@ float total(const std::vector<float>& grid)
     return sum;
 }
 
-float maximum(const std::vector<float>& grid)
-{
+float maximum(const std::vector<float>& grid) {
     float top = 0;
     for (float c : grid) {
         top = std::max(top, c);
@@ -49,30 +46,28 @@ struct AreaCase {
 
 class CoveredArea : public testing::TestWithParam<AreaCase> {};
 
-TEST_P(CoveredArea, EqualsTheShapesArea)
-{
+TEST_P(CoveredArea, EqualsTheShapesArea) {
     EXPECT_NEAR(total(coverageOf(GetParam().path)), GetParam().area, GetParam().tolerance);
     EXPECT_LE(maximum(coverageOf(GetParam().path)), 1.0f);
 }
 
-Path twoOverlappingSquares()
-{
+Path twoOverlappingSquares() {
     Path path = Path::rect(10, 10, 20, 20);
     return path.add(Path::rect(20, 10, 20, 20));
 }
 
 // Circles are flattened into polygons a tenth of a pixel inside the true curve, so their areas come
 // out a little under the exact ones.
-INSTANTIATE_TEST_SUITE_P(Shapes, CoveredArea,
-                         testing::Values(AreaCase{"fractional_rect", Path::rect(10.25f, 5.5f, 20.5f, 10), 205, 0.01f},
-                                         AreaCase{"circle", Path::circle({32, 32}, 20), kPi * 400, kPi * 400 * 0.01f},
-                                         AreaCase{"ring", Path::ring({32, 32}, 20, 10), kPi * 300, kPi * 300 * 0.01f},
-                                         AreaCase{"overlap_counts_once", twoOverlappingSquares(), 600, 0.01f},
-                                         AreaCase{"half_outside_the_grid", Path::rect(-10, -10, 20, 20), 100, 0.01f}),
-                         [](const testing::TestParamInfo<AreaCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, CoveredArea,
+    testing::Values(AreaCase{"fractional_rect", Path::rect(10.25f, 5.5f, 20.5f, 10), 205, 0.01f},
+                    AreaCase{"circle", Path::circle({32, 32}, 20), kPi * 400, kPi * 400 * 0.01f},
+                    AreaCase{"ring", Path::ring({32, 32}, 20, 10), kPi * 300, kPi * 300 * 0.01f},
+                    AreaCase{"overlap_counts_once", twoOverlappingSquares(), 600, 0.01f},
+                    AreaCase{"half_outside_the_grid", Path::rect(-10, -10, 20, 20), 100, 0.01f}),
+    [](const testing::TestParamInfo<AreaCase>& info) { return info.param.name; });
 
-TEST(Rasterizer, PartlyCoveredPixelsGetTheCoveredFraction)
-{
+TEST(Rasterizer, PartlyCoveredPixelsGetTheCoveredFraction) {
     std::vector<float> grid = coverageOf(Path::rect(10.25f, 8, 4, 4));
     EXPECT_NEAR(grid[9 * kSize + 10], 0.75f, 1e-4f);
     EXPECT_NEAR(grid[9 * kSize + 12], 1.0f, 1e-4f);
@@ -80,15 +75,13 @@ TEST(Rasterizer, PartlyCoveredPixelsGetTheCoveredFraction)
     EXPECT_EQ(grid[9 * kSize + 15], 0.0f);
 }
 
-TEST(Rasterizer, LeavesTheHoleOfARingEmpty)
-{
+TEST(Rasterizer, LeavesTheHoleOfARingEmpty) {
     std::vector<float> grid = coverageOf(Path::ring({32, 32}, 20, 10));
     EXPECT_EQ(grid[32 * kSize + 32], 0.0f);
     EXPECT_NEAR(grid[32 * kSize + 47], 1.0f, 1e-4f);
 }
 
-TEST(Rasterizer, MirroringKeepsPiecesUnited)
-{
+TEST(Rasterizer, MirroringKeepsPiecesUnited) {
     Path pieces = Path::circle({-20, 32}, 10);
     pieces.add(Path::circle({-30, 32}, 10));
     Path mirrored = pieces.transformed(Affine::scale(-1, 1));
@@ -99,5 +92,5 @@ TEST(Rasterizer, MirroringKeepsPiecesUnited)
     EXPECT_NEAR(grid[32 * kSize + 30], 1.0f, 1e-4f);
 }
 
-} // namespace
-} // namespace sd::assets
+}  // namespace
+}  // namespace sd::assets

@@ -19,42 +19,67 @@ struct ExpectedSprite {
     const char* name;
     int width;
     int height;
-    std::optional<std::array<int, 4>> border; // left, bottom, right, top
+    std::optional<std::array<int, 4>> border;  // left, bottom, right, top
 };
 
 const ExpectedSprite kSprites[] = {
-    {"bg_play", 64, 512, {}}, {"bg_menu", 64, 512, {}}, {"bg_splash", 64, 512, {}}, {"ad_card", 64, 512, {}},
-    {"panel", 160, 160, std::array{56, 56, 56, 56}}, {"button", 320, 140, std::array{60, 60, 60, 60}},
-    {"button_pressed", 320, 140, std::array{60, 60, 60, 60}}, {"picture_frame", 200, 200, std::array{40, 40, 40, 40}},
-    {"timer_bg", 300, 110, std::array{50, 50, 50, 50}}, {"ribbon", 760, 200, std::array{90, 40, 90, 40}},
-    {"progress_bg", 720, 64, std::array{32, 32, 32, 32}}, {"progress_fill", 720, 64, {}},
-    {"checkbox", 110, 110, {}}, {"check", 110, 110, {}}, {"btn_hint", 150, 150, {}}, {"btn_pause", 150, 150, {}},
-    {"mark", 160, 160, {}}, {"missed", 160, 160, {}}, {"wrong", 128, 128, {}}, {"sparkle", 64, 64, {}},
-    {"glow", 128, 128, {}}, {"confetti", 24, 16, {}}, {"dot_particle", 32, 32, {}},
-    {"level_button", 280, 280, {}}, {"level_button_pressed", 280, 280, {}}, {"lock", 280, 280, {}},
-    {"dot_on", 48, 48, {}}, {"dot_off", 48, 48, {}}, {"arrow_left", 150, 150, {}}, {"arrow_right", 150, 150, {}},
-    {"btn_settings", 150, 150, {}}, {"btn_more_apps", 150, 150, {}}, {"btn_close", 120, 120, {}},
-    {"sound_on", 220, 220, {}}, {"sound_on_pressed", 220, 220, {}}, {"sound_off", 220, 220, {}},
-    {"sound_off_pressed", 220, 220, {}}, {"music_on", 220, 220, {}}, {"music_on_pressed", 220, 220, {}},
-    {"music_off", 220, 220, {}}, {"music_off_pressed", 220, 220, {}}, {"star_on", 170, 170, {}},
-    {"star_off", 170, 170, {}}, {"failed", 420, 300, {}}, {"complete", 520, 300, {}}, {"title", 900, 560, {}},
-    {"ad_logo", 300, 300, {}}, {"icon", 512, 512, {}},
+    {"bg_play", 64, 512, {}},
+    {"bg_menu", 64, 512, {}},
+    {"bg_splash", 64, 512, {}},
+    {"ad_card", 64, 512, {}},
+    {"panel", 160, 160, std::array{56, 56, 56, 56}},
+    {"button", 320, 140, std::array{60, 60, 60, 60}},
+    {"button_pressed", 320, 140, std::array{60, 60, 60, 60}},
+    {"picture_frame", 200, 200, std::array{40, 40, 40, 40}},
+    {"timer_bg", 300, 110, std::array{50, 50, 50, 50}},
+    {"ribbon", 760, 200, std::array{90, 40, 90, 40}},
+    {"progress_bg", 720, 64, std::array{32, 32, 32, 32}},
+    {"progress_fill", 720, 64, {}},
+    {"checkbox", 110, 110, {}},
+    {"check", 110, 110, {}},
+    {"btn_hint", 150, 150, {}},
+    {"btn_pause", 150, 150, {}},
+    {"mark", 160, 160, {}},
+    {"missed", 160, 160, {}},
+    {"wrong", 128, 128, {}},
+    {"sparkle", 64, 64, {}},
+    {"glow", 128, 128, {}},
+    {"confetti", 24, 16, {}},
+    {"dot_particle", 32, 32, {}},
+    {"level_button", 280, 280, {}},
+    {"level_button_pressed", 280, 280, {}},
+    {"lock", 280, 280, {}},
+    {"dot_on", 48, 48, {}},
+    {"dot_off", 48, 48, {}},
+    {"arrow_left", 150, 150, {}},
+    {"arrow_right", 150, 150, {}},
+    {"btn_settings", 150, 150, {}},
+    {"btn_more_apps", 150, 150, {}},
+    {"btn_close", 120, 120, {}},
+    {"sound_on", 220, 220, {}},
+    {"sound_on_pressed", 220, 220, {}},
+    {"sound_off", 220, 220, {}},
+    {"sound_off_pressed", 220, 220, {}},
+    {"music_on", 220, 220, {}},
+    {"music_on_pressed", 220, 220, {}},
+    {"music_off", 220, 220, {}},
+    {"music_off_pressed", 220, 220, {}},
+    {"star_on", 170, 170, {}},
+    {"star_off", 170, 170, {}},
+    {"failed", 420, 300, {}},
+    {"complete", 520, 300, {}},
+    {"title", 900, 560, {}},
+    {"ad_logo", 300, 300, {}},
+    {"icon", 512, 512, {}},
 };
 
-std::optional<Bitmap> sprite(const std::string& name)
-{
-    return readPng(kUi + name + ".png", 4);
-}
+std::optional<Bitmap> sprite(const std::string& name) { return readPng(kUi + name + ".png", 4); }
 
-int alphaAt(const Bitmap& image, int x, int y)
-{
-    return image.pixel(x, y)[3];
-}
+int alphaAt(const Bitmap& image, int x, int y) { return image.pixel(x, y)[3]; }
 
 class UiSprite : public testing::TestWithParam<ExpectedSprite> {};
 
-TEST_P(UiSprite, HasItsSizeAndItsBorders)
-{
+TEST_P(UiSprite, HasItsSizeAndItsBorders) {
     const ExpectedSprite& expected = GetParam();
     std::optional<Bitmap> image = sprite(expected.name);
     ASSERT_TRUE(image) << kUi << expected.name << ".png";
@@ -71,8 +96,7 @@ TEST_P(UiSprite, HasItsSizeAndItsBorders)
 INSTANTIATE_TEST_SUITE_P(All, UiSprite, testing::ValuesIn(kSprites),
                          [](const testing::TestParamInfo<ExpectedSprite>& info) { return info.param.name; });
 
-TEST(UiSprites, BackgroundsAreOpaque)
-{
+TEST(UiSprites, BackgroundsAreOpaque) {
     for (const char* name : {"bg_play", "bg_menu", "bg_splash", "ad_card"}) {
         std::optional<Bitmap> image = sprite(name);
         ASSERT_TRUE(image) << name;
@@ -82,8 +106,7 @@ TEST(UiSprites, BackgroundsAreOpaque)
     }
 }
 
-TEST(UiSprites, RingsAndTheFrameLeaveTheirCentreClear)
-{
+TEST(UiSprites, RingsAndTheFrameLeaveTheirCentreClear) {
     for (const char* name : {"mark", "missed", "picture_frame"}) {
         std::optional<Bitmap> image = sprite(name);
         ASSERT_TRUE(image) << name;
@@ -95,8 +118,7 @@ TEST(UiSprites, RingsAndTheFrameLeaveTheirCentreClear)
     EXPECT_EQ(alphaAt(*mark, 80, 80 - 62), 255);
 }
 
-TEST(UiSprites, SoftParticlesFadeOutToTheirEdges)
-{
+TEST(UiSprites, SoftParticlesFadeOutToTheirEdges) {
     for (const char* name : {"glow", "dot_particle", "sparkle"}) {
         std::optional<Bitmap> image = sprite(name);
         ASSERT_TRUE(image) << name;
@@ -106,8 +128,7 @@ TEST(UiSprites, SoftParticlesFadeOutToTheirEdges)
     }
 }
 
-TEST(UiSprites, FoundAndMissedMarksLookDifferent)
-{
+TEST(UiSprites, FoundAndMissedMarksLookDifferent) {
     std::optional<Bitmap> found = sprite("mark");
     std::optional<Bitmap> missed = sprite("missed");
     ASSERT_TRUE(found && missed);
@@ -125,13 +146,12 @@ TEST(UiSprites, FoundAndMissedMarksLookDifferent)
               std::vector<std::uint8_t>(missed->pixel(80, 18), missed->pixel(80, 18) + 3));
 }
 
-TEST(UiSprites, TheApplicationIconIsAlsoAtTheContentRoot)
-{
+TEST(UiSprites, TheApplicationIconIsAlsoAtTheContentRoot) {
     std::optional<Bitmap> root = readPng(std::string(SPOTDIFF_CONTENT_DIR) + "/icon.png", 4);
     std::optional<Bitmap> ui = sprite("icon");
     ASSERT_TRUE(root && ui);
     EXPECT_EQ(root->bytes, ui->bytes);
 }
 
-} // namespace
-} // namespace sd::assets
+}  // namespace
+}  // namespace sd::assets
