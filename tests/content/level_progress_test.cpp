@@ -36,7 +36,9 @@ TEST_P(LevelProgress, TicksTheCompletedLevelsAndMarksTheNextOne) {
         EXPECT_EQ(button->findChild(MainMenu::kNextMark)->activeSelf(), level == c.next) << "level " << level;
     }
     EXPECT_EQ(game.prefs().hasKey("level"), c.prefs.count("level") > 0);
-    if (c.prefs.count("level")) EXPECT_EQ(game.prefs().getInt("level", 0), c.prefs.at("level"));
+    if (c.prefs.count("level")) {
+        EXPECT_EQ(game.prefs().getInt("level", 0), c.prefs.at("level"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Stored, LevelProgress,

@@ -25,8 +25,10 @@ protected:
     }
 
     std::vector<LevelRecord> levels = {
-        {1, "garden", {{"recolour", {123, 456, 160, 150}}, {"moved", {700.5f, 100, 151, 222}, 0.5f}}},
-        {2, "beach", {{"detail", {500, 390, 150, 150}}}},
+        {1,
+         "garden",
+         {{"recolour", {123, 456, 160, 150}, std::nullopt}, {"moved", {700.5f, 100, 151, 222}, 0.5f}}},
+        {2, "beach", {{"detail", {500, 390, 150, 150}, std::nullopt}}},
     };
 };
 
