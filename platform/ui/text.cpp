@@ -25,8 +25,7 @@ void Text::paint(PaintContext& c) const {
     ClipRect box{lowerLeft.x, static_cast<float>(c.screenHeight) - upperRight.y, upperRight.x - lowerLeft.x,
                  upperRight.y - lowerLeft.y};
     Color tint{color.r, color.g, color.b, color.a * c.alpha};
-    font->addText(c.list, text, fontSize * c.mapping.scale.y, box, static_cast<TextAlign>(alignment),
-                  pack(tint), wrap);
+    font->addText(c.list, text, fontSize * c.mapping.scale.y, box, alignment, pack(tint), wrap);
 }
 
 }  // namespace sd

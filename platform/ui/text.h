@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/draw/font.h"
 #include "platform/ui/graphic.h"
 
 namespace sd {
@@ -10,17 +11,8 @@ namespace sd {
 class Text : public ComponentOf<Text, Graphic> {
 public:
     static constexpr const char* kTypeName = "Text";
-    enum class Alignment {
-        UpperLeft,
-        UpperCenter,
-        UpperRight,
-        MiddleLeft,
-        MiddleCenter,
-        MiddleRight,
-        LowerLeft,
-        LowerCenter,
-        LowerRight
-    };
+    // The nine places a text can sit in its rectangle: the font's own.
+    using Alignment = TextAlign;
 
     std::string text;
     float fontSize = 48;  // canvas units per em
