@@ -39,4 +39,19 @@ void Pen::gleam(Vec2 centre, float rx, float ry, float rotation) const {
     painter_.fill(Path::ellipse(centre, rx, ry, rotation), kWhite.withAlpha(0.45f));
 }
 
+void Pen::blush(Vec2 centre, float radius) const {
+    painter_.fill(Path::ellipse(centre, radius, radius * 0.65f), kPink.withAlpha(0.75f));
+}
+
+Path flameShape(Vec2 base, float width, float height) {
+    float w = width * 0.5f;
+    Path flame;
+    flame.moveTo({base.x, base.y - height})
+        .cubicTo({base.x + w * 0.4f, base.y - height * 0.6f}, {base.x + w * 1.3f, base.y - height * 0.25f},
+                 {base.x, base.y});
+    flame.cubicTo({base.x - w * 1.3f, base.y - height * 0.25f}, {base.x - w * 0.4f, base.y - height * 0.6f},
+                  {base.x, base.y - height});
+    return flame.close();
+}
+
 }  // namespace sd::assets

@@ -35,12 +35,27 @@ public:
     void eye(Vec2 centre, float radius) const;
     // A soft white gleam.
     void gleam(Vec2 centre, float rx, float ry, float rotation = -0.6f) const;
+    // A pink cheek.
+    void blush(Vec2 centre, float radius) const;
 
 private:
     Painter& painter_;
     Colour ink_;
     float line_;
 };
+
+// Colours that objects of several kinds share, whatever the placement dresses them in.
+constexpr Colour kCream = Colour::hex(0xFFF1D6);
+constexpr Colour kPink = Colour::hex(0xFF9FB2);
+constexpr Colour kGlass = Colour::hex(0xBFE9FF);
+constexpr Colour kLitWindow = Colour::hex(0xFFE08A);
+constexpr Colour kWood = Colour::hex(0x9C6B45);
+constexpr Colour kMetal = Colour::hex(0x8D99AE);
+constexpr Colour kLeaf = Colour::hex(0x5BAA4A);
+constexpr Colour kFlame = Colour::hex(0xFFB347);
+
+// A candle's or a fire's flame rising from `base`: a drop with its point up.
+Path flameShape(Vec2 base, float width, float height);
 
 // Slightly darker and lighter tones of an object colour.
 inline Colour shadeOf(Colour c) { return darker(c, 0.2f); }

@@ -11,7 +11,7 @@ namespace sd::assets {
 namespace {
 
 // name, drawing, asymmetric, detail range, width / height; in the order of PropType.
-const std::array<PropInfo, 58> kProps = {{
+const std::array<PropInfo, kPropTypeCount> kProps = {{
     {"cloud", drawCloud, true, 0, 0, 1.65f},
     {"sun", drawSun, false, 8, 12, 1.0f},
     {"moon", drawMoon, true, 0, 0, 0.6f},
@@ -70,6 +70,13 @@ const std::array<PropInfo, 58> kProps = {{
     {"rocket", drawRocket, false, 1, 3, 0.75f},
     {"drum", drawDrum, false, 3, 6, 0.95f},
     {"kite", drawKite, true, 2, 4, 0.65f},
+    {"cow", drawCow, true, 1, 4, 1.6f},
+    {"pig", drawPig, true, 0, 3, 1.35f},
+    {"hen", drawHen, true, 2, 4, 1.15f},
+    {"haystack", drawHaystack, false, 2, 4, 1.2f},
+    {"tractor", drawTractor, true, 0, 0, 1.3f},
+    {"cake", drawCake, false, 1, 4, 1.15f},
+    {"candle", drawCandle, true, 0, 0, 0.8f},
 }};
 
 }  // namespace

@@ -74,7 +74,17 @@ enum class PropType {
     Rocket,
     Drum,
     Kite,
+    // farmyard
+    Cow,
+    Pig,
+    Hen,
+    Haystack,
+    Tractor,
+    // tea table
+    Cake,
+    Candle,
 };
+constexpr int kPropTypeCount = static_cast<int>(PropType::Candle) + 1;  // follows the last kind
 
 struct Prop {
     PropType type = PropType::Cloud;

@@ -65,4 +65,13 @@ void drawTeddy(const Pen& pen, const Prop& prop);
 void drawRocket(const Pen& pen, const Prop& prop);
 void drawDrum(const Pen& pen, const Prop& prop);
 
+// Beside each of these kinds, the themes it suits.
+void drawCow(const Pen& pen, const Prop& prop);       // farmyard
+void drawPig(const Pen& pen, const Prop& prop);       // farmyard
+void drawHen(const Pen& pen, const Prop& prop);       // farmyard, garden
+void drawHaystack(const Pen& pen, const Prop& prop);  // farmyard
+void drawTractor(const Pen& pen, const Prop& prop);   // farmyard
+void drawCake(const Pen& pen, const Prop& prop);      // tea table, kitchen, toy room
+void drawCandle(const Pen& pen, const Prop& prop);    // tea table, kitchen, starry hill
+
 }  // namespace sd::assets

@@ -7,17 +7,6 @@
 
 namespace sd::assets {
 
-namespace {
-
-const Colour kCream = Colour::hex(0xFFF1D6);
-const Colour kPink = Colour::hex(0xFF9FB2);
-
-void blush(const Pen& pen, Vec2 at, float r) {
-    pen.fill(Path::ellipse(at, r, r * 0.65f), kPink.withAlpha(0.75f));
-}
-
-}  // namespace
-
 void drawSnail(const Pen& pen, const Prop& prop) {
     Path body;
     body.moveTo({-60, 0}).lineTo({40, 0}).quadTo({62, 0}, {60, -30}).quadTo({58, -50}, {44, -50});
@@ -58,8 +47,8 @@ void drawCat(const Pen& pen, const Prop& prop) {
     pen.fill(Path::polygon({{4, -64}, {10, -64}, {7, -60}}), kPink);
     pen.mark(quadPoints({0, -57}, {4, -54}, {7, -58}, 6));
     pen.mark(quadPoints({7, -58}, {10, -54}, {14, -57}, 6));
-    blush(pen, {-12, -62}, 5);
-    blush(pen, {26, -62}, 5);
+    pen.blush({-12, -62}, 5);
+    pen.blush({26, -62}, 5);
 }
 
 void drawFox(const Pen& pen, const Prop& prop) {
@@ -100,7 +89,7 @@ void drawHedgehog(const Pen& pen, const Prop& prop) {
     pen.shaded(face, prop.accent, {-3, -3});
     pen.fill(Path::circle({63, -14}, 5), pen.ink());
     pen.eye({36, -26}, 4);
-    blush(pen, {40, -14}, 5);
+    pen.blush({40, -14}, 5);
     pen.bar({{-30, -8}, {-30, 0}}, prop.accent, 8);
     pen.bar({{4, -8}, {4, 0}}, prop.accent, 8);
 }
@@ -137,7 +126,7 @@ void drawRabbit(const Pen& pen, const Prop& prop) {
     pen.shaded(body, prop.main, {-4, -4});
     pen.eye({14, -58}, 4);
     pen.fill(Path::circle({25, -50}, 3.5f), kPink);
-    blush(pen, {14, -46}, 5);
+    pen.blush({14, -46}, 5);
     pen.shape(Path::ellipse({16, -3}, 12, 6), lightOf(prop.main));
 }
 
@@ -157,7 +146,7 @@ void drawDuck(const Pen& pen, const Prop& prop) {
     Path wing;
     wing.moveTo({-30, -34}).quadTo({-6, -44}, {14, -28}).quadTo({-4, -14}, {-30, -34}).close();
     pen.shape(wing, shadeOf(prop.main));
-    blush(pen, {14, -54}, 5);
+    pen.blush({14, -54}, 5);
 }
 
 void drawFish(const Pen& pen, const Prop& prop) {

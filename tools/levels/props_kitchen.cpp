@@ -9,7 +9,6 @@ namespace sd::assets {
 namespace {
 
 const Colour kLabel = Colour::hex(0xFFF8E7);
-const Colour kLeaf = Colour::hex(0x5BAA4A);
 
 }  // namespace
 

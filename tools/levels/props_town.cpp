@@ -9,11 +9,6 @@ namespace sd::assets {
 
 namespace {
 
-const Colour kGlass = Colour::hex(0xBFE9FF);
-const Colour kLitWindow = Colour::hex(0xFFE08A);
-const Colour kWood = Colour::hex(0x9C6B45);
-const Colour kMetal = Colour::hex(0x8D99AE);
-
 void window(const Pen& pen, float x, float y, float w, float h, Colour glass) {
     pen.shape(Path::roundedRect(x, y, w, h, 3), glass);
     pen.mark({{x + w * 0.5f, y + 2}, {x + w * 0.5f, y + h - 2}});
@@ -141,7 +136,7 @@ void drawSailboat(const Pen& pen, const Prop& prop) {
 void drawChest(const Pen& pen, const Prop& prop) {
     const Colour gold = Colour::hex(0xFFC857);
     for (int i = 0; i < prop.detail; ++i) {
-        pen.shape(Path::ellipse({-30 + i * 20.0f, -68 - (i % 2) * 6.0f}, 10, 6), gold);
+        pen.shape(Path::ellipse({-30 + i * 20.0f, -88 - (i % 2) * 6.0f}, 10, 6), gold);
     }
     pen.shaded(Path::rect(-60, -60, 120, 60), prop.main, {-6, 0});
     Path lid;

@@ -100,7 +100,7 @@ void drawTeddy(const Pen& pen, const Prop& prop) {
 }
 
 void drawRocket(const Pen& pen, const Prop& prop) {
-    pen.fill(Path::ellipse({0, -2}, 10, 14), Colour::hex(0xFFB347));
+    pen.fill(Path::ellipse({0, -2}, 10, 14), kFlame);
     pen.shape(Path::polygon({{-20, -40}, {-36, -8}, {-20, -14}}), prop.accent);
     pen.shape(Path::polygon({{20, -40}, {36, -8}, {20, -14}}), prop.accent);
     Path body;
