@@ -19,7 +19,8 @@ struct KindWeight {
     float hard;  // weight on the last level
 };
 
-const std::array<KindWeight, 7> kKinds = {{
+// A turn is among the subtler changes: none on the first level, more as the levels go on.
+const std::array<KindWeight, 8> kKinds = {{
     {ChangeKind::Removed, 3.0f, 2.0f},
     {ChangeKind::Added, 2.0f, 1.5f},
     {ChangeKind::Recolour, 3.0f, 2.5f},
@@ -27,6 +28,7 @@ const std::array<KindWeight, 7> kKinds = {{
     {ChangeKind::Moved, 1.0f, 2.0f},
     {ChangeKind::Mirrored, 0.4f, 0.8f},
     {ChangeKind::Detail, 0.4f, 0.8f},
+    {ChangeKind::Turned, 0.0f, 1.2f},
 }};
 
 float lerpf(float a, float b, float t) { return a + (b - a) * t; }
@@ -131,6 +133,8 @@ bool variedBy(ChangeKind kind, const Prop& prop) {
             return info.asymmetric;
         case ChangeKind::Detail:
             return info.detailMax > info.detailMin;
+        case ChangeKind::Turned:
+            return info.asymmetric && !info.round;
         default:
             return true;
     }
@@ -169,6 +173,12 @@ bool changedProp(ChangeKind kind, const Prop& prop, const Theme& theme, float di
             int down = std::max(info.detailMin, prop.detail - step);
             result.detail = (random.chance(0.5f) && up != prop.detail) || down == prop.detail ? up : down;
             return result.detail != prop.detail;
+        }
+        case ChangeKind::Turned: {
+            float degrees = lerpf(80, 50, difficulty);
+            amount = random.chance(0.5f) ? degrees : -degrees;
+            result.turn = prop.turn + *amount;
+            return variedBy(kind, prop);
         }
     }
     return false;
@@ -277,6 +287,8 @@ const char* changeKindName(ChangeKind kind) {
             return "mirrored";
         case ChangeKind::Detail:
             return "detail";
+        case ChangeKind::Turned:
+            return "turned";
     }
     return "unknown";
 }

@@ -11,7 +11,7 @@
 
 namespace sd::assets {
 
-enum class ChangeKind { Removed, Added, Recolour, Resized, Moved, Mirrored, Detail };
+enum class ChangeKind { Removed, Added, Recolour, Resized, Moved, Mirrored, Detail, Turned };
 
 // A tap target covers every changed pixel with a margin for the finger, and never is smaller than a
 // finger needs.
@@ -31,7 +31,7 @@ struct Change {
     bool inTop = true;            // which picture shows the change
     Bounds region;                // the pixels the change can touch
     DifferenceArea reach;         // the tap target around the region
-    std::optional<float> amount;  // how far a move or recolour goes (see LevelDifference)
+    std::optional<float> amount;  // how far a move, turn or recolour goes (see LevelDifference)
 };
 
 // `count` changes for a level of difficulty 0 (the first level: big, bold changes) to 1 (the last:

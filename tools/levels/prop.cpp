@@ -10,7 +10,7 @@ namespace sd::assets {
 
 namespace {
 
-// name, drawing, asymmetric, detail range, width / height; in the order of PropType.
+// name, drawing, asymmetric, detail range, width / height, round; in the order of PropType.
 const std::array<PropInfo, kPropTypeCount> kProps = {{
     {"cloud", drawCloud, true, 0, 0, 1.65f},
     {"sun", drawSun, false, 8, 12, 1.0f},
@@ -60,9 +60,9 @@ const std::array<PropInfo, kPropTypeCount> kProps = {{
     {"potted plant", drawPottedPlant, false, 3, 6, 0.9f},
     {"bottle", drawBottle, false, 0, 2, 0.45f},
     {"apple", drawApple, true, 0, 0, 0.95f},
-    {"clock", drawClock, true, 1, 5, 1.0f},
+    {"clock", drawClock, true, 1, 5, 1.0f, true},
     {"umbrella", drawUmbrella, true, 2, 4, 1.4f},
-    {"ball", drawBall, true, 1, 3, 1.0f},
+    {"ball", drawBall, true, 1, 3, 1.0f, true},
     {"sandcastle", drawSandcastle, true, 1, 3, 1.2f},
     {"bucket", drawBucket, true, 0, 0, 1.1f},
     {"blocks", drawBlocks, true, 1, 4, 1.1f},
@@ -85,7 +85,13 @@ const PropInfo& propInfo(PropType type) { return kProps[static_cast<std::size_t>
 
 void drawProp(Painter& painter, const Prop& prop, const Ink& ink) {
     float scale = prop.size / 100.0f;
-    painter.setTransform(Affine::translate(prop.at) * Affine::scale(prop.mirrored ? -scale : scale, scale));
+    Affine place = Affine::translate(prop.at);
+    if (prop.turn != 0) {
+        Vec2 middle{0, -50 * scale};
+        place = place * Affine::translate(middle) * Affine::rotate(prop.turn * kPi / 180) *
+                Affine::translate(middle * -1);
+    }
+    painter.setTransform(place * Affine::scale(prop.mirrored ? -scale : scale, scale));
     // Near and large objects get the bolder outline, far ones the finest.
     float line = prop.layer == 0 ? 3.0f : std::clamp(ink.width * (0.6f + prop.size / 300.0f), 3.0f, 5.0f);
     Pen pen(painter, ink.line, line);

@@ -93,6 +93,7 @@ struct Prop {
     Colour main;       // body colour
     Colour accent;     // second colour: stripes, roofs, lids, spots
     bool mirrored = false;
+    float turn = 0;  // degrees, clockwise on the picture, about the object's middle
     int detail = 0;  // a count the object shows: petals, windows, stripes, spots (see PropInfo)
     int layer = 1;   // 0 far, 1 middle, 2 near; far objects are drawn first
 };
@@ -111,7 +112,8 @@ struct PropInfo {
     bool asymmetric;  // a mirrored copy looks different
     int detailMin;    // the counts the object can show; equal when it shows none
     int detailMax;
-    float aspect;  // width / height, for spacing objects out
+    float aspect;        // width / height, for spacing objects out
+    bool round = false;  // looks much alike at any turn (a ball, a clock face)
 };
 
 const PropInfo& propInfo(PropType type);

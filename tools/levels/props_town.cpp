@@ -32,7 +32,7 @@ bool windowLit(int k, int lit) {
 void drawHouse(const Pen& pen, const Prop& prop) {
     pen.shape(Path::rect(18, -96, 12, 30), Colour::hex(0xB5655A));
     pen.shaded(Path::rect(-40, -62, 80, 62), prop.main, {-6, 0});
-    Path roof = Path::polygon({{-48, -58}, {0, -100}, {48, -58}});
+    Path roof = Path::polygon({{-48, -62}, {0, -100}, {48, -62}});
     pen.shaded(roof, prop.accent, {-4, -3});
     pen.shape(Path::roundedRect(10, -34, 20, 34, 8), Colour::hex(0x7A4E2D));
     pen.fill(Path::circle({26, -17}, 2.5f), Colour::hex(0xFFD166));

@@ -1,8 +1,11 @@
 #include "levels/differences.h"
 
+#include "levels/composition.h"
 #include "levels/level_generator.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace sd::assets {
 namespace {
@@ -53,6 +56,102 @@ TEST_F(ApplyingChanges, AddsAPropInDrawingOrder) {
     ASSERT_EQ(top.size(), 4u);
     EXPECT_EQ(top[2].type, PropType::Mushroom);
     EXPECT_EQ(applyChanges(props, {added}, false).size(), 3u);
+}
+
+// One object on a plain ground, and the same object turned: what the check sees of a turn.
+struct TurnCase {
+    const char* name;
+    float degrees;
+    bool fair;
+};
+
+class TurnedObject : public testing::TestWithParam<TurnCase> {
+protected:
+    Bitmap paint(const Prop& prop) const {
+        Image image(kPictureWidth, kPictureHeight);
+        for (int y = 0; y < kPictureHeight; ++y) {
+            for (int x = 0; x < kPictureWidth; ++x) {
+                image.blend(x, y, Colour::hex(0xDFF2C9), 1);
+            }
+        }
+        Painter painter(image);
+        drawProp(painter, prop, ink);
+        return {image.width(), image.height(), 3, image.rgb8()};
+    }
+
+    Ink ink{Colour::hex(0x2B3A67), 4};
+};
+
+TEST_P(TurnedObject, IsFoundByTheCheckOnlyWhenTurnedFarEnough) {
+    Prop fox = propAt(PropType::Fox, 500, 450, 1);
+    fox.size = 150;
+    fox.accent = Colour::hex(0xFFF1D6);
+    Prop turned = fox;
+    turned.turn = GetParam().degrees;
+    Bounds changed = propBounds(fox, ink);
+    changed.add(propBounds(turned, ink));
+    DifferenceArea area = tapTarget(changed, Bounds{0, 0, kPictureWidth, kPictureHeight});
+
+    CheckRules oneArea;
+    oneArea.areaCount = 1;
+    std::vector<std::string> problems = checkDifferences(paint(fox), paint(turned), {area}, oneArea);
+    if (std::optional<std::string> slight = slightChange("turned", GetParam().degrees)) {
+        problems.push_back(*slight);
+    }
+    if (GetParam().fair) {
+        EXPECT_TRUE(problems.empty()) << testing::PrintToString(problems);
+    } else {
+        EXPECT_EQ(problems.back(),
+                  "turned by " + std::to_string(int(GetParam().degrees)) + " degrees, 45 needed");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Turns, TurnedObject,
+                         testing::Values(TurnCase{"by_60_degrees", 60, true},
+                                         TurnCase{"back_by_50_degrees", -50, true},
+                                         TurnCase{"by_15_degrees", 15, false},
+                                         TurnCase{"by_44_degrees", 44, false}),
+                         [](const testing::TestParamInfo<TurnCase>& info) { return info.param.name; });
+
+// The turns chosen for the last levels of every theme: each far enough, on an object it shows on.
+TEST(ChoosingChanges, TurnsOnlyObjectsThatShowItByAtLeast45Degrees) {
+    int turns = 0;
+    for (const Theme& theme : themes()) {
+        for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+            Random random(seed);
+            std::vector<Prop> props = composeProps(theme, random);
+            std::vector<Bounds> bounds;
+            for (const Prop& prop : props) {
+                bounds.push_back(propBounds(prop, theme.ink));
+            }
+            for (const Change& c : chooseChanges(theme, props, bounds, 1.0f, 5, random)) {
+                if (c.kind != ChangeKind::Turned) {
+                    continue;
+                }
+                ++turns;
+                const PropInfo& info = propInfo(props[c.target].type);
+                EXPECT_TRUE(info.asymmetric && !info.round) << theme.name << ": a turned " << info.name;
+                ASSERT_TRUE(c.amount);
+                EXPECT_GE(std::fabs(*c.amount), 45) << theme.name << ": a turned " << info.name;
+                EXPECT_FLOAT_EQ(c.result.turn - props[c.target].turn, *c.amount);
+            }
+        }
+    }
+    EXPECT_GT(turns, 5);
+}
+
+TEST(ChoosingChanges, TurnsNothingOnTheFirstLevel) {
+    for (const Theme& theme : themes()) {
+        Random random(7);
+        std::vector<Prop> props = composeProps(theme, random);
+        std::vector<Bounds> bounds;
+        for (const Prop& prop : props) {
+            bounds.push_back(propBounds(prop, theme.ink));
+        }
+        for (const Change& c : chooseChanges(theme, props, bounds, 0.0f, 5, random)) {
+            EXPECT_NE(c.kind, ChangeKind::Turned) << theme.name;
+        }
+    }
 }
 
 TEST(LevelGenerator, MakesTheSameLevelEveryTime) {

@@ -68,7 +68,7 @@ TEST_F(LevelContent, CyclesThroughAtLeastTwelveThemes) {
 
 TEST_F(LevelContent, MixesSeveralKindsOfDifferencePerLevel) {
     const std::set<std::string> known = {"removed", "added",    "recolour", "resized",
-                                         "moved",   "mirrored", "detail"};
+                                         "moved",   "mirrored", "detail",   "turned"};
     std::set<std::string> all;
     for (const LevelRecord& level : levels) {
         std::set<std::string> kinds;

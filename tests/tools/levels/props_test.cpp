@@ -84,6 +84,21 @@ TEST_P(EveryKind, ShowsEveryDetailCountDifferently) {
     }
 }
 
+TEST(TurnedProp, TurnsAboutItsMiddle) {
+    Prop tower = sample(PropType::Tower);
+    tower.size = 120;
+    Bounds upright = propBounds(tower, kInk);
+    tower.turn = 90;
+    Bounds turned = propBounds(tower, kInk);
+    EXPECT_NEAR(turned.width(), upright.height(), 2);
+    EXPECT_NEAR(turned.height(), upright.width(), 2);
+    Vec2 middle{kAnchor.x, kAnchor.y - 60};
+    EXPECT_NEAR(turned.centre().x, middle.x, 6);
+    EXPECT_NEAR(turned.centre().y, middle.y, 6);
+    tower.turn = -90;
+    EXPECT_NEAR(propBounds(tower, kInk).centre().x, 2 * middle.x - turned.centre().x, 1) << "turns both ways";
+}
+
 using AsymmetricKind = EveryKind;
 
 TEST_P(AsymmetricKind, LooksDifferentMirrored) {
