@@ -77,6 +77,12 @@ const std::array<PropInfo, kPropTypeCount> kProps = {{
     {"tractor", drawTractor, true, 0, 0, 1.3f},
     {"cake", drawCake, false, 1, 4, 1.15f},
     {"candle", drawCandle, true, 0, 0, 0.8f},
+    {"sugar bowl", drawSugarBowl, true, 1, 3, 1.1f},
+    {"vase", drawVase, true, 1, 3, 0.65f},
+    {"cookie plate", drawCookiePlate, false, 2, 4, 1.15f},
+    {"pan", drawPan, true, 0, 2, 1.5f},
+    {"whisk", drawWhisk, false, 3, 4, 0.5f},
+    {"toaster", drawToaster, true, 0, 2, 1.15f},
 }};
 
 }  // namespace

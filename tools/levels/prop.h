@@ -83,8 +83,15 @@ enum class PropType {
     // tea table
     Cake,
     Candle,
+    SugarBowl,
+    Vase,
+    CookiePlate,
+    // kitchen
+    Pan,
+    Whisk,
+    Toaster,
 };
-constexpr int kPropTypeCount = static_cast<int>(PropType::Candle) + 1;  // follows the last kind
+constexpr int kPropTypeCount = static_cast<int>(PropType::Toaster) + 1;  // follows the last kind
 
 struct Prop {
     PropType type = PropType::Cloud;

@@ -66,12 +66,18 @@ void drawRocket(const Pen& pen, const Prop& prop);
 void drawDrum(const Pen& pen, const Prop& prop);
 
 // Beside each of these kinds, the themes it suits.
-void drawCow(const Pen& pen, const Prop& prop);       // farmyard
-void drawPig(const Pen& pen, const Prop& prop);       // farmyard
-void drawHen(const Pen& pen, const Prop& prop);       // farmyard, garden
-void drawHaystack(const Pen& pen, const Prop& prop);  // farmyard
-void drawTractor(const Pen& pen, const Prop& prop);   // farmyard
-void drawCake(const Pen& pen, const Prop& prop);      // tea table, kitchen, toy room
-void drawCandle(const Pen& pen, const Prop& prop);    // tea table, kitchen, starry hill
+void drawCow(const Pen& pen, const Prop& prop);          // farmyard
+void drawPig(const Pen& pen, const Prop& prop);          // farmyard
+void drawHen(const Pen& pen, const Prop& prop);          // farmyard, garden
+void drawHaystack(const Pen& pen, const Prop& prop);     // farmyard
+void drawTractor(const Pen& pen, const Prop& prop);      // farmyard
+void drawCake(const Pen& pen, const Prop& prop);         // tea table, kitchen, toy room
+void drawCandle(const Pen& pen, const Prop& prop);       // tea table, kitchen, starry hill
+void drawSugarBowl(const Pen& pen, const Prop& prop);    // tea table, kitchen
+void drawVase(const Pen& pen, const Prop& prop);         // tea table, kitchen, village street (a window sill)
+void drawCookiePlate(const Pen& pen, const Prop& prop);  // tea table, toy room
+void drawPan(const Pen& pen, const Prop& prop);          // kitchen
+void drawWhisk(const Pen& pen, const Prop& prop);        // kitchen
+void drawToaster(const Pen& pen, const Prop& prop);      // kitchen
 
 }  // namespace sd::assets

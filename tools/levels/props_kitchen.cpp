@@ -1,4 +1,5 @@
-// Things on a kitchen shelf: jars, cups, teapots, plates, potted plants, bottles, apples, a clock.
+// Things on a kitchen shelf: jars, cups, teapots, plates, potted plants, bottles, apples, a clock, a
+// frying pan, a whisk and a toaster.
 #include "levels/pen.h"
 #include "levels/props.h"
 
@@ -9,6 +10,9 @@ namespace sd::assets {
 namespace {
 
 const Colour kLabel = Colour::hex(0xFFF8E7);
+const Colour kIron = Colour::hex(0x4A4E69);
+const Colour kYolk = Colour::hex(0xFFC233);
+const Colour kToast = Colour::hex(0xE0A35C);
 
 }  // namespace
 
@@ -121,6 +125,57 @@ void drawClock(const Pen& pen, const Prop& prop) {
     pen.bar({c, c + polar(20, hour)}, prop.accent, 7);
     pen.bar({c, c + polar(28, -kPi * 0.5f)}, prop.accent, 5);
     pen.shape(Path::circle(c, 5), pen.ink());
+}
+
+void drawPan(const Pen& pen, const Prop& prop) {
+    pen.bar({{44, -30}, {96, -44}}, prop.accent, 11);
+    Path pan;
+    pan.moveTo({-52, -36}).lineTo({52, -36}).quadTo({48, 0}, {28, 0}).lineTo({-28, 0});
+    pan.quadTo({-48, 0}, {-52, -36}).close();
+    pen.shaded(pan, prop.main, {-5, 0});
+    Path inside = Path::ellipse({0, -36}, 52, 12);
+    pen.shape(inside, kIron);
+    for (int i = 0; i < prop.detail; ++i) {
+        Vec2 c{-16 + i * 30.0f, -37};
+        Path white = Path::ellipse(c, 16, 7);
+        white.add(Path::circle(c + Vec2{6, -2}, 7));
+        pen.fillWithin(inside, white, kWhite);
+        pen.fill(Path::ellipse(c + Vec2{0, -1}, 6, 4), kYolk);
+    }
+    pen.gleam({-30, -18}, 4, 8, 0.3f);
+}
+
+void drawWhisk(const Pen& pen, const Prop& prop) {
+    std::vector<std::vector<Vec2>> wires;
+    for (int i = 0; i < prop.detail; ++i) {
+        float spread = prop.detail == 1 ? 0 : -1 + 2.0f * i / (prop.detail - 1);
+        wires.push_back(quadPoints({spread * 6, -44}, {spread * 40, -84}, {0, -100}, 12));
+    }
+    pen.bars(wires, kMetal, 3);
+    pen.shape(Path::roundedRect(-9, -48, 18, 8, 3), kMetal);
+    Path handle = Path::roundedRect(-8, -42, 16, 42, 7);
+    pen.shaded(handle, prop.main, {-3, 0});
+    pen.fillWithin(handle, Path::rect(-10, -16, 20, 6), prop.accent);
+}
+
+void drawToaster(const Pen& pen, const Prop& prop) {
+    for (int i = 0; i < prop.detail; ++i) {
+        float x = -16 + 32.0f * i;
+        pen.shaded(Path::roundedRect(x - 14, -92, 28, 30, 8), kToast, {-2, -2});
+        pen.fill(Path::roundedRect(x - 10, -88, 20, 20, 6), lightOf(kToast));
+    }
+    Path body = Path::roundedRect(-48, -72, 96, 66, 18);
+    pen.shaded(body, prop.main, {-6, -4});
+    for (float x : {-16.0f, 16.0f}) {
+        pen.fill(Path::roundedRect(x - 15, -70, 30, 5, 2), pen.ink());
+    }
+    pen.fillWithin(body, Path::rect(-50, -36, 100, 8), prop.accent);
+    pen.bar({{48, -56}, {58, -56}}, kIron, 6);
+    pen.shape(Path::roundedRect(56, -62, 10, 14, 3), prop.accent);
+    for (float x : {-34.0f, 34.0f}) {
+        pen.shape(Path::roundedRect(x - 7, -8, 14, 8, 3), kIron);
+    }
+    pen.gleam({-30, -56}, 6, 4, 0);
 }
 
 }  // namespace sd::assets
