@@ -83,6 +83,11 @@ const std::array<PropInfo, kPropTypeCount> kProps = {{
     {"pan", drawPan, true, 0, 2, 1.5f},
     {"whisk", drawWhisk, false, 3, 4, 0.5f},
     {"toaster", drawToaster, true, 0, 2, 1.15f},
+    {"skyscraper", drawSkyscraper, false, 1, 4, 0.5f},
+    {"traffic light", drawTrafficLight, false, 0, 2, 0.35f},
+    {"street sign", drawStreetSign, true, 1, 3, 0.85f},
+    {"bench", drawBench, false, 2, 3, 1.35f},
+    {"bus", drawBus, true, 3, 5, 1.85f},
 }};
 
 }  // namespace

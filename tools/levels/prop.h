@@ -90,8 +90,14 @@ enum class PropType {
     Pan,
     Whisk,
     Toaster,
+    // town and city
+    Skyscraper,
+    TrafficLight,
+    StreetSign,
+    Bench,
+    Bus,
 };
-constexpr int kPropTypeCount = static_cast<int>(PropType::Toaster) + 1;  // follows the last kind
+constexpr int kPropTypeCount = static_cast<int>(PropType::Bus) + 1;  // follows the last kind
 
 struct Prop {
     PropType type = PropType::Cloud;

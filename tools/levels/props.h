@@ -79,5 +79,10 @@ void drawCookiePlate(const Pen& pen, const Prop& prop);  // tea table, toy room
 void drawPan(const Pen& pen, const Prop& prop);          // kitchen
 void drawWhisk(const Pen& pen, const Prop& prop);        // kitchen
 void drawToaster(const Pen& pen, const Prop& prop);      // kitchen
+void drawSkyscraper(const Pen& pen, const Prop& prop);   // night city (a skyline, far and near)
+void drawTrafficLight(const Pen& pen, const Prop& prop);  // night city, village street
+void drawStreetSign(const Pen& pen, const Prop& prop);    // night city, village street, park pond
+void drawBench(const Pen& pen, const Prop& prop);         // park pond, village street, garden
+void drawBus(const Pen& pen, const Prop& prop);           // night city, village street
 
 }  // namespace sd::assets

@@ -1,5 +1,6 @@
-// Buildings, street things and things made by people outdoors: houses, city towers, lamps, mailboxes,
-// cars, birdhouses, watering cans, sailboats, treasure chests, shells and bubbles.
+// Buildings, street things and things made by people outdoors: houses, city towers, skyscrapers,
+// lamps, traffic lights, street signs, benches, mailboxes, cars, buses, birdhouses, watering cans,
+// sailboats, treasure chests, shells and bubbles.
 #include "levels/pen.h"
 #include "levels/props.h"
 
@@ -9,6 +10,8 @@ namespace sd::assets {
 
 namespace {
 
+const Colour kTyre = Colour::hex(0x3D405B);
+const Colour kSignal[3] = {Colour::hex(0xFF4D4D), Colour::hex(0xFFC233), Colour::hex(0x3DDC84)};
 void window(const Pen& pen, float x, float y, float w, float h, Colour glass) {
     pen.shape(Path::roundedRect(x, y, w, h, 3), glass);
     pen.mark({{x + w * 0.5f, y + 2}, {x + w * 0.5f, y + h - 2}});
@@ -175,6 +178,82 @@ void drawBubbles(const Pen& pen, const Prop& prop) {
     for (int i = 0; i < prop.detail; ++i) {
         pen.shape(Path::circle(spots[i], radii[i]), prop.main.withAlpha(0.55f));
         pen.gleam(spots[i] + Vec2{-radii[i] * 0.35f, -radii[i] * 0.35f}, radii[i] * 0.3f, radii[i] * 0.2f);
+    }
+}
+
+void drawSkyscraper(const Pen& pen, const Prop& prop) {
+    pen.bar({{0, -86}, {0, -104}}, kMetal, 3);
+    Path building = Path::rect(-22, -72, 44, 72);
+    building.add(Path::rect(-16, -80, 32, 10));
+    building.add(Path::rect(-10, -88, 20, 10));
+    pen.shaded(building, prop.main, {-6, 0});
+    pen.shape(Path::rect(-24, -74, 48, 6), prop.accent);
+    // Band k is lit when its place in a fixed scramble of the five (2k mod 5) comes before the
+    // detail, so one more lit band changes exactly one.
+    for (int k = 0; k < 5; ++k) {
+        Path band = Path::rect(-15, -62 + k * 12.0f, 30, 7);
+        if ((k * 2) % 5 < prop.detail) {
+            pen.shape(band, kLitWindow);
+        } else {
+            pen.fill(band, shadeOf(prop.main));
+        }
+    }
+}
+
+void drawTrafficLight(const Pen& pen, const Prop& prop) {
+    pen.bar({{0, 0}, {0, -40}}, kMetal, 7);
+    pen.shaded(Path::roundedRect(-18, -100, 36, 66, 10), prop.main, {-4, 0});
+    for (int k = 0; k < 3; ++k) {
+        Vec2 c{0, -88 + k * 21.0f};
+        bool lit = k == prop.detail;
+        pen.shape(Path::circle(c, 9), lit ? kSignal[k] : darker(kSignal[k], 0.6f));
+        if (lit) {
+            pen.gleam(c + Vec2{-3, -3}, 3, 2);
+        }
+    }
+    pen.shape(Path::roundedRect(-10, -4, 20, 4, 2), kMetal);
+}
+
+void drawStreetSign(const Pen& pen, const Prop& prop) {
+    pen.bar({{0, 0}, {0, -96}}, kMetal, 5);
+    for (int i = 0; i < prop.detail; ++i) {
+        float y = -92 + i * 28.0f;
+        float dir = i % 2 == 0 ? 1.0f : -1.0f;
+        Path board = Path::polygon(
+            {{-8 * dir, y}, {30 * dir, y}, {42 * dir, y + 10}, {30 * dir, y + 20}, {-8 * dir, y + 20}});
+        pen.shaded(board, i % 2 == 0 ? prop.main : prop.accent, {0, -3});
+        pen.bar({{4 * dir, y + 10}, {26 * dir, y + 10}}, kWhite, 4);
+    }
+    pen.shape(Path::roundedRect(-8, -6, 16, 6, 2), kMetal);
+}
+
+void drawBench(const Pen& pen, const Prop& prop) {
+    for (float x : {-50.0f, 50.0f}) {
+        pen.bar({{x, -30}, {x, 0}}, kTyre, 6);
+        pen.bar({{x * 0.96f, -30}, {x * 0.96f, -66}}, kTyre, 5);
+    }
+    for (int i = 0; i < prop.detail; ++i) {
+        pen.shaded(Path::roundedRect(-62, -72 + i * 14.0f, 124, 10, 4), prop.main, {0, -2});
+    }
+    pen.shaded(Path::roundedRect(-66, -34, 132, 10, 4), prop.accent, {0, -2});
+}
+
+void drawBus(const Pen& pen, const Prop& prop) {
+    Path body;
+    body.moveTo({-90, -14}).lineTo({-90, -80}).quadTo({-90, -90}, {-80, -90}).lineTo({72, -90});
+    body.quadTo({88, -90}, {90, -70}).lineTo({94, -30}).lineTo({94, -14}).close();
+    pen.shaded(body, prop.main, {-4, -5});
+    pen.fillWithin(body, Path::rect(-96, -40, 196, 10), prop.accent);
+    int windows = prop.detail;
+    float span = 140.0f / windows;
+    for (int i = 0; i < windows; ++i) {
+        pen.shape(Path::roundedRect(-82 + i * span, -80, span - 8, 26, 4), kGlass);
+    }
+    pen.shape(Path::polygon({{66, -80}, {80, -80}, {86, -54}, {66, -54}}), kGlass);
+    pen.shape(Path::roundedRect(86, -30, 8, 10, 3), kLitWindow);
+    for (float x : {-58.0f, 56.0f}) {
+        pen.shape(Path::circle({x, -14}, 15), kTyre);
+        pen.shape(Path::circle({x, -14}, 6), kMetal);
     }
 }
 
