@@ -11,10 +11,6 @@ Vec2 Vec2::normalized() const {
     return len > 1e-5f ? Vec2{x / len, y / len} : Vec2{};
 }
 
-Color Color::hex(unsigned rgb, float alpha) {
-    return {((rgb >> 16) & 0xff) / 255.0f, ((rgb >> 8) & 0xff) / 255.0f, (rgb & 0xff) / 255.0f, alpha};
-}
-
 std::string formatFloat(float v) {
     char buf[48];
     // Whole numbers as whole numbers ("1080", not "1.08e+03"), as a player or a log reader expects.

@@ -8,6 +8,8 @@
 
 namespace sd {
 
+inline constexpr float kPi = 3.14159265358979f;
+
 struct Vec2 {
     float x = 0, y = 0;
     friend Vec2 operator+(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }
@@ -31,8 +33,11 @@ struct Vec3 {
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
     friend bool operator==(Color p, Color q) { return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a; }
-    static Color white() { return {1, 1, 1, 1}; }
-    static Color hex(unsigned rgb, float alpha = 1);
+    static constexpr Color white() { return {1, 1, 1, 1}; }
+    // 0xRRGGBB.
+    static constexpr Color hex(unsigned rgb, float alpha = 1) {
+        return {((rgb >> 16) & 0xff) / 255.0f, ((rgb >> 8) & 0xff) / 255.0f, (rgb & 0xff) / 255.0f, alpha};
+    }
 };
 
 // x, y is the lower-left corner unless a caller says otherwise.

@@ -14,6 +14,7 @@
 namespace {
 
 using namespace sd::assets;
+using sd::Color;
 
 constexpr int kShrink = 5;
 constexpr int kThumbW = kPictureWidth / kShrink;
@@ -23,7 +24,7 @@ constexpr int kGap = 16;
 constexpr int kLabel = 34;
 constexpr int kCellW = kThumbW + kGap;
 constexpr int kCellH = kLabel + kThumbH * 2 + 6 + kGap;
-const Colour kMarkColour = Colour::hex(0xFF2E88);
+const Color kMarkColour = Color::hex(0xFF2E88);
 
 // Digits 0-9 on a 3 x 5 grid, one row of three bits per entry, top row first.
 const int kDigits[10][5] = {{7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 7, 1, 7},
@@ -37,7 +38,7 @@ void writeNumber(Painter& painter, int number, float x, float y, float cell) {
         for (int r = 0; r < 5; ++r) {
             for (int c = 0; c < 3; ++c) {
                 if (rows[r] & (4 >> c)) {
-                    painter.fill(Path::rect(x + c * cell, y + r * cell, cell, cell), Colour::hex(0x2B3A67));
+                    painter.fill(Path::rect(x + c * cell, y + r * cell, cell, cell), Color::hex(0x2B3A67));
                 }
             }
         }
@@ -97,7 +98,7 @@ int main(int argc, char** argv) {
     Image sheet(kColumns * kCellW + kGap, rows * kCellH + kGap);
     Painter painter(sheet);
     painter.fill(Path::rect(0, 0, static_cast<float>(sheet.width()), static_cast<float>(sheet.height())),
-                 Colour::hex(0xFFF8E7));
+                 Color::hex(0xFFF8E7));
     for (std::size_t i = 0; i < levels->size(); ++i) {
         const LevelRecord& level = (*levels)[i];
         int x0 = kGap + static_cast<int>(i % kColumns) * kCellW;

@@ -105,7 +105,6 @@ void Image::paintFilled(PaintContext& c, const Sprite* s, Rect r, Color color) c
         return;
     }
     // A clockwise sweep from the top: a fan around the centre through points on the rectangle's edge.
-    constexpr float kPi = 3.14159265f;
     constexpr int kMaxSteps = 64;
     Vec2 centre{r.x + r.width / 2, r.y + r.height / 2};
     auto uvOf = [&](Vec2 p) { return Vec2{(p.x - r.x) / r.width, 1 - (p.y - r.y) / r.height}; };

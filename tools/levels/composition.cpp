@@ -50,9 +50,9 @@ bool placeProp(const Placement& placement, Random& random, const std::vector<Pro
         Prop candidate;
         candidate.type = placement.type;
         candidate.layer = placement.layer;
-        candidate.size = random.range(placement.sizeMin, placement.sizeMax);
-        candidate.at = {random.range(placement.xMin, placement.xMax),
-                        random.range(placement.yMin, placement.yMax)};
+        candidate.size = random.range(placement.size.min, placement.size.max);
+        candidate.at = {random.range(placement.x.min, placement.x.max),
+                        random.range(placement.y.min, placement.y.max)};
         candidate.main = random.pick(placement.mains);
         candidate.accent = random.pick(placement.accents);
         candidate.mirrored = info.asymmetric && random.chance(0.5f);
@@ -74,7 +74,7 @@ std::vector<Prop> composeProps(const Theme& theme, Random& random) {
         if (random.chance(kLeftOut)) {
             continue;
         }
-        int count = random.between(placement.countMin, placement.countMax);
+        int count = random.between(placement.count.min, placement.count.max);
         for (int i = 0; i < count; ++i) {
             Prop prop;
             if (placeProp(placement, random, props, prop)) {
@@ -92,8 +92,9 @@ std::vector<Prop> composeProps(const Theme& theme, Random& random) {
         }
         // Not so small, though, that their outlines turn into hairlines on the phone.
         float shrink = random.range(0.6f, 0.85f);
-        placement.sizeMin = std::max(placement.sizeMin * shrink, std::min(placement.sizeMin, kSmallestFill));
-        placement.sizeMax = std::max(placement.sizeMax * shrink, placement.sizeMin);
+        placement.size.min =
+            std::max(placement.size.min * shrink, std::min(placement.size.min, kSmallestFill));
+        placement.size.max = std::max(placement.size.max * shrink, placement.size.min);
         Prop prop;
         if (placement.layer > 0 && placeProp(placement, random, props, prop)) {
             props.push_back(prop);

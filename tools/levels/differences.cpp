@@ -102,22 +102,22 @@ bool fits(const DifferenceArea& area, const std::vector<Change>& chosen, float m
 }
 
 // The same hue made just lighter or darker enough to show in greyscale, so the object stays natural.
-Colour toneShifted(Colour colour) {
+Color toneShifted(Color colour) {
     constexpr float step = kRecolourLumaStep + 0.04f;
-    float luma = colour.luma();
-    if (luma > 0.5f) {
-        return darker(colour, std::min(0.9f, step / luma));
+    float lightness = luma(colour);
+    if (lightness > 0.5f) {
+        return darker(colour, std::min(0.9f, step / lightness));
     }
-    return lighter(colour, std::min(0.9f, step / (1 - luma)));
+    return lighter(colour, std::min(0.9f, step / (1 - lightness)));
 }
 
 // Another colour the same kind of object wears in this theme, or a clearly lighter or darker tone of
 // its own; either way lighter or darker by enough to show in greyscale.
-Colour recoloured(const Prop& prop, const Theme& theme, Random& random) {
-    std::vector<Colour> options;
+Color recoloured(const Prop& prop, const Theme& theme, Random& random) {
+    std::vector<Color> options;
     for (const Placement& placement : theme.placements) {
-        for (const Colour& c : placement.mains) {
-            if (placement.type == prop.type && std::fabs(c.luma() - prop.main.luma()) >= kRecolourLumaStep) {
+        for (const Color& c : placement.mains) {
+            if (placement.type == prop.type && std::fabs(luma(c) - luma(prop.main)) >= kRecolourLumaStep) {
                 options.push_back(c);
             }
         }
@@ -151,7 +151,7 @@ bool changedProp(ChangeKind kind, const Prop& prop, const Theme& theme, float di
             return true;
         case ChangeKind::Recolour:
             result.main = recoloured(prop, theme, random);
-            amount = std::fabs(result.main.luma() - prop.main.luma());
+            amount = std::fabs(luma(result.main) - luma(prop.main));
             return true;
         case ChangeKind::Resized:
             result.size *=

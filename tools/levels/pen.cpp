@@ -4,7 +4,7 @@
 
 namespace sd::assets {
 
-void Pen::shaded(const Path& path, Colour colour, Vec2 lightShift) const {
+void Pen::shaded(const Path& path, Color colour, Vec2 lightShift) const {
     shape(path, shadeOf(colour));
     fillWithin(path, path.transformed(Affine::translate(lightShift)), colour);
 }
@@ -15,12 +15,12 @@ void Pen::fillWithin(const Path& within, const Path& path, const Paint& paint) c
     painter_.clearClip();
 }
 
-void Pen::bar(const std::vector<Vec2>& points, Colour colour, float width) const {
+void Pen::bar(const std::vector<Vec2>& points, Color colour, float width) const {
     float pixels = std::max(3.0f, width * painter_.transform().meanScale());
     painter_.outlinedStroke(points, colour, ink_, pixels, line_);
 }
 
-void Pen::bars(const std::vector<std::vector<Vec2>>& lines, Colour colour, float width) const {
+void Pen::bars(const std::vector<std::vector<Vec2>>& lines, Color colour, float width) const {
     float pixels = std::max(3.0f, width * painter_.transform().meanScale());
     for (const std::vector<Vec2>& points : lines) {
         painter_.stroke(points, ink_, pixels + line_ * 2);
@@ -32,15 +32,16 @@ void Pen::bars(const std::vector<std::vector<Vec2>>& lines, Colour colour, float
 
 void Pen::eye(Vec2 centre, float radius) const {
     painter_.fill(Path::circle(centre, radius), ink_);
-    painter_.fill(Path::circle(centre + Vec2{-radius * 0.35f, -radius * 0.35f}, radius * 0.38f), kWhite);
+    painter_.fill(Path::circle(centre + Vec2{-radius * 0.35f, -radius * 0.35f}, radius * 0.38f),
+                  Color::white());
 }
 
 void Pen::gleam(Vec2 centre, float rx, float ry, float rotation) const {
-    painter_.fill(Path::ellipse(centre, rx, ry, rotation), kWhite.withAlpha(0.45f));
+    painter_.fill(Path::ellipse(centre, rx, ry, rotation), withAlpha(Color::white(), 0.45f));
 }
 
 void Pen::blush(Vec2 centre, float radius) const {
-    painter_.fill(Path::ellipse(centre, radius, radius * 0.65f), kPink.withAlpha(0.75f));
+    painter_.fill(Path::ellipse(centre, radius, radius * 0.65f), withAlpha(kPink, 0.75f));
 }
 
 Path flameShape(Vec2 base, float width, float height) {

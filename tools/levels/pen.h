@@ -11,14 +11,14 @@ namespace sd::assets {
 
 class Pen {
 public:
-    Pen(Painter& painter, Colour ink, float line) : painter_(painter), ink_(ink), line_(line) {}
+    Pen(Painter& painter, Color ink, float line) : painter_(painter), ink_(ink), line_(line) {}
 
-    Colour ink() const { return ink_; }
+    Color ink() const { return ink_; }
 
     // A shape with the picture's dark outline.
     void shape(const Path& path, const Paint& paint) const { painter_.outlined(path, paint, ink_, line_); }
     // An outlined shape with a darker band along its lower right, for a rounded, lit look.
-    void shaded(const Path& path, Colour colour, Vec2 lightShift = {-6, -6}) const;
+    void shaded(const Path& path, Color colour, Vec2 lightShift = {-6, -6}) const;
     // A flat fill without outline: highlights, patterns, inner areas.
     void fill(const Path& path, const Paint& paint) const { painter_.fill(path, paint); }
     // The same, restricted to the inside of `within`.
@@ -28,9 +28,9 @@ public:
         painter_.stroke(points, ink_, line_, closed);
     }
     // A band `width` local units wide with an outline: stems, poles, handles.
-    void bar(const std::vector<Vec2>& points, Colour colour, float width) const;
+    void bar(const std::vector<Vec2>& points, Color colour, float width) const;
     // Several bands of one colour that join without seams, as the branches of one coral.
-    void bars(const std::vector<std::vector<Vec2>>& lines, Colour colour, float width) const;
+    void bars(const std::vector<std::vector<Vec2>>& lines, Color colour, float width) const;
     // A round dark eye with a white glint.
     void eye(Vec2 centre, float radius) const;
     // A soft white gleam.
@@ -40,25 +40,25 @@ public:
 
 private:
     Painter& painter_;
-    Colour ink_;
+    Color ink_;
     float line_;
 };
 
 // Colours that objects of several kinds share, whatever the placement dresses them in.
-constexpr Colour kCream = Colour::hex(0xFFF1D6);
-constexpr Colour kPink = Colour::hex(0xFF9FB2);
-constexpr Colour kGlass = Colour::hex(0xBFE9FF);
-constexpr Colour kLitWindow = Colour::hex(0xFFE08A);
-constexpr Colour kWood = Colour::hex(0x9C6B45);
-constexpr Colour kMetal = Colour::hex(0x8D99AE);
-constexpr Colour kLeaf = Colour::hex(0x5BAA4A);
-constexpr Colour kFlame = Colour::hex(0xFFB347);
+constexpr Color kCream = Color::hex(0xFFF1D6);
+constexpr Color kPink = Color::hex(0xFF9FB2);
+constexpr Color kGlass = Color::hex(0xBFE9FF);
+constexpr Color kLitWindow = Color::hex(0xFFE08A);
+constexpr Color kWood = Color::hex(0x9C6B45);
+constexpr Color kMetal = Color::hex(0x8D99AE);
+constexpr Color kLeaf = Color::hex(0x5BAA4A);
+constexpr Color kFlame = Color::hex(0xFFB347);
 
 // A candle's or a fire's flame rising from `base`: a drop with its point up.
 Path flameShape(Vec2 base, float width, float height);
 
 // Slightly darker and lighter tones of an object colour.
-inline Colour shadeOf(Colour c) { return darker(c, 0.2f); }
-inline Colour lightOf(Colour c) { return lighter(c, 0.35f); }
+inline Color shadeOf(Color c) { return darker(c, 0.2f); }
+inline Color lightOf(Color c) { return lighter(c, 0.35f); }
 
 }  // namespace sd::assets

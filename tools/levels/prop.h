@@ -3,7 +3,7 @@
 // so the object spans y from -100 to 0); the prop's size scales that to pixels.
 #pragma once
 
-#include "raster/colour.h"
+#include "raster/color_mix.h"
 #include "raster/painter.h"
 
 namespace sd::assets {
@@ -103,8 +103,8 @@ struct Prop {
     PropType type = PropType::Cloud;
     Vec2 at;           // the anchor in picture pixels
     float size = 100;  // height in pixels
-    Colour main;       // body colour
-    Colour accent;     // second colour: stripes, roofs, lids, spots
+    Color main;        // body colour
+    Color accent;      // second colour: stripes, roofs, lids, spots
     bool mirrored = false;
     float turn = 0;  // degrees, clockwise on the picture, about the object's middle
     int detail = 0;  // a count the object shows: petals, windows, stripes, spots (see PropInfo)
@@ -113,7 +113,7 @@ struct Prop {
 
 // How every object is outlined in one picture.
 struct Ink {
-    Colour line;
+    Color line;
     float width = 4;  // outline width in pixels of a full-size object
 };
 

@@ -15,7 +15,7 @@ void drawSnail(const Pen& pen, const Prop& prop) {
     pen.mark({{50, -48}, {56, -70}});
     pen.fill(Path::circle({36, -72}, 5), pen.ink());
     pen.fill(Path::circle({56, -70}, 5), pen.ink());
-    pen.shaded(body, Colour::hex(0xC9E4A6), {-3, -3});
+    pen.shaded(body, Color::hex(0xC9E4A6), {-3, -3});
     pen.shaded(Path::circle({-10, -42}, 36), prop.main);
     std::vector<Vec2> spiral;
     for (int i = 0; i <= 40; ++i) {
@@ -107,11 +107,11 @@ void drawOwl(const Pen& pen, const Prop& prop) {
         float y = -40 + i * 10;
         pen.mark(arcPoints({0, y - 6}, 7, 0.6f, kPi - 0.6f, 6));
     }
-    pen.shape(Path::circle({-15, -66}, 13), kWhite);
-    pen.shape(Path::circle({15, -66}, 13), kWhite);
+    pen.shape(Path::circle({-15, -66}, 13), Color::white());
+    pen.shape(Path::circle({15, -66}, 13), Color::white());
     pen.eye({-13, -66}, 6);
     pen.eye({13, -66}, 6);
-    pen.shape(Path::polygon({{-6, -54}, {6, -54}, {0, -44}}), Colour::hex(0xF6A623));
+    pen.shape(Path::polygon({{-6, -54}, {6, -54}, {0, -44}}), Color::hex(0xF6A623));
 }
 
 void drawRabbit(const Pen& pen, const Prop& prop) {
@@ -120,7 +120,7 @@ void drawRabbit(const Pen& pen, const Prop& prop) {
     pen.shaded(ears, prop.main, {-2, -2});
     pen.fill(Path::ellipse({-6, -80}, 3.5f, 14, -0.2f), kPink);
     pen.fill(Path::ellipse({14, -80}, 3.5f, 14, 0.25f), kPink);
-    pen.shape(Path::circle({-34, -16}, 11), kWhite);
+    pen.shape(Path::circle({-34, -16}, 11), Color::white());
     Path body = Path::ellipse({-6, -24}, 30, 24);
     body.add(Path::circle({6, -54}, 20));
     pen.shaded(body, prop.main, {-4, -4});
@@ -158,7 +158,7 @@ void drawFish(const Pen& pen, const Prop& prop) {
         float x = -22 + i * 16;
         pen.fillWithin(body, Path::rect(x, -80, 8, 60), prop.accent);
     }
-    pen.shape(Path::circle({26, -56}, 9), kWhite);
+    pen.shape(Path::circle({26, -56}, 9), Color::white());
     pen.eye({28, -56}, 5);
     pen.mark(quadPoints({38, -40}, {42, -38}, {46, -42}, 4));
     pen.shape(Path::ellipse({0, -42}, 10, 6, 0.5f), lightOf(prop.accent));
@@ -175,7 +175,7 @@ void drawCrab(const Pen& pen, const Prop& prop) {
         pen.shaded(claw, prop.main, {-3, -3});
         pen.mark({{side * 44, -70}, {side * 54, -80}});
         pen.mark({{side * 8, -44}, {side * 10, -66}});
-        pen.shape(Path::circle({side * 10, -68}, 7), kWhite);
+        pen.shape(Path::circle({side * 10, -68}, 7), Color::white());
         pen.eye({side * 10, -68}, 3.5f);
     }
     pen.shaded(Path::ellipse({0, -30}, 34, 20), prop.main, {-4, -5});

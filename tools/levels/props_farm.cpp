@@ -9,13 +9,13 @@ namespace sd::assets {
 
 namespace {
 
-const Colour kHoof = Colour::hex(0x5A4636);
-const Colour kBeak = Colour::hex(0xF6A623);
-const Colour kComb = Colour::hex(0xE94F4F);
-const Colour kTyre = Colour::hex(0x3D405B);
+const Color kHoof = Color::hex(0x5A4636);
+const Color kBeak = Color::hex(0xF6A623);
+const Color kComb = Color::hex(0xE94F4F);
+const Color kTyre = Color::hex(0x3D405B);
 
 // Four legs standing on the ground line, each with a dark hoof.
-void legs(const Pen& pen, const float (&xs)[4], float top, Colour colour, float width) {
+void legs(const Pen& pen, const float (&xs)[4], float top, Color colour, float width) {
     for (float x : xs) {
         pen.bar({{x, top}, {x, -6}}, colour, width);
         pen.shape(Path::roundedRect(x - width * 0.6f, -8, width * 1.2f, 8, 3), kHoof);

@@ -9,16 +9,16 @@ namespace sd::assets {
 
 namespace {
 
-const Colour kLabel = Colour::hex(0xFFF8E7);
-const Colour kIron = Colour::hex(0x4A4E69);
-const Colour kYolk = Colour::hex(0xFFC233);
-const Colour kToast = Colour::hex(0xE0A35C);
+const Color kLabel = Color::hex(0xFFF8E7);
+const Color kIron = Color::hex(0x4A4E69);
+const Color kYolk = Color::hex(0xFFC233);
+const Color kToast = Color::hex(0xE0A35C);
 
 }  // namespace
 
 void drawJar(const Pen& pen, const Prop& prop) {
     Path glass = Path::roundedRect(-34, -84, 68, 84, 14);
-    pen.shape(glass, Colour::hex(0xE3F4FA));
+    pen.shape(glass, Color::hex(0xE3F4FA));
     pen.fillWithin(glass, Path::rect(-40, -60, 80, 70), prop.main);
     Path label = Path::rect(-26, -50, 52, 30);
     pen.shape(label, kLabel);
@@ -42,7 +42,7 @@ void drawCup(const Pen& pen, const Prop& prop) {
         heart.cubicTo(c + Vec2{6, -12}, c + Vec2{14, -2}, c + Vec2{0, 8}).close();
         pen.fill(heart, prop.accent);
     }
-    pen.shape(Path::ellipse({0, -64}, 40, 7), Colour::hex(0x8B5A3C));
+    pen.shape(Path::ellipse({0, -64}, 40, 7), Color::hex(0x8B5A3C));
     pen.mark(quadPoints({-10, -74}, {-4, -86}, {-10, -98}, 8));
     pen.mark(quadPoints({8, -74}, {14, -86}, {8, -98}, 8));
 }
@@ -103,7 +103,7 @@ void drawBottle(const Pen& pen, const Prop& prop) {
 }
 
 void drawApple(const Pen& pen, const Prop& prop) {
-    pen.bar({{2, -74}, {6, -92}}, Colour::hex(0x7A4E2D), 5);
+    pen.bar({{2, -74}, {6, -92}}, Color::hex(0x7A4E2D), 5);
     Path leaf;
     leaf.moveTo({6, -84}).quadTo({20, -100}, {34, -90}).quadTo({20, -76}, {6, -84}).close();
     pen.shape(leaf, kLeaf);
@@ -117,7 +117,7 @@ void drawApple(const Pen& pen, const Prop& prop) {
 void drawClock(const Pen& pen, const Prop& prop) {
     Vec2 c{0, -50};
     pen.shaded(Path::circle(c, 48), prop.main, {-4, -4});
-    pen.shape(Path::circle(c, 38), kWhite);
+    pen.shape(Path::circle(c, 38), Color::white());
     for (int i = 0; i < 12; i += 3) {
         pen.fill(Path::circle(c + polar(30, 2 * kPi * i / 12), 3.5f), pen.ink());
     }
@@ -139,7 +139,7 @@ void drawPan(const Pen& pen, const Prop& prop) {
         Vec2 c{-16 + i * 30.0f, -37};
         Path white = Path::ellipse(c, 16, 7);
         white.add(Path::circle(c + Vec2{6, -2}, 7));
-        pen.fillWithin(inside, white, kWhite);
+        pen.fillWithin(inside, white, Color::white());
         pen.fill(Path::ellipse(c + Vec2{0, -1}, 6, 4), kYolk);
     }
     pen.gleam({-30, -18}, 4, 8, 0.3f);

@@ -8,11 +8,11 @@ namespace sd::assets {
 
 namespace {
 
-const Colour kBark = Colour::hex(0x8A5A3B);
-const Colour kStem = Colour::hex(0x4E9F3D);
+const Color kBark = Color::hex(0x8A5A3B);
+const Color kStem = Color::hex(0x4E9F3D);
 
 // Small round fruit or berries at fixed spots, so that the count alone tells two pictures apart.
-void dots(const Pen& pen, const std::vector<Vec2>& spots, int count, float radius, Colour colour) {
+void dots(const Pen& pen, const std::vector<Vec2>& spots, int count, float radius, Color colour) {
     for (int i = 0; i < count && i < static_cast<int>(spots.size()); ++i) {
         pen.shape(Path::circle(spots[i], radius), colour);
         pen.gleam(spots[i] + Vec2{-radius * 0.3f, -radius * 0.3f}, radius * 0.35f, radius * 0.25f);
@@ -86,7 +86,7 @@ void drawTulip(const Pen& pen, const Prop& prop) {
 void drawMushroom(const Pen& pen, const Prop& prop) {
     Path stem;
     stem.moveTo({-14, 0}).quadTo({-16, -30}, {-11, -46}).lineTo({11, -46}).quadTo({16, -30}, {14, 0}).close();
-    pen.shaded(stem, Colour::hex(0xFFF1D6), {-4, 0});
+    pen.shaded(stem, Color::hex(0xFFF1D6), {-4, 0});
     Path cap;
     cap.moveTo({-46, -42}).cubicTo({-46, -104}, {46, -104}, {46, -42}).quadTo({0, -34}, {-46, -42}).close();
     pen.shaded(cap, prop.main, {-6, -6});
@@ -117,7 +117,7 @@ void drawPalm(const Pen& pen, const Prop& prop) {
         leaves.add(leaf(top, angle, 52, 12));
     }
     pen.shaded(leaves, prop.main, {0, -4});
-    dots(pen, {{12, -70}, {24, -68}, {18, -62}}, prop.detail, 6, Colour::hex(0x7A4E2D));
+    dots(pen, {{12, -70}, {24, -68}, {18, -62}}, prop.detail, 6, Color::hex(0x7A4E2D));
 }
 
 void drawLog(const Pen& pen, const Prop& prop) {

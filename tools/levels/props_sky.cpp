@@ -46,15 +46,15 @@ void drawSun(const Pen& pen, const Prop& prop) {
     pen.eye({-11, -54}, 4.5f);
     pen.eye({11, -54}, 4.5f);
     pen.mark(arcPoints(c + Vec2{0, -2}, 13, 0.5f, kPi - 0.5f, 12));
-    pen.fill(Path::circle({-20, -42}, 5), Colour::hex(0xFF9F80, 0.7f));
-    pen.fill(Path::circle({20, -42}, 5), Colour::hex(0xFF9F80, 0.7f));
+    pen.fill(Path::circle({-20, -42}, 5), Color::hex(0xFF9F80, 0.7f));
+    pen.fill(Path::circle({20, -42}, 5), Color::hex(0xFF9F80, 0.7f));
 }
 
 void drawMoon(const Pen& pen, const Prop& prop) {
     Path moon = crescent({0, -50}, 48, 40, 30);
     pen.shaded(moon, prop.main, {-4, -4});
     pen.mark(arcPoints({-24, -56}, 6, 0.3f, kPi - 0.3f, 8));
-    pen.fill(Path::circle({-30, -40}, 5), Colour::hex(0xFFB199, 0.7f));
+    pen.fill(Path::circle({-30, -40}, 5), Color::hex(0xFFB199, 0.7f));
     pen.fill(Path::circle({-18, -80}, 4), shadeOf(prop.main));
     pen.fill(Path::circle({-36, -28}, 3), shadeOf(prop.main));
 }
@@ -71,13 +71,13 @@ void drawBird(const Pen& pen, const Prop& prop) {
     Path body = Path::ellipse({-6, -36}, 36, 28);
     body.add(Path::circle({22, -60}, 22));
     pen.shaded(body, prop.main);
-    pen.shape(Path::polygon({{40, -64}, {60, -58}, {40, -52}}), Colour::hex(0xF6A623));
+    pen.shape(Path::polygon({{40, -64}, {60, -58}, {40, -52}}), Color::hex(0xF6A623));
     Path wing;
     wing.moveTo({-26, -44}).quadTo({-8, -60}, {10, -40}).quadTo({-6, -22}, {-26, -44}).close();
     pen.shape(wing, prop.accent);
     pen.eye({26, -64}, 5);
-    pen.bar({{-10, -9}, {-14, 0}}, Colour::hex(0xF6A623), 5);
-    pen.bar({{4, -9}, {4, 0}}, Colour::hex(0xF6A623), 5);
+    pen.bar({{-10, -9}, {-14, 0}}, Color::hex(0xF6A623), 5);
+    pen.bar({{4, -9}, {4, 0}}, Color::hex(0xF6A623), 5);
 }
 
 void drawButterfly(const Pen& pen, const Prop& prop) {
@@ -94,13 +94,13 @@ void drawButterfly(const Pen& pen, const Prop& prop) {
     }
     pen.mark(quadPoints({-3, -82}, {-8, -96}, {-18, -98}, 8));
     pen.mark(quadPoints({3, -82}, {8, -96}, {18, -98}, 8));
-    pen.shape(Path::ellipse({0, -46}, 7, 38), Colour::hex(0x4A3B5C));
+    pen.shape(Path::ellipse({0, -46}, 7, 38), Color::hex(0x4A3B5C));
 }
 
 void drawUfo(const Pen& pen, const Prop& prop) {
-    pen.shape(Path::ellipse({0, -56}, 30, 32), Colour::hex(0xBFEFFF, 0.9f));
+    pen.shape(Path::ellipse({0, -56}, 30, 32), Color::hex(0xBFEFFF, 0.9f));
     pen.gleam({-10, -68}, 8, 12, 0.3f);
-    pen.fill(Path::circle({0, -58}, 10), Colour::hex(0x7BD389));
+    pen.fill(Path::circle({0, -58}, 10), Color::hex(0x7BD389));
     pen.eye({0, -60}, 4);
     Path saucer = Path::ellipse({0, -36}, 60, 18);
     pen.shaded(saucer, prop.main, {0, -5});
@@ -108,7 +108,7 @@ void drawUfo(const Pen& pen, const Prop& prop) {
         float x = -40 + 80.0f * i / std::max(1, prop.detail - 1);
         pen.shape(Path::circle({x, -34}, 6), prop.accent);
     }
-    pen.fill(Path::polygon({{-20, -22}, {20, -22}, {40, 0}, {-40, 0}}), Colour::hex(0xFFF3B0, 0.45f));
+    pen.fill(Path::polygon({{-20, -22}, {20, -22}, {40, 0}, {-40, 0}}), Color::hex(0xFFF3B0, 0.45f));
 }
 
 void drawBalloon(const Pen& pen, const Prop& prop) {

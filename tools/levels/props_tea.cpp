@@ -9,11 +9,11 @@ namespace sd::assets {
 
 namespace {
 
-const Colour kFlameHeart = Colour::hex(0xFFF3B0);
-const Colour kSugar = Colour::hex(0xFFFDF7);
-const Colour kCookie = Colour::hex(0xD9A066);
-const Colour kChocolate = Colour::hex(0x6B4226);
-const Colour kBlossomHeart = Colour::hex(0xFFD45C);
+const Color kFlameHeart = Color::hex(0xFFF3B0);
+const Color kSugar = Color::hex(0xFFFDF7);
+const Color kCookie = Color::hex(0xD9A066);
+const Color kChocolate = Color::hex(0x6B4226);
+const Color kBlossomHeart = Color::hex(0xFFD45C);
 
 void litFlame(const Pen& pen, Vec2 base, float width, float height) {
     pen.shape(flameShape(base, width, height), kFlame);
@@ -23,7 +23,7 @@ void litFlame(const Pen& pen, Vec2 base, float width, float height) {
 }  // namespace
 
 void drawCake(const Pen& pen, const Prop& prop) {
-    pen.shape(Path::ellipse({0, -4}, 58, 7), kWhite);
+    pen.shape(Path::ellipse({0, -4}, 58, 7), Color::white());
     for (int i = 0; i < prop.detail; ++i) {
         float x = prop.detail == 1 ? 0 : -26 + 52.0f * i / (prop.detail - 1);
         pen.bar({{x, -64}, {x, -80}}, kCream, 7);
@@ -42,7 +42,7 @@ void drawCake(const Pen& pen, const Prop& prop) {
 }
 
 void drawCandle(const Pen& pen, const Prop& prop) {
-    pen.fill(Path::circle({0, -86}, 20), kFlameHeart.withAlpha(0.35f));
+    pen.fill(Path::circle({0, -86}, 20), withAlpha(kFlameHeart, 0.35f));
     pen.bar(arcPoints({34, -12}, 10, -kPi * 0.5f, kPi * 0.5f, 12), prop.accent, 6);
     pen.shaded(Path::ellipse({0, -9}, 34, 9), prop.accent, {-4, -2});
     Path candle = Path::roundedRect(-11, -74, 22, 64, 4);

@@ -10,9 +10,9 @@ namespace sd::assets {
 
 namespace {
 
-const Colour kTyre = Colour::hex(0x3D405B);
-const Colour kSignal[3] = {Colour::hex(0xFF4D4D), Colour::hex(0xFFC233), Colour::hex(0x3DDC84)};
-void window(const Pen& pen, float x, float y, float w, float h, Colour glass) {
+const Color kTyre = Color::hex(0x3D405B);
+const Color kSignal[3] = {Color::hex(0xFF4D4D), Color::hex(0xFFC233), Color::hex(0x3DDC84)};
+void window(const Pen& pen, float x, float y, float w, float h, Color glass) {
     pen.shape(Path::roundedRect(x, y, w, h, 3), glass);
     pen.mark({{x + w * 0.5f, y + 2}, {x + w * 0.5f, y + h - 2}});
     pen.mark({{x + 2, y + h * 0.5f}, {x + w - 2, y + h * 0.5f}});
@@ -33,12 +33,12 @@ bool windowLit(int k, int lit) {
 }  // namespace
 
 void drawHouse(const Pen& pen, const Prop& prop) {
-    pen.shape(Path::rect(18, -96, 12, 30), Colour::hex(0xB5655A));
+    pen.shape(Path::rect(18, -96, 12, 30), Color::hex(0xB5655A));
     pen.shaded(Path::rect(-40, -62, 80, 62), prop.main, {-6, 0});
     Path roof = Path::polygon({{-48, -62}, {0, -100}, {48, -62}});
     pen.shaded(roof, prop.accent, {-4, -3});
-    pen.shape(Path::roundedRect(10, -34, 20, 34, 8), Colour::hex(0x7A4E2D));
-    pen.fill(Path::circle({26, -17}, 2.5f), Colour::hex(0xFFD166));
+    pen.shape(Path::roundedRect(10, -34, 20, 34, 8), Color::hex(0x7A4E2D));
+    pen.fill(Path::circle({26, -17}, 2.5f), Color::hex(0xFFD166));
     const Vec2 spots[4] = {{-32, -52}, {6, -52}, {-32, -30}, {-8, -52}};
     int windows = std::min(prop.detail, 3);
     for (int i = 0; i < windows; ++i) {
@@ -62,7 +62,7 @@ void drawTower(const Pen& pen, const Prop& prop) {
 }
 
 void drawLamp(const Pen& pen, const Prop& prop) {
-    pen.fill(Path::circle({14, -82}, 22), Colour::hex(0xFFF3B0, 0.35f));
+    pen.fill(Path::circle({14, -82}, 22), Color::hex(0xFFF3B0, 0.35f));
     pen.bar({{0, 0}, {0, -88}, {4, -96}, {14, -96}}, prop.main, 6);
     pen.shape(Path::polygon({{6, -92}, {22, -92}, {18, -78}, {10, -78}}), prop.accent);
     pen.shape(Path::roundedRect(-8, -8, 16, 8, 3), prop.main);
@@ -92,10 +92,10 @@ void drawCar(const Pen& pen, const Prop& prop) {
     // Broad bands of the body around the windows, so that the car still reads when drawn small.
     pen.shape(Path::polygon({{-32, -56}, {-17, -74}, {-4, -74}, {-4, -56}}), kGlass);
     pen.shape(Path::polygon({{12, -56}, {12, -74}, {24, -74}, {38, -56}}), kGlass);
-    pen.shape(Path::roundedRect(76, -44, 12, 10, 3), Colour::hex(0xFFE08A));
+    pen.shape(Path::roundedRect(76, -44, 12, 10, 3), Color::hex(0xFFE08A));
     pen.mark({{4, -50}, {4, -22}});
     for (float x : {-50.0f, 52.0f}) {
-        pen.shape(Path::circle({x, -16}, 16), Colour::hex(0x3D405B));
+        pen.shape(Path::circle({x, -16}, 16), Color::hex(0x3D405B));
         pen.shape(Path::circle({x, -16}, 6), prop.accent);
     }
 }
@@ -104,7 +104,7 @@ void drawBirdhouse(const Pen& pen, const Prop& prop) {
     pen.shaded(Path::rect(-5, -50, 10, 50), kWood, {-2, 0});
     pen.shaded(Path::rect(-22, -82, 44, 34), prop.main, {-4, 0});
     pen.shaded(Path::polygon({{-30, -76}, {0, -100}, {30, -76}}), prop.accent, {-3, -2});
-    pen.shape(Path::circle({0, -66}, 8), Colour::hex(0x3D2B1F));
+    pen.shape(Path::circle({0, -66}, 8), Color::hex(0x3D2B1F));
     pen.bar({{0, -54}, {0, -50}}, kWood, 6);
 }
 
@@ -120,12 +120,12 @@ void drawWateringCan(const Pen& pen, const Prop& prop) {
 void drawSailboat(const Pen& pen, const Prop& prop) {
     pen.bar({{0, -22}, {0, -98}}, kWood, 4);
     Path sail = Path::polygon({{4, -96}, {44, -30}, {4, -30}});
-    pen.shape(sail, kWhite);
+    pen.shape(sail, Color::white());
     for (int i = 0; i < prop.detail; ++i) {
         pen.fillWithin(sail, Path::rect(4, -70 + i * 18.0f, 44, 8), prop.accent);
     }
     pen.shape(Path::polygon({{-4, -90}, {-32, -34}, {-4, -34}}), lightOf(prop.accent));
-    pen.shape(Path::polygon({{0, -98}, {-16, -92}, {0, -86}}), Colour::hex(0xE9724C));
+    pen.shape(Path::polygon({{0, -98}, {-16, -92}, {0, -86}}), Color::hex(0xE9724C));
     Path hull;
     hull.moveTo({-56, -26})
         .lineTo({60, -26})
@@ -137,7 +137,7 @@ void drawSailboat(const Pen& pen, const Prop& prop) {
 }
 
 void drawChest(const Pen& pen, const Prop& prop) {
-    const Colour gold = Colour::hex(0xFFC857);
+    const Color gold = Color::hex(0xFFC857);
     for (int i = 0; i < prop.detail; ++i) {
         pen.shape(Path::ellipse({-30 + i * 20.0f, -88 - (i % 2) * 6.0f}, 10, 6), gold);
     }
@@ -176,7 +176,7 @@ void drawBubbles(const Pen& pen, const Prop& prop) {
     const Vec2 spots[5] = {{0, -22}, {-12, -52}, {10, -74}, {-4, -92}, {14, -40}};
     const float radii[5] = {20, 14, 11, 8, 9};
     for (int i = 0; i < prop.detail; ++i) {
-        pen.shape(Path::circle(spots[i], radii[i]), prop.main.withAlpha(0.55f));
+        pen.shape(Path::circle(spots[i], radii[i]), withAlpha(prop.main, 0.55f));
         pen.gleam(spots[i] + Vec2{-radii[i] * 0.35f, -radii[i] * 0.35f}, radii[i] * 0.3f, radii[i] * 0.2f);
     }
 }
@@ -222,7 +222,7 @@ void drawStreetSign(const Pen& pen, const Prop& prop) {
         Path board = Path::polygon(
             {{-8 * dir, y}, {30 * dir, y}, {42 * dir, y + 10}, {30 * dir, y + 20}, {-8 * dir, y + 20}});
         pen.shaded(board, i % 2 == 0 ? prop.main : prop.accent, {0, -3});
-        pen.bar({{4 * dir, y + 10}, {26 * dir, y + 10}}, kWhite, 4);
+        pen.bar({{4 * dir, y + 10}, {26 * dir, y + 10}}, Color::white(), 4);
     }
     pen.shape(Path::roundedRect(-8, -6, 16, 6, 2), kMetal);
 }

@@ -8,7 +8,7 @@
 namespace sd::assets {
 
 void drawUmbrella(const Pen& pen, const Prop& prop) {
-    pen.bar({{0, -70}, {0, -4}, {8, 2}}, Colour::hex(0xF4F1EA), 5);
+    pen.bar({{0, -70}, {0, -4}, {8, 2}}, Color::hex(0xF4F1EA), 5);
     Path canopy;
     canopy.moveTo({-70, -56}).cubicTo({-66, -104}, {66, -104}, {70, -56}).close();
     pen.shape(canopy, prop.main);
@@ -25,7 +25,7 @@ void drawUmbrella(const Pen& pen, const Prop& prop) {
 void drawBall(const Pen& pen, const Prop& prop) {
     Vec2 c{0, -50};
     Path ball = Path::circle(c, 50);
-    pen.shape(ball, kWhite);
+    pen.shape(ball, Color::white());
     for (int i = 0; i < prop.detail; ++i) {
         float angle = kPi * i / prop.detail;
         Path band = Path::ellipse(c, 50, 16, angle + 0.3f);
@@ -36,7 +36,7 @@ void drawBall(const Pen& pen, const Prop& prop) {
 }
 
 void drawSandcastle(const Pen& pen, const Prop& prop) {
-    const Colour sand = prop.main;
+    const Color sand = prop.main;
     auto tower = [&](float x, float w, float h) {
         Path t = Path::rect(x - w * 0.5f, -h, w, h);
         for (int i = 0; i < 3; ++i) {
@@ -53,12 +53,12 @@ void drawSandcastle(const Pen& pen, const Prop& prop) {
     }
     pen.shaded(castle, sand, {-5, 0});
     pen.shape(Path::roundedRect(-12, -28, 24, 28, 10), darker(sand, 0.35f));
-    pen.bar({{0, -90}, {0, -100}}, Colour::hex(0x8A5A3B), 3);
+    pen.bar({{0, -90}, {0, -100}}, Color::hex(0x8A5A3B), 3);
     pen.shape(Path::polygon({{2, -102}, {20, -96}, {2, -90}}), prop.accent);
 }
 
 void drawBucket(const Pen& pen, const Prop& prop) {
-    pen.bar({{44, 0}, {60, -70}}, Colour::hex(0x8A5A3B), 5);
+    pen.bar({{44, 0}, {60, -70}}, Color::hex(0x8A5A3B), 5);
     pen.shape(Path::roundedRect(52, -96, 20, 30, 8), prop.accent);
     pen.mark(arcPoints({0, -64}, 30, kPi, 2 * kPi, 16));
     Path bucket = Path::polygon({{-36, -70}, {36, -70}, {28, 0}, {-28, 0}});
@@ -67,13 +67,13 @@ void drawBucket(const Pen& pen, const Prop& prop) {
 }
 
 void drawBlocks(const Pen& pen, const Prop& prop) {
-    const Colour colours[3] = {prop.main, prop.accent, Colour::hex(0x4CC9A6)};
+    const Color colours[3] = {prop.main, prop.accent, Color::hex(0x4CC9A6)};
     const Vec2 spots[4] = {{-19, 0}, {19, 0}, {0, -34}, {0, -68}};
     for (int i = 0; i < prop.detail; ++i) {
         Vec2 base = spots[i];
         Path block = Path::roundedRect(base.x - 18, base.y - 33, 36, 33, 5);
         pen.shaded(block, colours[i % 3], {-3, -3});
-        pen.shape(Path::circle({base.x, base.y - 16.5f}, 6.5f), kWhite);
+        pen.shape(Path::circle({base.x, base.y - 16.5f}, 6.5f), Color::white());
     }
 }
 
@@ -109,13 +109,13 @@ void drawRocket(const Pen& pen, const Prop& prop) {
     pen.shaded(body, prop.main, {-5, 0});
     pen.fillWithin(body, Path::rect(-30, -104, 60, 24), prop.accent);
     for (int i = 0; i < prop.detail; ++i) {
-        pen.shape(Path::circle({0, -64 + i * 18.0f}, 7), Colour::hex(0xBFE9FF));
+        pen.shape(Path::circle({0, -64 + i * 18.0f}, 7), Color::hex(0xBFE9FF));
     }
 }
 
 void drawDrum(const Pen& pen, const Prop& prop) {
-    pen.bar({{-40, -80}, {-8, -62}}, Colour::hex(0xE8C07D), 5);
-    pen.bar({{40, -84}, {10, -64}}, Colour::hex(0xE8C07D), 5);
+    pen.bar({{-40, -80}, {-8, -62}}, Color::hex(0xE8C07D), 5);
+    pen.bar({{40, -84}, {10, -64}}, Color::hex(0xE8C07D), 5);
     Path side = Path::roundedRect(-46, -60, 92, 60, 10);
     pen.shaded(side, prop.main, {-6, 0});
     std::vector<Vec2> cord;
@@ -123,8 +123,8 @@ void drawDrum(const Pen& pen, const Prop& prop) {
     for (int i = 0; i <= zigs * 2; ++i) {
         cord.push_back({-44 + 88.0f * i / (zigs * 2), i % 2 == 0 ? -52.0f : -10.0f});
     }
-    pen.bar(cord, kWhite, 3);
-    pen.shape(Path::ellipse({0, -60}, 46, 10), Colour::hex(0xFFF8E7));
+    pen.bar(cord, Color::white(), 3);
+    pen.shape(Path::ellipse({0, -60}, 46, 10), Color::hex(0xFFF8E7));
     pen.shape(Path::rect(-46, -8, 92, 8), prop.accent);
 }
 

@@ -9,12 +9,12 @@ namespace sd::assets {
 
 namespace {
 
-using C = Colour;
+using C = Color;
 constexpr float W = kPictureWidth;
 
-const Colour kInk = C::hex(0x2B3A67);
-const Colour kSeaInk = C::hex(0x173A5E);
-const Colour kNightInk = C::hex(0x15142E);
+const Color kInk = C::hex(0x2B3A67);
+const Color kSeaInk = C::hex(0x173A5E);
+const Color kNightInk = C::hex(0x15142E);
 
 void seaScenery(Painter& painter, Random& random) {
     paintSky(painter, C::hex(0x6FD3EC), C::hex(0x1F6FAE), 780);
@@ -39,7 +39,7 @@ void seaScenery(Painter& painter, Random& random) {
 }
 
 void paintShelf(Painter& painter, float top) {
-    const Colour wood = C::hex(0xC98B5B);
+    const Color wood = C::hex(0xC98B5B);
     painter.outlined(Path::rect(-10, top, W + 20, 22),
                      Paint::linear({0, top}, C::hex(0xDDA574), {0, top + 22}, wood), kInk, 4);
     for (float x : {120.0f, 880.0f}) {
@@ -61,7 +61,7 @@ void kitchenScenery(Painter& painter, Random&) {
 }
 
 void citySkyline(Painter& painter, Random& random) {
-    Colour far = C::hex(0x34306A);
+    Color far = C::hex(0x34306A);
     float x = -10;
     while (x < W) {
         float w = random.range(60, 120);
@@ -121,150 +121,67 @@ void toyRoomScenery(Painter& painter, Random&) {
     painter.stroke(border, C::hex(0xFFF8E7), 8, true);
 }
 
-const std::vector<Colour> kFish = {C::hex(0xFF9F43), C::hex(0xFFD45C), C::hex(0xF67E9B), C::hex(0xB68CEB),
-                                   C::hex(0x4CC9A6)};
-const std::vector<Colour> kJam = {C::hex(0xD7263D), C::hex(0xF49D37), C::hex(0x6A4C93), C::hex(0x90BE6D)};
-const std::vector<Colour> kTowers = {C::hex(0x5B5F97), C::hex(0x7A6FB0), C::hex(0x4A6FA5), C::hex(0x8E6C8A)};
-const std::vector<Colour> kToys = {C::hex(0xE94F4F), C::hex(0x5DA9E9), C::hex(0xFFC857), C::hex(0x4CC9A6),
-                                   C::hex(0xB68CEB)};
+const std::vector<Color> kFish = {C::hex(0xFF9F43), C::hex(0xFFD45C), C::hex(0xF67E9B), C::hex(0xB68CEB),
+                                  C::hex(0x4CC9A6)};
+const std::vector<Color> kJam = {C::hex(0xD7263D), C::hex(0xF49D37), C::hex(0x6A4C93), C::hex(0x90BE6D)};
+const std::vector<Color> kTowers = {C::hex(0x5B5F97), C::hex(0x7A6FB0), C::hex(0x4A6FA5), C::hex(0x8E6C8A)};
+const std::vector<Color> kToys = {C::hex(0xE94F4F), C::hex(0x5DA9E9), C::hex(0xFFC857), C::hex(0x4CC9A6),
+                                  C::hex(0xB68CEB)};
 
 // The objects that stand on one shelf of the kitchen, with their bases on `y`.
 std::vector<Placement> shelfItems(float y, float sizeMin, float sizeMax) {
     return {
-        {PropType::Jar, 1, 70, 930, y, y, sizeMin, sizeMax, 1, 2, kJam, kCrockery},
-        {PropType::Cup,
-         1,
-         70,
-         930,
-         y,
-         y,
-         sizeMin * 0.7f,
-         sizeMax * 0.7f,
-         1,
-         1,
-         kCrockery,
-         {C::hex(0xFFFFFF)}},
-        {PropType::Bottle,
-         1,
-         70,
-         930,
-         y,
-         y,
-         sizeMin * 1.1f,
-         sizeMax * 1.1f,
-         0,
-         1,
-         {C::hex(0x7FC8A9), C::hex(0x6C91C2)},
-         {C::hex(0xE9724C)}},
-        {PropType::Teapot, 1, 70, 930, y, y, sizeMin * 0.8f, sizeMax * 0.8f, 0, 1, kCrockery, kCrockery},
-        {PropType::PottedPlant,
-         1,
-         70,
-         930,
-         y,
-         y,
-         sizeMin,
-         sizeMax,
-         0,
-         1,
-         {C::hex(0xE07A5F), C::hex(0x81B29A)},
-         {C::hex(0xF2CC8F)}},
-        {PropType::Apple,
-         1,
-         70,
-         930,
-         y,
-         y,
-         sizeMin * 0.55f,
-         sizeMax * 0.55f,
-         0,
-         2,
-         {C::hex(0xE63946), C::hex(0x9BC53D)},
-         {C::hex(0x5BAA4A)}},
-        {PropType::Plates, 1, 70, 930, y, y, sizeMin * 0.9f, sizeMax * 0.9f, 0, 1, kCrockery, kCrockery},
+        {{PropType::Jar, 1, {70, 930}, {y, y}, {sizeMin, sizeMax}, {1, 2}}, {kJam, kCrockery}},
+        {{PropType::Cup, 1, {70, 930}, {y, y}, {sizeMin * 0.7f, sizeMax * 0.7f}, {1, 1}},
+         {kCrockery, {C::hex(0xFFFFFF)}}},
+        {{PropType::Bottle, 1, {70, 930}, {y, y}, {sizeMin * 1.1f, sizeMax * 1.1f}, {0, 1}},
+         {{C::hex(0x7FC8A9), C::hex(0x6C91C2)}, {C::hex(0xE9724C)}}},
+        {{PropType::Teapot, 1, {70, 930}, {y, y}, {sizeMin * 0.8f, sizeMax * 0.8f}, {0, 1}},
+         {kCrockery, kCrockery}},
+        {{PropType::PottedPlant, 1, {70, 930}, {y, y}, {sizeMin, sizeMax}, {0, 1}},
+         {{C::hex(0xE07A5F), C::hex(0x81B29A)}, {C::hex(0xF2CC8F)}}},
+        {{PropType::Apple, 1, {70, 930}, {y, y}, {sizeMin * 0.55f, sizeMax * 0.55f}, {0, 2}},
+         {{C::hex(0xE63946), C::hex(0x9BC53D)}, {C::hex(0x5BAA4A)}}},
+        {{PropType::Plates, 1, {70, 930}, {y, y}, {sizeMin * 0.9f, sizeMax * 0.9f}, {0, 1}},
+         {kCrockery, kCrockery}},
     };
 }
 
 }  // namespace
 
 Theme seaTheme() {
-    return {
-        "under the sea",
-        {kSeaInk, 4},
-        seaScenery,
-        {
-            {PropType::Jellyfish,
-             1,
-             80,
-             920,
-             180,
-             330,
-             90,
-             110,
-             1,
-             2,
-             {C::hex(0xF7A1C4), C::hex(0xC3A6F2)},
-             {C::hex(0xF7A1C4)}},
-            {PropType::Bubbles, 1, 60, 940, 160, 420, 70, 90, 2, 2, {C::hex(0xDFF6FF)}, {kWhite}},
-            {PropType::Fish, 1, 80, 920, 200, 520, 70, 110, 4, 5, kFish, {kWhite, C::hex(0x3D5A80)}},
-            {PropType::Seaweed,
-             1,
-             60,
-             940,
-             670,
-             690,
-             170,
-             220,
-             2,
-             3,
-             {C::hex(0x3BAA6E), C::hex(0x66C46E)},
-             {C::hex(0x2E8B57)}},
-            {PropType::Rock, 1, 60, 940, 670, 690, 70, 90, 1, 1, {C::hex(0x8E9AAF)}, {kWhite}},
-            {PropType::Chest, 1, 100, 900, 690, 700, 110, 130, 1, 1, {C::hex(0xA9744F)}, {C::hex(0xFFC857)}},
-            {PropType::Coral,
-             2,
-             60,
-             940,
-             710,
-             750,
-             120,
-             150,
-             2,
-             2,
-             {C::hex(0xFF7F7F), C::hex(0xF49D37), C::hex(0xC36FD1)},
-             {C::hex(0xFFF1D6)}},
-            {PropType::Starfish,
-             2,
-             60,
-             940,
-             720,
-             765,
-             70,
-             85,
-             1,
-             2,
-             {C::hex(0xF4845F), C::hex(0xFFB347)},
-             {C::hex(0xFFF1D6)}},
-            {PropType::Shell,
-             2,
-             60,
-             940,
-             730,
-             770,
-             55,
-             65,
-             1,
-             1,
-             {C::hex(0xFFD6C9), C::hex(0xFFF1D6)},
-             {C::hex(0xF4A261)}},
-            {PropType::Crab, 2, 80, 920, 735, 770, 70, 80, 1, 1, {C::hex(0xF25C54)}, {kWhite}},
-        },
-        26};
+    return {"under the sea",
+            {kSeaInk, 4},
+            seaScenery,
+            {
+                {{PropType::Jellyfish, 1, {80, 920}, {180, 330}, {90, 110}, {1, 2}},
+                 {{C::hex(0xF7A1C4), C::hex(0xC3A6F2)}, {C::hex(0xF7A1C4)}}},
+                {{PropType::Bubbles, 1, {60, 940}, {160, 420}, {70, 90}, {2, 2}},
+                 {{C::hex(0xDFF6FF)}, {Color::white()}}},
+                {{PropType::Fish, 1, {80, 920}, {200, 520}, {70, 110}, {4, 5}},
+                 {kFish, {Color::white(), C::hex(0x3D5A80)}}},
+                {{PropType::Seaweed, 1, {60, 940}, {670, 690}, {170, 220}, {2, 3}},
+                 {{C::hex(0x3BAA6E), C::hex(0x66C46E)}, {C::hex(0x2E8B57)}}},
+                {{PropType::Rock, 1, {60, 940}, {670, 690}, {70, 90}, {1, 1}},
+                 {{C::hex(0x8E9AAF)}, {Color::white()}}},
+                {{PropType::Chest, 1, {100, 900}, {690, 700}, {110, 130}, {1, 1}},
+                 {{C::hex(0xA9744F)}, {C::hex(0xFFC857)}}},
+                {{PropType::Coral, 2, {60, 940}, {710, 750}, {120, 150}, {2, 2}},
+                 {{C::hex(0xFF7F7F), C::hex(0xF49D37), C::hex(0xC36FD1)}, {C::hex(0xFFF1D6)}}},
+                {{PropType::Starfish, 2, {60, 940}, {720, 765}, {70, 85}, {1, 2}},
+                 {{C::hex(0xF4845F), C::hex(0xFFB347)}, {C::hex(0xFFF1D6)}}},
+                {{PropType::Shell, 2, {60, 940}, {730, 770}, {55, 65}, {1, 1}},
+                 {{C::hex(0xFFD6C9), C::hex(0xFFF1D6)}, {C::hex(0xF4A261)}}},
+                {{PropType::Crab, 2, {80, 920}, {735, 770}, {70, 80}, {1, 1}},
+                 {{C::hex(0xF25C54)}, {Color::white()}}},
+            },
+            26};
 }
 
 Theme kitchenTheme() {
     std::vector<Placement> placements = {
-        {PropType::Clock, 1, 80, 920, 250, 250, 120, 130, 1, 1, {C::hex(0x5DA9E9), C::hex(0xE9724C)}, {kInk}},
+        {{PropType::Clock, 1, {80, 920}, {250, 250}, {120, 130}, {1, 1}},
+         {{C::hex(0x5DA9E9), C::hex(0xE9724C)}, {kInk}}},
     };
     for (const std::vector<Placement>& shelf :
          {shelfItems(250, 130, 160), shelfItems(510, 150, 180), shelfItems(752, 160, 190)}) {
@@ -274,64 +191,26 @@ Theme kitchenTheme() {
 }
 
 Theme cityTheme() {
-    return {
-        "city at night",
-        {kNightInk, 4},
-        cityScenery,
-        {
-            {PropType::Moon, 0, 100, 900, 200, 220, 120, 140, 1, 1, {C::hex(0xFFE9A8)}, {kWhite}},
-            {PropType::Star,
-             0,
-             40,
-             960,
-             60,
-             330,
-             34,
-             46,
-             4,
-             5,
-             {C::hex(0xFFD45C), C::hex(0xFFF1B0)},
-             {kWhite}},
-            {PropType::Cloud, 0, 60, 940, 120, 260, 50, 65, 1, 2, {C::hex(0x8E8CC9)}, {kWhite}},
-            {PropType::Ufo,
-             1,
-             100,
-             900,
-             230,
-             320,
-             80,
-             95,
-             0,
-             1,
-             {C::hex(0xA0A7B8)},
-             {C::hex(0x7BD389), C::hex(0xFFC857)}},
-            {PropType::Tower,
-             1,
-             60,
-             940,
-             644,
-             650,
-             250,
-             330,
-             5,
-             5,
-             kTowers,
-             {C::hex(0xE9724C), C::hex(0x4CC9A6)}},
-            {PropType::Lamp, 2, 60, 940, 690, 700, 170, 190, 2, 2, {C::hex(0x22253D)}, {C::hex(0xFFE08A)}},
-            {PropType::Cat,
-             2,
-             60,
-             940,
-             690,
-             700,
-             65,
-             75,
-             0,
-             1,
-             {C::hex(0x5B4B49), C::hex(0x9E9E9E)},
-             {C::hex(0x3A2E2C)}},
-            {PropType::Car, 2, 120, 880, 760, 770, 85, 95, 1, 2, kToys, {C::hex(0xF4F1EA)}},
-        }};
+    return {"city at night",
+            {kNightInk, 4},
+            cityScenery,
+            {
+                {{PropType::Moon, 0, {100, 900}, {200, 220}, {120, 140}, {1, 1}},
+                 {{C::hex(0xFFE9A8)}, {Color::white()}}},
+                {{PropType::Star, 0, {40, 960}, {60, 330}, {34, 46}, {4, 5}},
+                 {{C::hex(0xFFD45C), C::hex(0xFFF1B0)}, {Color::white()}}},
+                {{PropType::Cloud, 0, {60, 940}, {120, 260}, {50, 65}, {1, 2}},
+                 {{C::hex(0x8E8CC9)}, {Color::white()}}},
+                {{PropType::Ufo, 1, {100, 900}, {230, 320}, {80, 95}, {0, 1}},
+                 {{C::hex(0xA0A7B8)}, {C::hex(0x7BD389), C::hex(0xFFC857)}}},
+                {{PropType::Tower, 1, {60, 940}, {644, 650}, {250, 330}, {5, 5}},
+                 {kTowers, {C::hex(0xE9724C), C::hex(0x4CC9A6)}}},
+                {{PropType::Lamp, 2, {60, 940}, {690, 700}, {170, 190}, {2, 2}},
+                 {{C::hex(0x22253D)}, {C::hex(0xFFE08A)}}},
+                {{PropType::Cat, 2, {60, 940}, {690, 700}, {65, 75}, {0, 1}},
+                 {{C::hex(0x5B4B49), C::hex(0x9E9E9E)}, {C::hex(0x3A2E2C)}}},
+                {{PropType::Car, 2, {120, 880}, {760, 770}, {85, 95}, {1, 2}}, {kToys, {C::hex(0xF4F1EA)}}},
+            }};
 }
 
 Theme toyRoomTheme() {
@@ -339,49 +218,20 @@ Theme toyRoomTheme() {
             {kInk, 4},
             toyRoomScenery,
             {
-                {PropType::Star,
-                 0,
-                 40,
-                 560,
-                 70,
-                 420,
-                 40,
-                 50,
-                 2,
-                 3,
-                 {C::hex(0xFFD45C), C::hex(0xF67E9B)},
-                 {kWhite}},
-                {PropType::Kite, 0, 80, 560, 260, 330, 150, 170, 1, 1, kToys, kToys},
-                {PropType::Balloon, 1, 80, 920, 300, 420, 90, 110, 1, 2, kToys, kToys},
-                {PropType::Rocket,
-                 1,
-                 80,
-                 920,
-                 560,
-                 570,
-                 170,
-                 200,
-                 1,
-                 1,
-                 {C::hex(0xF4F1EA), C::hex(0x5DA9E9)},
-                 {C::hex(0xE94F4F)}},
-                {PropType::Teddy,
-                 2,
-                 100,
-                 900,
-                 600,
-                 700,
-                 150,
-                 180,
-                 1,
-                 1,
-                 {C::hex(0xC68B59), C::hex(0xE0B07A)},
-                 {C::hex(0xE94F4F)}},
-                {PropType::Blocks, 2, 80, 920, 640, 760, 110, 130, 1, 2, kToys, kToys},
-                {PropType::Ball, 2, 80, 920, 640, 770, 80, 100, 1, 1, kToys, kToys},
-                {PropType::Drum, 2, 80, 920, 620, 720, 90, 110, 1, 1, kToys, {C::hex(0xFFC857)}},
-                {PropType::Car, 2, 80, 920, 680, 770, 60, 70, 1, 1, kToys, {C::hex(0xF4F1EA)}},
-                {PropType::Duck, 2, 80, 920, 680, 770, 70, 80, 1, 1, {C::hex(0xFFD45C)}, {C::hex(0xF4845F)}},
+                {{PropType::Star, 0, {40, 560}, {70, 420}, {40, 50}, {2, 3}},
+                 {{C::hex(0xFFD45C), C::hex(0xF67E9B)}, {Color::white()}}},
+                {{PropType::Kite, 0, {80, 560}, {260, 330}, {150, 170}, {1, 1}}, {kToys, kToys}},
+                {{PropType::Balloon, 1, {80, 920}, {300, 420}, {90, 110}, {1, 2}}, {kToys, kToys}},
+                {{PropType::Rocket, 1, {80, 920}, {560, 570}, {170, 200}, {1, 1}},
+                 {{C::hex(0xF4F1EA), C::hex(0x5DA9E9)}, {C::hex(0xE94F4F)}}},
+                {{PropType::Teddy, 2, {100, 900}, {600, 700}, {150, 180}, {1, 1}},
+                 {{C::hex(0xC68B59), C::hex(0xE0B07A)}, {C::hex(0xE94F4F)}}},
+                {{PropType::Blocks, 2, {80, 920}, {640, 760}, {110, 130}, {1, 2}}, {kToys, kToys}},
+                {{PropType::Ball, 2, {80, 920}, {640, 770}, {80, 100}, {1, 1}}, {kToys, kToys}},
+                {{PropType::Drum, 2, {80, 920}, {620, 720}, {90, 110}, {1, 1}}, {kToys, {C::hex(0xFFC857)}}},
+                {{PropType::Car, 2, {80, 920}, {680, 770}, {60, 70}, {1, 1}}, {kToys, {C::hex(0xF4F1EA)}}},
+                {{PropType::Duck, 2, {80, 920}, {680, 770}, {70, 80}, {1, 1}},
+                 {{C::hex(0xFFD45C)}, {C::hex(0xF4845F)}}},
             },
             28};
 }

@@ -4,12 +4,12 @@
 
 namespace sd::assets {
 
-void paintSky(Painter& painter, Colour top, Colour bottom, float toY) {
+void paintSky(Painter& painter, Color top, Color bottom, float toY) {
     painter.fill(Path::rect(0, 0, kPictureWidth, toY), Paint::linear({0, 0}, top, {0, toY}, bottom));
 }
 
-void paintHills(Painter& painter, Random& random, float baseY, float bottomY, float amplitude, Colour colour,
-                Colour ink) {
+void paintHills(Painter& painter, Random& random, float baseY, float bottomY, float amplitude, Color colour,
+                Color ink) {
     std::vector<Vec2> points;
     float phase = random.range(0, 2 * kPi);
     float wave = random.range(0.006f, 0.01f);
@@ -23,6 +23,6 @@ void paintHills(Painter& painter, Random& random, float baseY, float bottomY, fl
     painter.outlined(Path::polygon(points), colour, softInk(ink, colour), 3);
 }
 
-Colour softInk(Colour ink, Colour fill) { return mix(ink, fill, 0.45f); }
+Color softInk(Color ink, Color fill) { return mix(ink, fill, 0.45f); }
 
 }  // namespace sd::assets

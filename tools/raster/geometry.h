@@ -1,6 +1,9 @@
-// Points, affine transforms and bounding boxes for the art generators. Picture coordinates have their
-// origin at the top left with y pointing down, one unit per pixel.
+// Points on polar coordinates, affine transforms and bounding boxes for the art generators, on the
+// engine's Vec2. Picture coordinates have their origin at the top left with y pointing down, one
+// unit per pixel.
 #pragma once
+
+#include "platform/math.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,18 +11,6 @@
 
 namespace sd::assets {
 
-constexpr float kPi = 3.14159265358979f;
-
-struct Vec2 {
-    float x = 0;
-    float y = 0;
-};
-
-inline Vec2 operator+(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }
-inline Vec2 operator-(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
-inline Vec2 operator*(Vec2 a, float s) { return {a.x * s, a.y * s}; }
-inline float length(Vec2 a) { return std::sqrt(a.x * a.x + a.y * a.y); }
-inline Vec2 lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
 inline Vec2 polar(float radius, float angle) { return {radius * std::cos(angle), radius * std::sin(angle)}; }
 
 // x' = a*x + c*y + tx, y' = b*x + d*y + ty.

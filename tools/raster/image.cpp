@@ -16,7 +16,7 @@ std::uint8_t toByte(float v) {
 Image::Image(int width, int height)
     : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height * 4, 0.0f) {}
 
-Colour Image::at(int x, int y) const {
+Color Image::at(int x, int y) const {
     const float* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
     if (p[3] <= 0.0f) {
         return {0, 0, 0, 0};
@@ -29,7 +29,7 @@ std::vector<std::uint8_t> Image::rgba8() const {
     bytes.reserve(static_cast<std::size_t>(width_) * height_ * 4);
     for (int y = 0; y < height_; ++y) {
         for (int x = 0; x < width_; ++x) {
-            Colour c = at(x, y);
+            Color c = at(x, y);
             // Fully transparent pixels keep no colour, so the bytes do not depend on what faded out.
             if (toByte(c.a) == 0) {
                 c = {0, 0, 0, 0};
@@ -45,7 +45,7 @@ std::vector<std::uint8_t> Image::rgb8() const {
     bytes.reserve(static_cast<std::size_t>(width_) * height_ * 3);
     for (int y = 0; y < height_; ++y) {
         for (int x = 0; x < width_; ++x) {
-            Colour c = at(x, y);
+            Color c = at(x, y);
             bytes.insert(bytes.end(), {toByte(c.r), toByte(c.g), toByte(c.b)});
         }
     }

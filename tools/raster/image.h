@@ -2,7 +2,7 @@
 // same way whether the picture is opaque (level pictures) or transparent (interface sprites).
 #pragma once
 
-#include "raster/colour.h"
+#include "raster/color_mix.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -18,7 +18,7 @@ public:
     int height() const { return height_; }
 
     // Blends `c` over the pixel with the given coverage (0 to 1).
-    void blend(int x, int y, Colour c, float coverage) {
+    void blend(int x, int y, Color c, float coverage) {
         float* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
         float a = c.a * coverage;
         float keep = 1.0f - a;
@@ -33,7 +33,7 @@ public:
         return std::equal(&pixels_[i], &pixels_[i] + 4, &other.pixels_[i]);
     }
     // The pixel as a straight-alpha colour.
-    Colour at(int x, int y) const;
+    Color at(int x, int y) const;
 
     // 8-bit straight-alpha bytes, four or three channels per pixel, rows top to bottom.
     std::vector<std::uint8_t> rgba8() const;

@@ -8,7 +8,7 @@ namespace sd::assets {
 
 namespace {
 
-Colour paintAt(const Paint& paint, float x, float y) {
+Color paintAt(const Paint& paint, float x, float y) {
     if (paint.kind == Paint::Kind::Solid) {
         return paint.from;
     }
@@ -29,7 +29,7 @@ Path outlineOf(const Path& pixelPath, float width) {
 
 }  // namespace
 
-Paint Paint::linear(Vec2 start, Colour from, Vec2 end, Colour to) {
+Paint Paint::linear(Vec2 start, Color from, Vec2 end, Color to) {
     Paint p(from);
     p.kind = Kind::Linear;
     p.to = to;
@@ -53,7 +53,7 @@ void Painter::fill(const Path& path, const Paint& paint) {
     fillPixels(path.transformed(transform_), toPixels(paint));
 }
 
-void Painter::outlined(const Path& path, const Paint& paint, Colour line, float width) {
+void Painter::outlined(const Path& path, const Paint& paint, Color line, float width) {
     Path pixelPath = path.transformed(transform_);
     Path behind = pixelPath;
     behind.add(outlineOf(pixelPath, width * 2));
@@ -61,7 +61,7 @@ void Painter::outlined(const Path& path, const Paint& paint, Colour line, float 
     fillPixels(pixelPath, toPixels(paint));
 }
 
-void Painter::stroke(const std::vector<Vec2>& points, Colour colour, float width, bool closed) {
+void Painter::stroke(const std::vector<Vec2>& points, Color colour, float width, bool closed) {
     std::vector<Vec2> pixelPoints;
     for (const Vec2& p : points) {
         pixelPoints.push_back(transform_.apply(p));
@@ -69,7 +69,7 @@ void Painter::stroke(const std::vector<Vec2>& points, Colour colour, float width
     fillPixels(Path::strokeOf(pixelPoints, width, closed), colour);
 }
 
-void Painter::outlinedStroke(const std::vector<Vec2>& points, Colour colour, Colour line, float width,
+void Painter::outlinedStroke(const std::vector<Vec2>& points, Color colour, Color line, float width,
                              float outline) {
     stroke(points, line, width + outline * 2);
     stroke(points, colour, width);

@@ -16,13 +16,13 @@ namespace sd::assets {
 struct Paint {
     enum class Kind { Solid, Linear };
     Kind kind = Kind::Solid;
-    Colour from;
-    Colour to;
+    Color from;
+    Color to;
     Vec2 start;  // where a gradient is `from`
     Vec2 end;    // where it has become `to`
 
-    Paint(Colour c) : from(c), to(c) {}  // NOLINT: a colour is the common case of a paint
-    static Paint linear(Vec2 start, Colour from, Vec2 end, Colour to);
+    Paint(Color c) : from(c), to(c) {}  // NOLINT: a colour is the common case of a paint
+    static Paint linear(Vec2 start, Color from, Vec2 end, Color to);
 };
 
 class Painter {
@@ -38,11 +38,11 @@ public:
     void fill(const Path& path, const Paint& paint);
     // The shape with a line of `width` pixels around its outside. Overlapping pieces of one path
     // share one outline, with no seams between them.
-    void outlined(const Path& path, const Paint& paint, Colour line, float width);
+    void outlined(const Path& path, const Paint& paint, Color line, float width);
     // A line along the points, `width` pixels wide, with round ends.
-    void stroke(const std::vector<Vec2>& points, Colour colour, float width, bool closed = false);
+    void stroke(const std::vector<Vec2>& points, Color colour, float width, bool closed = false);
     // A line with a darker line around it: stems, handles and whiskers that must read as outlined.
-    void outlinedStroke(const std::vector<Vec2>& points, Colour colour, Colour line, float width,
+    void outlinedStroke(const std::vector<Vec2>& points, Color colour, Color line, float width,
                         float outline);
 
     // Restricts drawing to the inside of `path` until clearClip.

@@ -22,7 +22,7 @@ int segmentsForRadius(float radius) {
 }
 
 int segmentsForCurve(Vec2 a, Vec2 b, Vec2 c) {
-    float span = length(b - a) + length(c - b);
+    float span = (b - a).length() + (c - b).length();
     return std::clamp(static_cast<int>(span / 4.0f), 6, 64);
 }
 
@@ -155,7 +155,7 @@ Path Path::strokeOf(const std::vector<Vec2>& points, float width, bool closed) {
     for (std::size_t i = 0; count >= 2 && i < segments; ++i) {
         Vec2 a = points[i];
         Vec2 b = points[(i + 1) % count];
-        float len = length(b - a);
+        float len = (b - a).length();
         if (len < 1e-4f) {
             continue;
         }

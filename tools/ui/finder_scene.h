@@ -10,6 +10,6 @@ namespace sd::assets::ui {
 void drawFinderScene(Painter& painter, Vec2 centre, float scale);
 
 // A four-pointed sparkle in the emblem's style.
-void drawSparkle(Painter& painter, Vec2 centre, float radius, Colour colour);
+void drawSparkle(Painter& painter, Vec2 centre, float radius, Color colour);
 
 }  // namespace sd::assets::ui

@@ -12,7 +12,7 @@ constexpr Vec2 kButtonCentre{75, 70};
 constexpr float kButtonRadius = 62;
 
 // A round button; a mirrored icon serves the right arrow with the left one's drawing.
-Image roundButton(Colour body, void (*icon)(Painter&, Vec2), bool mirrorIcon = false) {
+Image roundButton(Color body, void (*icon)(Painter&, Vec2), bool mirrorIcon = false) {
     Image image(150, 150);
     Painter painter(image);
     raisedDisc(painter, kButtonCentre, kButtonRadius, body, kRaised);
@@ -90,16 +90,16 @@ Image emptySlot() {
     Painter painter(image);
     Vec2 c{55, 55};
     painter.outlined(Path::circle(c, 46), kWhiteUi, kInk, 4);
-    painter.fill(Path::circle(c, 36), Colour::hex(0xCDD6E4));
+    painter.fill(Path::circle(c, 36), Color::hex(0xCDD6E4));
     painter.setClip(Path::circle(c, 36));
     Path shadow = Path::circle(c, 36);
     shadow.addHole(Path::circle(c + Vec2{0, 7}, 36));
-    painter.fill(shadow, Colour::hex(0xA9B5C8));
+    painter.fill(shadow, Color::hex(0xA9B5C8));
     painter.clearClip();
     return image;
 }
 
-Image tile(Colour body, Lift lift) {
+Image tile(Color body, Lift lift) {
     Image image(280, 280);
     Painter painter(image);
     raisedRect(painter, 14, 10, 252, 244, 56, body, {lift.lip + 6, lift.sink});
@@ -109,13 +109,13 @@ Image tile(Colour body, Lift lift) {
 // A grey tile with a small padlock in its upper corner: the level's number, which the game draws in
 // the middle of every tile, stays readable, and the lock says the level cannot be played yet.
 Image lockedTile() {
-    Image image = tile(Colour::hex(0xC5CBD5), kRaised);
+    Image image = tile(Color::hex(0xC5CBD5), kRaised);
     Painter painter(image);
     const float s = 0.62f;  // the padlock's size against a full-tile one
     Vec2 c{204, 76};
     Path shackle = Path::ring(c + Vec2{0, -22 * s}, 38 * s, 22 * s);
     painter.setClip(Path::rect(0, 0, 280, c.y - 18 * s));
-    painter.outlined(shackle, Colour::hex(0x8F98A8), kInk, 4);
+    painter.outlined(shackle, Color::hex(0x8F98A8), kInk, 4);
     painter.clearClip();
     Path body = Path::roundedRect(c.x - 54 * s, c.y - 22 * s, 108 * s, 82 * s, 16 * s);
     painter.outlined(body, kYellow, kInk, 4);
@@ -131,7 +131,7 @@ Image pageDot(bool selected) {
     Painter painter(image);
     if (selected) {
         painter.outlined(Path::circle({24, 24}, 18), kYellow, kInk, 4);
-        painter.fill(Path::ellipse({18, 17}, 6, 4, -0.5f), kWhiteUi.withAlpha(0.7f));
+        painter.fill(Path::ellipse({18, 17}, 6, 4, -0.5f), withAlpha(kWhiteUi, 0.7f));
     } else {
         painter.fill(Path::ring({24, 24}, 17, 10), kGrey);
     }

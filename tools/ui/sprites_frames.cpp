@@ -8,7 +8,7 @@ namespace sd::assets::ui {
 
 namespace {
 
-Image gradient(Colour top, Colour middle, Colour bottom) {
+Image gradient(Color top, Color middle, Color bottom) {
     Image image(64, 512);
     Painter painter(image);
     painter.fill(Path::rect(0, 0, 64, 256), Paint::linear({0, 0}, top, {0, 256}, middle));
@@ -20,7 +20,7 @@ Image gradient(Colour top, Colour middle, Colour bottom) {
 Image panel() {
     Image image(160, 160);
     Painter painter(image);
-    painter.fill(Path::roundedRect(0, 0, 160, 160, 44), Colour::hex(0xD5DBE6));
+    painter.fill(Path::roundedRect(0, 0, 160, 160, 44), Color::hex(0xD5DBE6));
     painter.fill(Path::roundedRect(4, 4, 152, 146, 40), kWhiteUi);
     return image;
 }
@@ -30,7 +30,7 @@ Image button(Lift lift) {
     Painter painter(image);
     float top = 3 + lift.sink;
     float bodyHeight = 140 - 6 - kRaised.lip;
-    painter.fill(Path::roundedRect(3, top, 314, bodyHeight + lift.lip, 56), Colour::hex(0xB9C2D0));
+    painter.fill(Path::roundedRect(3, top, 314, bodyHeight + lift.lip, 56), Color::hex(0xB9C2D0));
     painter.fill(Path::roundedRect(3, top, 314, bodyHeight, 56), kWhiteUi);
     return image;
 }
@@ -43,14 +43,14 @@ Image pictureFrame() {
     painter.outlined(frame, kCream, kInk, 4);
     Path inner = Path::roundedRect(14, 14, 172, 172, 20);
     inner.addHole(Path::roundedRect(26, 26, 148, 148, 8));
-    painter.fill(inner, Colour::hex(0xFFE7B8));
+    painter.fill(inner, Color::hex(0xFFE7B8));
     return image;
 }
 
 Image timerPill() {
     Image image(300, 110);
     Painter painter(image);
-    painter.fill(Path::roundedRect(2, 2, 296, 106, 50), Colour::hex(0xD5DBE6));
+    painter.fill(Path::roundedRect(2, 2, 296, 106, 50), Color::hex(0xD5DBE6));
     painter.fill(Path::roundedRect(6, 6, 288, 96, 46), kWhiteUi);
     return image;
 }
@@ -58,7 +58,7 @@ Image timerPill() {
 Image ribbon() {
     Image image(760, 200);
     Painter painter(image);
-    const Colour tail = darker(kCoral, 0.18f);
+    const Color tail = darker(kCoral, 0.18f);
     for (float side : {0.0f, 1.0f}) {
         float x0 = side == 0 ? 6 : 754;
         float dir = side == 0 ? 1 : -1;
@@ -77,8 +77,8 @@ Image ribbon() {
 Image progressTrack() {
     Image image(720, 64);
     Painter painter(image);
-    painter.outlined(Path::roundedRect(4, 4, 712, 56, 28), Colour::hex(0xE4DCCB), kInk, 4);
-    painter.fill(Path::roundedRect(10, 8, 700, 12, 6), Colour::hex(0xCFC5B0));
+    painter.outlined(Path::roundedRect(4, 4, 712, 56, 28), Color::hex(0xE4DCCB), kInk, 4);
+    painter.fill(Path::roundedRect(10, 8, 700, 12, 6), Color::hex(0xCFC5B0));
     return image;
 }
 
@@ -89,9 +89,9 @@ Image progressFill() {
     painter.fill(bar, kYellow);
     painter.setClip(bar);
     for (float x = -40; x < 720; x += 44) {
-        painter.fill(Path::polygon({{x, 64}, {x + 20, 64}, {x + 50, 0}, {x + 30, 0}}), Colour::hex(0xFFB830));
+        painter.fill(Path::polygon({{x, 64}, {x + 20, 64}, {x + 50, 0}, {x + 30, 0}}), Color::hex(0xFFB830));
     }
-    painter.fill(Path::rect(0, 9, 720, 14), lighter(kYellow, 0.45f).withAlpha(0.8f));
+    painter.fill(Path::rect(0, 9, 720, 14), withAlpha(lighter(kYellow, 0.45f), 0.8f));
     painter.fill(Path::rect(0, 44, 720, 11), darker(kYellow, 0.1f));
     painter.clearClip();
     return image;
@@ -101,13 +101,13 @@ Image progressFill() {
 
 void addBackgrounds(std::vector<Sprite>& sprites) {
     sprites.push_back(
-        {"bg_play", gradient(Colour::hex(0xA0D8F1), Colour::hex(0xD4EEF9), Colour::hex(0xFFF8E7)), {}});
+        {"bg_play", gradient(Color::hex(0xA0D8F1), Color::hex(0xD4EEF9), Color::hex(0xFFF8E7)), {}});
     sprites.push_back(
-        {"bg_menu", gradient(Colour::hex(0xFFC857), Colour::hex(0xFFB37A), Colour::hex(0xF48A76)), {}});
+        {"bg_menu", gradient(Color::hex(0xFFC857), Color::hex(0xFFB37A), Color::hex(0xF48A76)), {}});
     sprites.push_back(
-        {"bg_splash", gradient(Colour::hex(0x2B3A67), Colour::hex(0x3E5A9A), Colour::hex(0x4CC9A6)), {}});
+        {"bg_splash", gradient(Color::hex(0x2B3A67), Color::hex(0x3E5A9A), Color::hex(0x4CC9A6)), {}});
     sprites.push_back(
-        {"ad_card", gradient(Colour::hex(0x6C5CE7), Colour::hex(0x8E7CF0), Colour::hex(0xA0D8F1)), {}});
+        {"ad_card", gradient(Color::hex(0x6C5CE7), Color::hex(0x8E7CF0), Color::hex(0xA0D8F1)), {}});
 }
 
 void addFrames(std::vector<Sprite>& sprites) {

@@ -8,9 +8,9 @@ namespace sd::assets::ui {
 
 namespace {
 
-constexpr Colour kFound = Colour::hex(0x2FD27B);
-constexpr Colour kMissed = Colour::hex(0xFF9F1C);
-constexpr Colour kWrong = Colour::hex(0xE63946);
+constexpr Color kFound = Color::hex(0x2FD27B);
+constexpr Color kMissed = Color::hex(0xFF9F1C);
+constexpr Color kWrong = Color::hex(0xE63946);
 
 Image foundMark() {
     Image image(160, 160);
@@ -60,12 +60,12 @@ Image star(bool earned) {
     Vec2 c{85, 90};
     Path shape = Path::star(c, 80, 38, 5);
     if (earned) {
-        painter.outlined(
-            shape, Paint::linear({0, 15}, Colour::hex(0xFFE27A), {0, 160}, Colour::hex(0xFFB020)), kInk, 6);
-        painter.fill(Path::ellipse(c + Vec2{-16, -24}, 10, 16, 0.5f), kWhiteUi.withAlpha(0.6f));
+        painter.outlined(shape, Paint::linear({0, 15}, Color::hex(0xFFE27A), {0, 160}, Color::hex(0xFFB020)),
+                         kInk, 6);
+        painter.fill(Path::ellipse(c + Vec2{-16, -24}, 10, 16, 0.5f), withAlpha(kWhiteUi, 0.6f));
     } else {
-        painter.outlined(shape, Colour::hex(0xE1E5EC), Colour::hex(0x9AA3B2), 6);
-        painter.fill(Path::star(c, 56, 26, 5), Colour::hex(0xD0D6E0));
+        painter.outlined(shape, Color::hex(0xE1E5EC), Color::hex(0x9AA3B2), 6);
+        painter.fill(Path::star(c, 56, 26, 5), Color::hex(0xD0D6E0));
     }
     return image;
 }

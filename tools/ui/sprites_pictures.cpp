@@ -56,14 +56,14 @@ Image completePicture() {
     Image image(520, 300);
     Painter painter(image);
     Vec2 c{260, 120};
-    const Paint gold = Paint::linear({0, 20}, Colour::hex(0xFFE27A), {0, 230}, Colour::hex(0xF5A623));
+    const Paint gold = Paint::linear({0, 20}, Color::hex(0xFFE27A), {0, 230}, Color::hex(0xF5A623));
     for (float side : {-1.0f, 1.0f}) {
         painter.stroke(
             arcPoints(c + Vec2{side * 78, -34}, 34, side > 0 ? -1.6f : 1.55f, side > 0 ? 1.55f : 4.7f, 20),
             kInk, 26);
         painter.stroke(
             arcPoints(c + Vec2{side * 78, -34}, 34, side > 0 ? -1.6f : 1.55f, side > 0 ? 1.55f : 4.7f, 20),
-            Colour::hex(0xFFC83D), 14);
+            Color::hex(0xFFC83D), 14);
     }
     Path cup;
     cup.moveTo(c + Vec2{-92, -90})
@@ -74,17 +74,17 @@ Image completePicture() {
     painter.outlined(Path::roundedRect(c.x - 74, c.y + 96, 148, 60, 12), kCoral, kInk, 5);
     painter.fill(Path::roundedRect(c.x - 50, c.y + 114, 100, 22, 8), lighter(kCoral, 0.35f));
     painter.outlined(cup, gold, kInk, 6);
-    painter.fill(Path::ellipse(c + Vec2{-50, -40}, 12, 30, 0.2f), kWhiteUi.withAlpha(0.5f));
+    painter.fill(Path::ellipse(c + Vec2{-50, -40}, 12, 30, 0.2f), withAlpha(kWhiteUi, 0.5f));
     painter.stroke(arcPoints(c + Vec2{-28, -34}, 12, -kPi + 0.4f, -0.4f, 10), kInk, 6);
     painter.stroke(arcPoints(c + Vec2{28, -34}, 12, -kPi + 0.4f, -0.4f, 10), kInk, 6);
     painter.stroke(arcPoints(c + Vec2{0, -8}, 24, 0.4f, kPi - 0.4f, 14), kInk, 6);
-    painter.fill(Path::ellipse(c + Vec2{-48, -12}, 11, 7), Colour::hex(0xFF9FB2, 0.8f));
-    painter.fill(Path::ellipse(c + Vec2{48, -12}, 11, 7), Colour::hex(0xFF9FB2, 0.8f));
+    painter.fill(Path::ellipse(c + Vec2{-48, -12}, 11, 7), Color::hex(0xFF9FB2, 0.8f));
+    painter.fill(Path::ellipse(c + Vec2{48, -12}, 11, 7), Color::hex(0xFF9FB2, 0.8f));
     drawSparkle(painter, {70, 70}, 30, kYellow);
     drawSparkle(painter, {450, 60}, 26, kWhiteUi);
     drawSparkle(painter, {460, 220}, 20, kMint);
     drawSparkle(painter, {60, 220}, 18, kWhiteUi);
-    const Colour bits[4] = {kCoral, kMint, kSky, kYellow};
+    const Color bits[4] = {kCoral, kMint, kSky, kYellow};
     const Vec2 spots[8] = {{40, 140},  {120, 30},  {150, 250}, {400, 28},
                            {480, 140}, {380, 250}, {30, 40},   {495, 270}};
     for (int i = 0; i < 8; ++i) {
@@ -106,15 +106,15 @@ Image adLogo() {
     Image image(300, 300);
     Painter painter(image);
     Path icon = Path::roundedRect(50, 16, 200, 200, 48);
-    painter.outlined(icon, Paint::linear({0, 16}, Colour::hex(0x8E7CF0), {0, 216}, Colour::hex(0xF67E9B)),
-                     kInk, 6);
+    painter.outlined(icon, Paint::linear({0, 16}, Color::hex(0x8E7CF0), {0, 216}, Color::hex(0xF67E9B)), kInk,
+                     6);
     Vec2 c{150, 116};
     Path rays;
     for (int i = 0; i < 10; ++i) {
         float a = 2 * kPi * i / 10;
         rays.add(Path::polygon({c + polar(50, a - 0.18f), c + polar(76, a), c + polar(50, a + 0.18f)}));
     }
-    painter.outlined(rays, Colour::hex(0xFFA94D), kInk, 4);
+    painter.outlined(rays, Color::hex(0xFFA94D), kInk, 4);
     painter.outlined(Path::circle(c, 52), kYellow, kInk, 5);
     painter.fill(Path::circle(c + Vec2{-18, -10}, 7), kInk);
     painter.fill(Path::circle(c + Vec2{18, -10}, 7), kInk);
@@ -129,9 +129,9 @@ Image iconPicture() {
     Image image(512, 512);
     Painter painter(image);
     Path square = Path::roundedRect(8, 8, 496, 496, 104);
-    painter.outlined(square, Paint::linear({0, 8}, Colour::hex(0x8FD3F4), {0, 504}, kMint), kInk, 8);
+    painter.outlined(square, Paint::linear({0, 8}, Color::hex(0x8FD3F4), {0, 504}, kMint), kInk, 8);
     painter.setClip(square);
-    painter.fill(Path::circle({256, 620}, 300), Colour::hex(0xFFFFFF, 0.25f));
+    painter.fill(Path::circle({256, 620}, 300), Color::hex(0xFFFFFF, 0.25f));
     painter.clearClip();
     drawFinderScene(painter, {246, 262}, 0.78f);
     return image;

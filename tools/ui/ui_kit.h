@@ -6,15 +6,15 @@
 
 namespace sd::assets::ui {
 
-constexpr Colour kInk = Colour::hex(0x2B3A67);
-constexpr Colour kYellow = Colour::hex(0xFFC857);
-constexpr Colour kCoral = Colour::hex(0xE9724C);
-constexpr Colour kMint = Colour::hex(0x4CC9A6);
-constexpr Colour kSky = Colour::hex(0xA0D8F1);
-constexpr Colour kBlue = Colour::hex(0x5DA9E9);
-constexpr Colour kCream = Colour::hex(0xFFF8E7);
-constexpr Colour kGrey = Colour::hex(0xAEB6C2);
-constexpr Colour kWhiteUi = Colour::hex(0xFFFFFF);
+constexpr Color kInk = Color::hex(0x2B3A67);
+constexpr Color kYellow = Color::hex(0xFFC857);
+constexpr Color kCoral = Color::hex(0xE9724C);
+constexpr Color kMint = Color::hex(0x4CC9A6);
+constexpr Color kSky = Color::hex(0xA0D8F1);
+constexpr Color kBlue = Color::hex(0x5DA9E9);
+constexpr Color kCream = Color::hex(0xFFF8E7);
+constexpr Color kGrey = Color::hex(0xAEB6C2);
+constexpr Color kWhiteUi = Color::hex(0xFFFFFF);
 
 constexpr float kOutline = 5;
 
@@ -26,16 +26,16 @@ struct Lift {
 constexpr Lift kRaised{10, 0};
 constexpr Lift kPressed{3, 7};
 
-inline Colour lipOf(Colour body) { return darker(body, 0.25f); }
+inline Color lipOf(Color body) { return darker(body, 0.25f); }
 
 // A round button body of radius r whose resting centre is c.
-void raisedDisc(Painter& painter, Vec2 c, float r, Colour body, Lift lift);
+void raisedDisc(Painter& painter, Vec2 c, float r, Color body, Lift lift);
 // A rounded rectangle raised the same way; the rectangle is the resting body.
-void raisedRect(Painter& painter, float x, float y, float w, float h, float radius, Colour body, Lift lift);
+void raisedRect(Painter& painter, float x, float y, float w, float h, float radius, Color body, Lift lift);
 // An icon shape in white with the dark outline, as drawn on every button.
-void iconShape(Painter& painter, const Path& path, Colour fill = kWhiteUi);
+void iconShape(Painter& painter, const Path& path, Color fill = kWhiteUi);
 // A rounded dark line with a white core: pause bars, ticks and crosses on buttons.
-void iconLine(Painter& painter, const std::vector<Vec2>& points, float width, Colour fill = kWhiteUi);
+void iconLine(Painter& painter, const std::vector<Vec2>& points, float width, Color fill = kWhiteUi);
 // A white cross with one outline around both strokes.
 void iconCross(Painter& painter, Vec2 c, float size, float width);
 // The centre of a round button's face, which moves down when pressed.

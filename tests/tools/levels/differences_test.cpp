@@ -15,7 +15,7 @@ Prop propAt(PropType type, float x, float y, int layer) {
     prop.type = type;
     prop.at = {x, y};
     prop.layer = layer;
-    prop.main = Colour::hex(0x4FAE5A);
+    prop.main = Color::hex(0x4FAE5A);
     return prop;
 }
 
@@ -36,7 +36,7 @@ protected:
 
 TEST_F(ApplyingChanges, ChangesOnlyThePictureThatShowsThem) {
     Change recolour = change(ChangeKind::Recolour, 1, false);
-    recolour.result.main = Colour::hex(0xFF0000);
+    recolour.result.main = Color::hex(0xFF0000);
     std::vector<Change> changes = {change(ChangeKind::Removed, 0, true), recolour};
 
     std::vector<Prop> top = applyChanges(props, changes, true);
@@ -71,7 +71,7 @@ protected:
         Image image(kPictureWidth, kPictureHeight);
         for (int y = 0; y < kPictureHeight; ++y) {
             for (int x = 0; x < kPictureWidth; ++x) {
-                image.blend(x, y, Colour::hex(0xDFF2C9), 1);
+                image.blend(x, y, Color::hex(0xDFF2C9), 1);
             }
         }
         Painter painter(image);
@@ -79,13 +79,13 @@ protected:
         return {image.width(), image.height(), 3, image.rgb8()};
     }
 
-    Ink ink{Colour::hex(0x2B3A67), 4};
+    Ink ink{Color::hex(0x2B3A67), 4};
 };
 
 TEST_P(TurnedObject, IsFoundByTheCheckOnlyWhenTurnedFarEnough) {
     Prop fox = propAt(PropType::Fox, 500, 450, 1);
     fox.size = 150;
-    fox.accent = Colour::hex(0xFFF1D6);
+    fox.accent = Color::hex(0xFFF1D6);
     Prop turned = fox;
     turned.turn = GetParam().degrees;
     Bounds changed = propBounds(fox, ink);

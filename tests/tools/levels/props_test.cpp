@@ -13,14 +13,14 @@ namespace sd::assets {
 namespace {
 
 constexpr Vec2 kAnchor{200, 220};
-const Ink kInk{Colour::hex(0x2B3A67), 4};
+const Ink kInk{Color::hex(0x2B3A67), 4};
 
 Prop sample(PropType type) {
     Prop prop;
     prop.type = type;
     prop.at = kAnchor;
-    prop.main = Colour::hex(0xE9724C);
-    prop.accent = Colour::hex(0x5DA9E9);
+    prop.main = Color::hex(0xE9724C);
+    prop.accent = Color::hex(0x5DA9E9);
     prop.detail = propInfo(type).detailMin;
     return prop;
 }
@@ -32,7 +32,7 @@ Image paintAlone(const Prop& prop) {
     return image;
 }
 
-bool unlike(Colour a, Colour b) {
+bool unlike(Color a, Color b) {
     return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b) + std::fabs(a.a - b.a) > 0.3f;
 }
 

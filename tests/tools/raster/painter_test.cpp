@@ -7,8 +7,8 @@
 namespace sd::assets {
 namespace {
 
-const Colour kRed = Colour::hex(0xFF0000);
-const Colour kBlue = Colour::hex(0x0000FF);
+const Color kRed = Color::hex(0xFF0000);
+const Color kBlue = Color::hex(0x0000FF);
 
 // The box of the pixels that are not fully transparent.
 Bounds paintedBox(const Image& image) {
@@ -73,7 +73,7 @@ TEST(Painter, ClipKeepsPaintInside) {
 
 TEST(Image, StoresStraightAlphaAndClearsEmptyPixels) {
     Image image(2, 1);
-    image.blend(0, 0, Colour::hex(0xFFFFFF), 0.5f);
+    image.blend(0, 0, Color::hex(0xFFFFFF), 0.5f);
     std::vector<std::uint8_t> bytes = image.rgba8();
     EXPECT_EQ(bytes, (std::vector<std::uint8_t>{255, 255, 255, 128, 0, 0, 0, 0}));
 }
