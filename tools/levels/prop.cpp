@@ -88,6 +88,12 @@ const std::array<PropInfo, kPropTypeCount> kProps = {{
     {"street sign", drawStreetSign, true, 1, 3, 0.85f},
     {"bench", drawBench, false, 2, 3, 1.35f},
     {"bus", drawBus, true, 3, 5, 1.85f},
+    {"turtle", drawTurtle, true, 3, 5, 1.45f},
+    {"octopus", drawOctopus, true, 3, 5, 0.95f},
+    {"anchor", drawAnchor, true, 0, 0, 0.8f},
+    {"submarine", drawSubmarine, true, 2, 4, 1.65f},
+    {"life buoy", drawLifebuoy, false, 2, 4, 1.0f, true},
+    {"surfboard", drawSurfboard, true, 1, 3, 0.5f},
 }};
 
 }  // namespace

@@ -96,8 +96,15 @@ enum class PropType {
     StreetSign,
     Bench,
     Bus,
+    // sea and shore
+    Turtle,
+    Octopus,
+    Anchor,
+    Submarine,
+    Lifebuoy,
+    Surfboard,
 };
-constexpr int kPropTypeCount = static_cast<int>(PropType::Bus) + 1;  // follows the last kind
+constexpr int kPropTypeCount = static_cast<int>(PropType::Surfboard) + 1;  // follows the last kind
 
 struct Prop {
     PropType type = PropType::Cloud;

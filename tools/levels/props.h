@@ -84,5 +84,11 @@ void drawTrafficLight(const Pen& pen, const Prop& prop);  // night city, village
 void drawStreetSign(const Pen& pen, const Prop& prop);    // night city, village street, park pond
 void drawBench(const Pen& pen, const Prop& prop);         // park pond, village street, garden
 void drawBus(const Pen& pen, const Prop& prop);           // night city, village street
+void drawTurtle(const Pen& pen, const Prop& prop);        // under the sea, beach
+void drawOctopus(const Pen& pen, const Prop& prop);       // under the sea
+void drawAnchor(const Pen& pen, const Prop& prop);        // under the sea, beach
+void drawSubmarine(const Pen& pen, const Prop& prop);     // under the sea, toy room
+void drawLifebuoy(const Pen& pen, const Prop& prop);      // beach, park pond
+void drawSurfboard(const Pen& pen, const Prop& prop);     // beach
 
 }  // namespace sd::assets
