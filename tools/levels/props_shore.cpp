@@ -9,8 +9,8 @@ namespace sd::assets {
 
 namespace {
 
-const Colour kTurtleSkin = Colour::hex(0x9BD770);
-const Colour kRope = Colour::hex(0xE8C07D);
+const Color kTurtleSkin = Color::hex(0x9BD770);
+const Color kRope = Color::hex(0xE8C07D);
 
 }  // namespace
 
@@ -51,8 +51,8 @@ void drawOctopus(const Pen& pen, const Prop& prop) {
     }
     Path head = Path::ellipse({0, -64}, 38, 36);
     pen.shaded(head, prop.main, {-5, -5});
-    pen.shape(Path::circle({-12, -62}, 9), kWhite);
-    pen.shape(Path::circle({14, -62}, 9), kWhite);
+    pen.shape(Path::circle({-12, -62}, 9), Color::white());
+    pen.shape(Path::circle({14, -62}, 9), Color::white());
     pen.eye({-10, -62}, 5);
     pen.eye({16, -62}, 5);
     pen.mark(arcPoints({2, -50}, 7, 0.4f, kPi - 0.4f, 8));
@@ -68,8 +68,9 @@ void drawAnchor(const Pen& pen, const Prop& prop) {
     pen.shape(Path::ring({0, -92}, 10, 4), prop.main);
     for (float side : {-1.0f, 1.0f}) {
         Vec2 tip = Vec2{0, -42} + polar(34, side < 0 ? kPi * 0.85f : kPi * 0.15f);
-        pen.shape(Path::polygon({tip + Vec2{side * 8, -16}, tip + Vec2{side * 10, 4}, tip + Vec2{-side * 10, 2}}),
-                  prop.accent);
+        pen.shape(
+            Path::polygon({tip + Vec2{side * 8, -16}, tip + Vec2{side * 10, 4}, tip + Vec2{-side * 10, 2}}),
+            prop.accent);
     }
     pen.bar(quadPoints({6, -96}, {44, -84}, {30, -52}, 10), kRope, 5);
 }
@@ -113,7 +114,8 @@ void drawSurfboard(const Pen& pen, const Prop& prop) {
     pen.shaded(board, prop.main, {-4, 0});
     for (int i = 0; i < prop.detail; ++i) {
         float y = -66 + i * 16.0f;
-        pen.fillWithin(board, Path::polygon({{-30, y + 10}, {30, y - 4}, {30, y + 4}, {-30, y + 18}}), prop.accent);
+        pen.fillWithin(board, Path::polygon({{-30, y + 10}, {30, y - 4}, {30, y + 4}, {-30, y + 18}}),
+                       prop.accent);
     }
     pen.mark({{0, -94}, {0, -8}});
 }
