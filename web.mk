@@ -13,7 +13,7 @@ JOBS ?= $(shell nproc)
 WEB_PORT ?= 8080
 WEB_LAN ?=
 WEB_BIND = $(if $(WEB_LAN),0.0.0.0,127.0.0.1)
-PACKAGES += emscripten node-acorn chromium webp zopfli python3
+PACKAGES += emscripten node-acorn chromium webp zopfli brotli fonttools python3
 # Debian's emscripten runs its JavaScript optimiser with Node.js and Debian's acorn.
 WEB_ENV = NODE_PATH=/usr/share/nodejs
 

@@ -1,14 +1,14 @@
 // Measures the web build's first visit in headless Chromium shaped like a phone, on a local server
-// that compresses as a static web server would (gzip, all but PNG, WebP and Ogg), over two links: the
-// fast one (loopback, the CPU as it is) and a slow phone (the DevTools protocol holds the network to
-// 1.6 Mbit/s down with 150 ms of latency and slows the CPU four times). For each: the time from
+// that sends what a static web server set up for the page would (the copies compressed at build time,
+// brotli where the browser takes it), over two links: the fast one (loopback, the CPU as it is) and a
+// slow phone (the DevTools protocol holds the network to 1.6 Mbit/s down with 150 ms of latency and
+// slows the CPU four times). For each: the time from
 // navigation to the splash's first frame and to the menu's, the bytes received before the first
 // frame, and the time from a tap on the next level's tile (two seconds after the menu shows, as a
 // player reads it) to the play screen's first frame. Medians of RUNS first visits.
 //   node bench/web/measure.mjs [RUNS]      (SPOTDIFF_WEB_PAGE=DIR for a page built elsewhere)
 import fs from "node:fs";
 import path from "node:path";
-import zlib from "node:zlib";
 import {SKIP, defaultPage, findChromium, kSlowLink, launchPhone, loadPlaywright, missingForBrowserRun, touch}
     from "../../tests/web/browser.mjs";
 import {serve} from "../../tests/web/static_server.mjs";
@@ -90,7 +90,7 @@ async function firstVisit(server, link) {
     return visit;
 }
 
-const server = await serve(pageDir, {gzip: true});
+const server = await serve(pageDir, {compress: true});
 const results = [];
 for (const link of links) {
     const visits = [];
@@ -115,12 +115,13 @@ for (const {link, visits} of results) {
                 `tap ${visits.map((v) => seconds(v.tapToPlay)).join(", ")}`);
 }
 
-// The page's files as served, and the level pictures.
-const pageFiles = fs.readdirSync(pageDir).filter((name) => fs.statSync(path.join(pageDir, name)).isFile());
+// The page's files, and their copies compressed at build time; then the level pictures.
+const sizeOf = (file) => (fs.existsSync(file) ? kb(fs.statSync(file).size) : "-").padStart(11);
+const pageFiles = fs.readdirSync(pageDir).filter((name) => fs.statSync(path.join(pageDir, name)).isFile() &&
+                                                           !/\.(br|gz)$/.test(name));
 for (const name of pageFiles.sort()) {
-    const bytes = fs.readFileSync(path.join(pageDir, name));
-    console.log(`${name.padEnd(24)} ${kb(bytes.length).padStart(11)}  gzip ${
-        kb(zlib.gzipSync(bytes, {level: 9}).length).padStart(11)}`);
+    const file = path.join(pageDir, name);
+    console.log(`${name.padEnd(24)} ${sizeOf(file)}  brotli ${sizeOf(file + ".br")}  gzip ${sizeOf(file + ".gz")}`);
 }
 const filesUnder = (dir) => fs.readdirSync(dir, {recursive: true}).map((name) => path.join(dir, name))
     .filter((file) => fs.statSync(file).isFile());

@@ -1,7 +1,9 @@
 // A static server for the built page on the loopback address, for the browser test and the
-// measurements. With `gzip`, it compresses what a web server would (everything but PNG, WebP and Ogg,
-// which are compressed already); `holdContent` holds back the files under content/ (the level
-// pictures) until releaseContent() is called. It counts the bytes it sends.
+// measurements. With `compress`, it sends what a web server set up for the page would: a file's copy
+// compressed at build time (FILE.br, else FILE.gz) when the browser accepts its encoding, else the
+// file gzipped on the fly unless it is compressed already (PNG, WebP, Ogg); `holdContent` holds back
+// the files under content/ (the level pictures) until releaseContent() is called. It counts the bytes
+// it sends.
 import http from "node:http";
 import fs from "node:fs";
 import path from "node:path";
@@ -15,7 +17,10 @@ const TYPES = {
 };
 const COMPRESSED_ALREADY = new Set([".png", ".webp", ".ogg"]);
 
-export async function serve(root, {gzip = false, holdContent = false} = {}) {
+// The encodings of the copies made at build time, the smallest first.
+const PRECOMPRESSED = [{encoding: "br", suffix: ".br"}, {encoding: "gzip", suffix: ".gz"}];
+
+export async function serve(root, {compress = false, holdContent = false} = {}) {
     const stats = {bytesSent: 0, requests: []};
     let held = holdContent ? [] : null;  // the answers waiting for releaseContent()
     const gzipped = new Map();
@@ -33,12 +38,17 @@ export async function serve(root, {gzip = false, holdContent = false} = {}) {
         const headers = {
             "Content-Type": TYPES[extension] || "application/octet-stream", "Cache-Control": "no-cache",
         };
-        const accepts = /\bgzip\b/.test(request.headers["accept-encoding"] || "");
-        if (gzip && accepts && !COMPRESSED_ALREADY.has(extension)) {
+        const accepted = (request.headers["accept-encoding"] || "").split(",").map((e) => e.split(";")[0].trim());
+        const copy = PRECOMPRESSED.find((c) => accepted.includes(c.encoding) && fs.existsSync(file + c.suffix));
+        if (compress && copy) {
+            body = fs.readFileSync(file + copy.suffix);
+            headers["Content-Encoding"] = copy.encoding;
+        } else if (compress && accepted.includes("gzip") && !COMPRESSED_ALREADY.has(extension)) {
             if (!gzipped.has(file)) gzipped.set(file, zlib.gzipSync(body, {level: 9}));
             body = gzipped.get(file);
             headers["Content-Encoding"] = "gzip";
         }
+        if (compress) headers["Vary"] = "Accept-Encoding";
         headers["Content-Length"] = body.length;
         stats.bytesSent += body.length;
         stats.requests.push({path: url.pathname, bytes: body.length, at: performance.now()});

@@ -1,7 +1,8 @@
 # Run with cmake -P after the game is linked and the level pictures are packed (pack_level_pictures):
 # packs the content into the page's packages and lays out the page in PAGE. Variables: CONTENT (the
 # built content), PAGE_SOURCES (index.html and the rest), GAME (where spotdiff.js and spotdiff.wasm
-# are), PAGE, PYTHON, ZOPFLIPNG, WORK (a scratch folder), CONVERT (ImageMagick's).
+# are), PAGE, PYTHON, ZOPFLIPNG, PYFTSUBSET, WORK (a scratch folder), CONVERT (ImageMagick's), BROTLI
+# and ZOPFLI.
 
 include(${CMAKE_CURRENT_LIST_DIR}/../../../cmake/level_catalogue.cmake)
 
@@ -16,7 +17,7 @@ endforeach()
 file(MAKE_DIRECTORY ${PAGE})
 execute_process(
     COMMAND ${PYTHON} ${CMAKE_CURRENT_LIST_DIR}/pack_content.py ${CONTENT} ${PAGE} --leave-out ${left_out}
-            --zopflipng ${ZOPFLIPNG} --work ${WORK}/recompressed
+            --zopflipng ${ZOPFLIPNG} --pyftsubset ${PYFTSUBSET} --work ${WORK}/recompressed
     RESULT_VARIABLE packed)
 if(NOT packed EQUAL 0)
     message(FATAL_ERROR "pack_content.py could not pack ${CONTENT}")
@@ -32,12 +33,15 @@ foreach(i RANGE ${last})
 endforeach()
 
 file(COPY ${GAME}/spotdiff.js ${GAME}/spotdiff.wasm ${CONTENT}/icon.png DESTINATION ${PAGE})
-# The small icon for the browser's tab and the home screen; the big one only for installing.
-execute_process(COMMAND ${CONVERT} ${CONTENT}/icon.png -resize 192x192 ${PAGE}/icon-192.png
-                RESULT_VARIABLE resized)
-if(NOT resized EQUAL 0)
-    message(FATAL_ERROR "ImageMagick could not make ${PAGE}/icon-192.png")
-endif()
+# A tiny icon for the browser's tab (fetched before the first frame, so it must cost next to nothing),
+# one for the home screen, and the big one only for installing.
+foreach(size 32 192)
+    execute_process(COMMAND ${CONVERT} ${CONTENT}/icon.png -resize ${size}x${size} ${PAGE}/icon-${size}.png
+                    RESULT_VARIABLE resized)
+    if(NOT resized EQUAL 0)
+        message(FATAL_ERROR "ImageMagick could not make ${PAGE}/icon-${size}.png")
+    endif()
+endforeach()
 
 # The version names the offline copy: any change to a file of the page makes a new one.
 set(fingerprint "")
@@ -58,4 +62,21 @@ file(SIZE ${PAGE}/spotdiff.wasm WASM_BYTES)
 
 foreach(name index.html manifest.webmanifest service-worker.js)
     configure_file(${PAGE_SOURCES}/${name} ${PAGE}/${name} @ONLY)
+endforeach()
+
+# Every file that is not compressed already, also as FILE.br (brotli) and FILE.gz (gzip by zopfli),
+# for a server that sends a file's smallest copy the browser accepts: brotli takes a fifth off the
+# code where gzip at its best takes a little, and the compressing is done once here, not per visit.
+file(GLOB compressible ${PAGE}/*.html ${PAGE}/*.js ${PAGE}/*.wasm ${PAGE}/*.pack ${PAGE}/*.webmanifest)
+foreach(file IN LISTS compressible)
+    if(NOT ${file} IS_NEWER_THAN ${file}.gz)
+        continue()
+    endif()
+    execute_process(COMMAND ${BROTLI} --best --force --output=${file}.br ${file} RESULT_VARIABLE failed)
+    if(NOT failed)
+        execute_process(COMMAND ${ZOPFLI} --gzip ${file} RESULT_VARIABLE failed)
+    endif()
+    if(failed)
+        message(FATAL_ERROR "Cannot compress ${file}")
+    endif()
 endforeach()

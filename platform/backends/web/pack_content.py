@@ -18,10 +18,13 @@ file, its size and where each content file lies in it:
   [{"name": "boot", "file": "boot.pack", "bytes": N, "files": [["scenes/Splash.json", 0, 1234], ...]}]
 
 With --zopflipng, every PNG is packed recompressed by zopflipng, which keeps every pixel as it is
-(the sprites come out about 40% smaller); the results are kept in --work, by the picture's bytes.
+(the sprites come out about 40% smaller); with --pyftsubset, every font is packed with only the
+characters the game can write (printable ASCII, which the code's own texts keep to, and every character
+of the content files), without hinting, which the game's rasteriser does not use (the font comes out a
+fifth of its size). The results are kept in --work, by the file's bytes.
 
-  pack_content.py CONTENT OUT [--leave-out FILE ...] [--zopflipng PROGRAM --work DIR]
-                                                        (FILE relative to CONTENT)
+  pack_content.py CONTENT OUT [--leave-out FILE ...] [--zopflipng PROGRAM] [--pyftsubset PROGRAM]
+                  [--work DIR]                          (FILE relative to CONTENT)
 """
 import argparse
 import concurrent.futures
@@ -100,35 +103,50 @@ def plan(root, files):
     return packages
 
 
-def recompressed(zopflipng, work, data):
-    """The PNG's bytes as zopflipng writes them, from the work folder when it has done so before."""
-    kept = os.path.join(work, hashlib.sha1(data).hexdigest() + ".png")
+def remade(work, data, suffix, command):
+    """The file's bytes as command(source, made) writes them, from the work folder when it has made
+    them before; the original bytes when they are smaller."""
+    kept = os.path.join(work, hashlib.sha1(data + " ".join(command("", "")).encode()).hexdigest() + suffix)
     if not os.path.exists(kept):
-        source = kept + ".in"
+        source = kept + ".in" + suffix
         with open(source, "wb") as f:
             f.write(data)
-        subprocess.run([zopflipng, "-y", source, kept + ".out"], check=True, stdout=subprocess.DEVNULL)
-        os.replace(kept + ".out", kept)
+        subprocess.run(command(source, kept + ".out" + suffix), check=True, stdout=subprocess.DEVNULL)
+        os.replace(kept + ".out" + suffix, kept)
         os.remove(source)
     with open(kept, "rb") as f:
         smaller = f.read()
     return smaller if len(smaller) < len(data) else data
 
 
-def contents(root, paths, zopflipng, work):
+def written_characters(root, files):
+    """Printable ASCII and every character of the content's JSON files, as U+XXXX ranges."""
+    characters = {chr(c) for c in range(0x20, 0x7F)}
+    for path in files:
+        if path.endswith(".json"):
+            with open(os.path.join(root, path), encoding="utf-8") as f:
+                for text in strings_in(json.load(f)):
+                    characters.update(text)
+    return ",".join(f"U+{ord(c):04X}" for c in sorted(characters))
+
+
+def contents(root, paths, tools, work):
     def read(path):
         with open(os.path.join(root, path), "rb") as f:
             data = f.read()
-        return recompressed(zopflipng, work, data) if zopflipng and path.endswith(".png") else data
+        for suffix, command in tools:
+            if path.endswith(suffix):
+                return remade(work, data, suffix, command)
+        return data
     with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 1) as pool:
         return dict(zip(paths, pool.map(read, paths)))
 
 
-def write(root, out, packages, zopflipng, work):
+def write(root, out, packages, tools, work):
     os.makedirs(out, exist_ok=True)
     if work:
         os.makedirs(work, exist_ok=True)
-    every = contents(root, [path for _, paths in packages for path in paths], zopflipng, work)
+    every = contents(root, [path for _, paths in packages for path in paths], tools, work)
     index = []
     for name, paths in packages:
         entries, offset = [], 0
@@ -149,12 +167,21 @@ def main():
     parser.add_argument("out")
     parser.add_argument("--leave-out", nargs="*", default=[])
     parser.add_argument("--zopflipng")
+    parser.add_argument("--pyftsubset")
     parser.add_argument("--work")
     args = parser.parse_args()
-    if args.zopflipng and not args.work:
-        parser.error("--zopflipng needs --work")
+    if (args.zopflipng or args.pyftsubset) and not args.work:
+        parser.error("--zopflipng and --pyftsubset need --work")
     files = content_files(args.content, set(args.leave_out))
-    write(args.content, args.out, plan(args.content, files), args.zopflipng, args.work)
+    tools = []
+    if args.zopflipng:
+        tools.append((".png", lambda source, made: [args.zopflipng, "-y", source, made]))
+    if args.pyftsubset:
+        characters = written_characters(args.content, files)
+        tools.append((".ttf", lambda source, made: [
+            args.pyftsubset, source, f"--unicodes={characters}", "--notdef-outline", "--no-hinting",
+            f"--output-file={made}"]))
+    write(args.content, args.out, plan(args.content, files), tools, args.work)
 
 
 if __name__ == "__main__":

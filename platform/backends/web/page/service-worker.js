@@ -4,7 +4,7 @@
 // a new version, and its copy replaces the old one.
 const CACHE = "spotdiff-@VERSION@";
 const FILES = [
-    "./", "index.html", "manifest.webmanifest", "icon.png", "icon-192.png",
+    "./", "index.html", "manifest.webmanifest", "icon.png", "icon-192.png", "icon-32.png",
     "spotdiff.js", "spotdiff.wasm", @PACKAGE_FILES@
 ];
 
