@@ -1,13 +1,12 @@
 #include "platform/resources.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "platform/anim/animator_controller.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/draw/font.h"
 #include "platform/draw/png.h"
+#include "platform/file_bytes.h"
 #include "platform/json_fields.h"
 #include "platform/log.h"
 
@@ -32,15 +31,13 @@ const nlohmann::json* Resources::json(const std::string& relativePath) {
     if (auto it = documents_.find(relativePath); it != documents_.end()) return it->second.get();
     std::unique_ptr<nlohmann::json>& document = documents_[relativePath];
     std::string path = root_ + "/" + relativePath;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> text = readFileBytes(path);
+    if (!text) {
         log_.error("Cannot read " + path + ": file missing");
         return nullptr;
     }
-    std::stringstream text;
-    text << in.rdbuf();
     try {
-        document = std::make_unique<nlohmann::json>(parseShallow(text.str()));
+        document = std::make_unique<nlohmann::json>(parseShallow(*text));
     } catch (const nlohmann::json::exception& e) {
         log_.error("Cannot read " + path + ": not valid JSON (" + e.what() + ")");
     } catch (const NestedTooDeep&) {
@@ -52,8 +49,7 @@ const nlohmann::json* Resources::json(const std::string& relativePath) {
 
 namespace {
 void readBorder(Resources& resources, const std::string& sidecar, Sprite& sprite) {
-    std::ifstream probe(resources.root() + "/" + sidecar);
-    if (!probe) return;
+    if (!fileReadable(resources.root() + "/" + sidecar)) return;
     const nlohmann::json* json = resources.json(sidecar);
     if (!json) return;
     auto border = json->find("border");

@@ -2,28 +2,13 @@
 
 #include "platform/audio/vorbis_decoder.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <new>
-#include <sstream>
+
+#include "platform/file_bytes.h"
 
 namespace sd {
 
 namespace {
-
-// The whole file, or what stopped us reading it.
-std::string readFile(const std::string& path, std::string& problem) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        problem = errno == ENOENT ? "missing" : std::string("cannot be opened: ") + std::strerror(errno);
-        return {};
-    }
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    if (file.bad()) problem = "cannot be read";
-    return bytes.str();
-}
 
 std::string decode(std::string_view bytes, AudioClip& clip) {
     if (bytes.substr(0, 4) == "OggS") return decodeVorbis(bytes, clip);
@@ -38,7 +23,7 @@ float AudioClip::length() const {
 
 std::shared_ptr<AudioClip> loadAudioClip(const std::string& path, std::string name, std::string* error) {
     std::string problem;
-    std::string bytes = readFile(path, problem);
+    std::string bytes = readFileBytes(path, &problem).value_or("");
     auto clip = std::make_shared<AudioClip>();
     clip->name = std::move(name);
     // A clip too large for the memory left is one more sound that cannot be played: the game goes on

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <limits>
+
+#include "platform/file_bytes.h"
 
 namespace sd {
 
@@ -92,9 +92,9 @@ std::unique_ptr<Font> Font::load(const std::string& ttfPath, TextureStore& textu
         if (error) *error = "Cannot load font " + ttfPath + ": " + what;
         return nullptr;
     };
-    std::ifstream file(ttfPath, std::ios::binary);
-    if (!file) return fail("the file is missing or unreadable");
-    std::vector<unsigned char> data{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const std::optional<std::string> read = readFileBytes(ttfPath);
+    if (!read) return fail("the file is missing or unreadable");
+    std::vector<unsigned char> data(read->begin(), read->end());
     const int start = fontStartIn(data);
     auto info = std::make_unique<stbtt_fontinfo>();
     if (start < 0 || !stbtt_InitFont(info.get(), data.data(), start)) return fail("not a TrueType font");

@@ -3,14 +3,14 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include "platform/file_bytes.h"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 namespace sd {
@@ -84,10 +84,9 @@ std::optional<Canvas8> readPng(const std::string& path, std::string* error) {
         if (error) *error = path + ": " + what;
         return std::nullopt;
     };
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return fail("missing file (cannot open it)");
-    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file),
-                                           std::istreambuf_iterator<char>()};
+    const std::optional<std::string> read = readFileBytes(path);
+    if (!read) return fail("missing file (cannot open it)");
+    const std::vector<unsigned char> bytes(read->begin(), read->end());
     if (!hasSignature(bytes)) return fail("not a PNG file");
     if (!reachesImageEnd(bytes)) return fail("truncated PNG (the file ends before its last chunk)");
     if (std::string size = sizePastTheLargest(bytes); !size.empty())

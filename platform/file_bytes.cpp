@@ -1,0 +1,37 @@
+#include "platform/file_bytes.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace sd {
+
+namespace {
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using OpenFile = std::unique_ptr<std::FILE, FileCloser>;
+}  // namespace
+
+std::optional<std::string> readFileBytes(const std::string& path, std::string* problem) {
+    errno = 0;
+    OpenFile file(std::fopen(path.c_str(), "rb"));
+    if (!file) {
+        if (problem)
+            *problem = errno == ENOENT ? "missing" : std::string("cannot be opened: ") + std::strerror(errno);
+        return std::nullopt;
+    }
+    std::string bytes;
+    char chunk[16 * 1024];
+    while (std::size_t got = std::fread(chunk, 1, sizeof chunk, file.get())) bytes.append(chunk, got);
+    if (std::ferror(file.get())) {
+        if (problem) *problem = "cannot be read";
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+bool fileReadable(const std::string& path) { return OpenFile(std::fopen(path.c_str(), "rb")) != nullptr; }
+
+}  // namespace sd
