@@ -94,6 +94,12 @@ const std::array<PropInfo, kPropTypeCount> kProps = {{
     {"submarine", drawSubmarine, true, 2, 4, 1.65f},
     {"life buoy", drawLifebuoy, false, 2, 4, 1.0f, true},
     {"surfboard", drawSurfboard, true, 1, 3, 0.5f},
+    {"train", drawTrain, true, 0, 3, 1.3f},
+    {"robot", drawRobot, true, 1, 3, 0.95f},
+    {"spinning top", drawSpinningTop, false, 1, 3, 0.9f},
+    {"frog", drawFrog, false, 0, 3, 1.1f},
+    {"lily pad", drawLilyPad, true, 0, 2, 1.45f},
+    {"swan", drawSwan, true, 0, 0, 1.3f},
 }};
 
 }  // namespace

@@ -103,8 +103,16 @@ enum class PropType {
     Submarine,
     Lifebuoy,
     Surfboard,
+    // toy room
+    Train,
+    Robot,
+    SpinningTop,
+    // park pond
+    Frog,
+    LilyPad,
+    Swan,
 };
-constexpr int kPropTypeCount = static_cast<int>(PropType::Surfboard) + 1;  // follows the last kind
+constexpr int kPropTypeCount = static_cast<int>(PropType::Swan) + 1;  // follows the last kind
 
 struct Prop {
     PropType type = PropType::Cloud;

@@ -90,5 +90,11 @@ void drawAnchor(const Pen& pen, const Prop& prop);        // under the sea, beac
 void drawSubmarine(const Pen& pen, const Prop& prop);     // under the sea, toy room
 void drawLifebuoy(const Pen& pen, const Prop& prop);      // beach, park pond
 void drawSurfboard(const Pen& pen, const Prop& prop);     // beach
+void drawTrain(const Pen& pen, const Prop& prop);         // toy room
+void drawRobot(const Pen& pen, const Prop& prop);         // toy room, night city
+void drawSpinningTop(const Pen& pen, const Prop& prop);   // toy room
+void drawFrog(const Pen& pen, const Prop& prop);          // park pond, garden, forest
+void drawLilyPad(const Pen& pen, const Prop& prop);       // park pond
+void drawSwan(const Pen& pen, const Prop& prop);          // park pond
 
 }  // namespace sd::assets

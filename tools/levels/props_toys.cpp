@@ -1,11 +1,18 @@
 // Beach and toy-room things: umbrellas, balls, sandcastles, buckets, block stacks, teddy bears,
-// rockets and drums.
+// rockets, drums, a toy train, a robot and a spinning top.
 #include "levels/pen.h"
 #include "levels/props.h"
 
 #include <cmath>
 
 namespace sd::assets {
+
+namespace {
+
+const Color kTyre = Color::hex(0x3D405B);
+const Color kSmoke = Color::hex(0xF4F1EA);
+
+}  // namespace
 
 void drawUmbrella(const Pen& pen, const Prop& prop) {
     pen.bar({{0, -70}, {0, -4}, {8, 2}}, Color::hex(0xF4F1EA), 5);
@@ -126,6 +133,63 @@ void drawDrum(const Pen& pen, const Prop& prop) {
     pen.bar(cord, Color::white(), 3);
     pen.shape(Path::ellipse({0, -60}, 46, 10), Color::hex(0xFFF8E7));
     pen.shape(Path::rect(-46, -8, 92, 8), prop.accent);
+}
+
+void drawTrain(const Pen& pen, const Prop& prop) {
+    const Vec2 puffs[3] = {{34, -86}, {46, -98}, {62, -104}};
+    for (int i = 0; i < prop.detail; ++i) {
+        pen.shape(Path::circle(puffs[i], 8 + i * 2.0f), kSmoke);
+    }
+    pen.shape(Path::polygon({{24, -76}, {40, -76}, {36, -58}, {28, -58}}), prop.accent);
+    Path engine = Path::roundedRect(-60, -86, 42, 66, 6);
+    engine.add(Path::roundedRect(-22, -60, 74, 40, 14));
+    pen.shaded(engine, prop.main, {-5, -4});
+    pen.shape(Path::roundedRect(-66, -94, 54, 12, 5), prop.accent);
+    pen.shape(Path::roundedRect(-52, -76, 26, 22, 5), kGlass);
+    pen.fillWithin(engine, Path::rect(-70, -38, 140, 8), prop.accent);
+    pen.shape(Path::polygon({{52, -30}, {66, -20}, {52, -18}}), prop.accent);
+    for (float x : {-42.0f, 2.0f, 36.0f}) {
+        pen.shape(Path::circle({x, -14}, x < 0 ? 14 : 11), kTyre);
+        pen.shape(Path::circle({x, -14}, 4.5f), prop.accent);
+    }
+    pen.bar({{-42, -14}, {36, -14}}, kMetal, 4);
+}
+
+void drawRobot(const Pen& pen, const Prop& prop) {
+    pen.bar({{0, -78}, {0, -92}}, kMetal, 4);
+    pen.shape(Path::circle({0, -94}, 6), prop.accent);
+    pen.bar({{-28, -46}, {-42, -28}}, kMetal, 8);
+    pen.bar({{28, -46}, {42, -62}, {46, -76}}, kMetal, 8);
+    pen.shape(Path::circle({-44, -26}, 7), prop.accent);
+    pen.shape(Path::circle({47, -79}, 7), prop.accent);
+    for (float x : {-12.0f, 12.0f}) {
+        pen.bar({{x, -20}, {x, -6}}, kMetal, 8);
+        pen.shape(Path::roundedRect(x - 10, -8, 20, 8, 3), prop.accent);
+    }
+    pen.shaded(Path::roundedRect(-28, -54, 56, 36, 8), prop.main, {-5, -3});
+    pen.shape(Path::roundedRect(-24, -84, 48, 30, 9), lightOf(prop.main));
+    for (float x : {-10.0f, 10.0f}) {
+        pen.shape(Path::circle({x, -72}, 6), Color::white());
+        pen.fill(Path::circle({x + 1, -72}, 3), pen.ink());
+    }
+    pen.shape(Path::roundedRect(-10, -63, 20, 5, 2), shadeOf(prop.main));
+    const Color lights[3] = {prop.accent, kLitWindow, Color::hex(0x3DDC84)};
+    for (int i = 0; i < prop.detail; ++i) {
+        pen.shape(Path::circle({-12 + i * 12.0f, -40}, 4.5f), lights[i]);
+    }
+}
+
+void drawSpinningTop(const Pen& pen, const Prop& prop) {
+    pen.bar({{0, -76}, {0, -98}}, prop.accent, 8);
+    Path top;
+    top.moveTo({0, 0}).lineTo({-40, -40}).quadTo({-46, -50}, {-36, -60}).quadTo({0, -84}, {36, -60});
+    top.quadTo({46, -50}, {40, -40}).close();
+    pen.shaded(top, prop.main, {-6, -3});
+    for (int i = 0; i < prop.detail; ++i) {
+        float y = -58 + i * 12.0f;
+        pen.fillWithin(top, Path::rect(-50, y, 100, 6), i % 2 == 0 ? prop.accent : Color::white());
+    }
+    pen.gleam({-20, -60}, 8, 4);
 }
 
 }  // namespace sd::assets
