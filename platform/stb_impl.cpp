@@ -1,5 +1,9 @@
 // The one translation unit that compiles the implementations of Debian's stb headers (PNG reading
 // and writing, TrueType rasterising, Ogg Vorbis decoding). Everything else includes them as headers.
+#if SD_PNG_ZLIB
+#include "platform/draw/png_deflate.h"
+#define STBIW_ZLIB_COMPRESS sd::deflateWithZlib
+#endif
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
 #define STB_IMAGE_WRITE_IMPLEMENTATION

@@ -10,12 +10,23 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
+
+#if SD_PNG_ZLIB
+#include <zlib.h>
+
+#include "platform/draw/png_deflate.h"
+#endif
 
 namespace sd {
 
 namespace {
+
+#if SD_PNG_ZLIB
+thread_local int tDeflateLevel = Z_DEFAULT_COMPRESSION;
+#endif
 
 constexpr std::array<unsigned char, 8> kSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 
@@ -53,30 +64,69 @@ std::string sizePastTheLargest(const std::vector<unsigned char>& bytes) {
 
 }  // namespace
 
-bool writePng(const std::string& path, const Canvas8& image, std::string* error) {
+#if SD_PNG_ZLIB
+unsigned char* deflateWithZlib(unsigned char* data, int length, int* outLength, int /*quality*/) {
+    uLongf size = compressBound(static_cast<uLong>(length));
+    auto* out = static_cast<unsigned char*>(std::malloc(size));
+    if (!out || compress2(out, &size, data, static_cast<uLong>(length), tDeflateLevel) != Z_OK) {
+        std::free(out);
+        return nullptr;
+    }
+    *outLength = static_cast<int>(size);
+    return out;
+}
+#endif
+
+std::vector<std::uint8_t> encodePng(const Canvas8& image, const PngOptions& options, std::string* error) {
     const auto fail = [&](const std::string& what) {
         if (error) *error = what;
-        return false;
+        return std::vector<std::uint8_t>{};
     };
     if (image.width <= 0 || image.height <= 0 ||
         image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4) {
         return fail("the image is empty or its pixels do not fill its size");
     }
-    std::string encoded;
+    if (image.width > INT_MAX / 4) return fail("the image is too wide to encode");
+    const int channels = options.alpha ? 4 : 3;
+    std::vector<std::uint8_t> rgb;
+    if (!options.alpha) {
+        rgb.reserve(image.rgba.size() / 4 * 3);
+        for (std::size_t i = 0; i < image.rgba.size(); i += 4)
+            rgb.insert(rgb.end(), &image.rgba[i], &image.rgba[i] + 3);
+    }
+#if SD_PNG_ZLIB
+    tDeflateLevel = options.bestCompression ? Z_BEST_COMPRESSION : Z_DEFAULT_COMPRESSION;
+#endif
+    std::vector<std::uint8_t> encoded;
     auto append = [](void* out, void* data, int size) {
-        static_cast<std::string*>(out)->append(static_cast<const char*>(data), std::size_t(size));
+        auto& bytes = *static_cast<std::vector<std::uint8_t>*>(out);
+        const auto* from = static_cast<const std::uint8_t*>(data);
+        bytes.insert(bytes.end(), from, from + size);
     };
-    if (!stbi_write_png_to_func(append, &encoded, image.width, image.height, 4, image.rgba.data(),
-                                image.width * 4))
+    if (!stbi_write_png_to_func(append, &encoded, image.width, image.height, channels,
+                                options.alpha ? image.rgba.data() : rgb.data(), image.width * channels))
         return fail("the image cannot be encoded");
+    return encoded;
+}
+
+bool writeFileBytes(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string* error) {
+    const auto fail = [&](const std::string& what) {
+        if (error) *error = what;
+        return false;
+    };
+    if (bytes.empty()) return fail("there is nothing to write");
     // Every step is checked: a full disk shows only when the buffered bytes are flushed or closed.
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) return fail(std::strerror(errno));
-    bool written =
-        std::fwrite(encoded.data(), 1, encoded.size(), file) == encoded.size() && std::fflush(file) == 0;
+    bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
     int writeError = errno;
     if (std::fclose(file) != 0 && written) written = false, writeError = errno;
     return written || fail(std::strerror(writeError));
+}
+
+bool writePng(const std::string& path, const Canvas8& image, std::string* error, const PngOptions& options) {
+    const std::vector<std::uint8_t> encoded = encodePng(image, options, error);
+    return !encoded.empty() && writeFileBytes(path, encoded, error);
 }
 
 std::optional<Canvas8> readPng(const std::string& path, std::string* error) {

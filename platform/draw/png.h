@@ -1,17 +1,35 @@
-// PNG files in and out of the engine: screenshots of the headless backend, and the pictures tests
-// and tools read back.
+// PNG files in and out of the engine: screenshots of the headless backend, the pictures the content
+// generators draw, and the pictures the game, its tests and tools read back.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/draw/rasterizer.h"
 
 namespace sd {
 
-// False when the image is empty or inconsistent, or the file cannot be written whole (a full disk,
-// say), with what went wrong in *error when given.
-bool writePng(const std::string& path, const Canvas8& image, std::string* error = nullptr);
+// How a picture is written. The defaults suit screenshots: every channel, quick compression.
+struct PngOptions {
+    bool alpha = true;             // false: RGB, the alpha dropped, for pictures opaque everywhere
+    bool bestCompression = false;  // zlib's strongest: slower, for pictures that ship with the game
+};
+
+// The image as the bytes of a PNG file; empty when the image is empty or inconsistent or cannot be
+// encoded, with what went wrong in *error when given.
+std::vector<std::uint8_t> encodePng(const Canvas8& image, const PngOptions& options = {},
+                                    std::string* error = nullptr);
+
+// Writes the bytes as the file, every step checked; false when it cannot be written whole (a full
+// disk, say) or there are no bytes, with what went wrong in *error when given.
+bool writeFileBytes(const std::string& path, const std::vector<std::uint8_t>& bytes,
+                    std::string* error = nullptr);
+
+// encodePng, then writeFileBytes.
+bool writePng(const std::string& path, const Canvas8& image, std::string* error = nullptr,
+              const PngOptions& options = {});
 
 // The largest side of a picture the game reads, in pixels: a texture every renderer holds.
 inline constexpr int kLargestPictureSide = 8192;

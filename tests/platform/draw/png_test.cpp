@@ -51,11 +51,65 @@ TEST_F(PngTest, WrittenImageReadsBackUnchanged) {
     EXPECT_EQ(back->rgba, image.rgba);
 }
 
+struct WriteForm {
+    const char* name;
+    PngOptions options;
+    std::uint8_t colourType;  // of the file's header: 6 for RGBA, 2 for RGB
+};
+
+class PngFormTest : public PngTest, public testing::WithParamInterface<WriteForm> {};
+
+// The colours come back in every form; only RGBA keeps the alpha, RGB reads back opaque.
+TEST_P(PngFormTest, ImageReadsBackInTheFormItWasWritten) {
+    const WriteForm& form = GetParam();
+    const Canvas8 image = sampleImage();
+    const std::string path = pathOf("form.png");
+    ASSERT_TRUE(writePng(path, image, nullptr, form.options));
+    const std::vector<char> file = bytesOf(path);
+    ASSERT_GT(file.size(), 25u);
+    EXPECT_EQ(static_cast<std::uint8_t>(file[25]), form.colourType);  // after signature, IHDR, size, depth
+    EXPECT_EQ(std::vector<std::uint8_t>(file.begin(), file.end()), encodePng(image, form.options));
+
+    std::string error;
+    const std::optional<Canvas8> back = readPng(path, &error);
+    ASSERT_TRUE(back) << error;
+    Canvas8 expected = image;
+    if (!form.options.alpha) {
+        for (std::size_t i = 3; i < expected.rgba.size(); i += 4) expected.rgba[i] = 255;
+    }
+    EXPECT_EQ(back->width, image.width);
+    EXPECT_EQ(back->height, image.height);
+    EXPECT_EQ(back->rgba, expected.rgba);
+}
+
+INSTANTIATE_TEST_SUITE_P(Png, PngFormTest,
+                         testing::Values(WriteForm{"Rgba", {true, false}, 6},
+                                         WriteForm{"RgbaBestCompression", {true, true}, 6},
+                                         WriteForm{"Rgb", {false, false}, 2},
+                                         WriteForm{"RgbBestCompression", {false, true}, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A picture with some structure, as the level pictures have, which the strongest level packs tighter.
+TEST_F(PngTest, BestCompressionIsSmaller) {
+    Canvas8 image{96, 64, {}};
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            image.rgba.insert(image.rgba.end(), {std::uint8_t(x * 3 ^ y), std::uint8_t((x / 8 + y / 8) * 20),
+                                                 std::uint8_t(x * y), 255});
+        }
+    }
+    const std::vector<std::uint8_t> quick = encodePng(image), best = encodePng(image, {true, true});
+    ASSERT_FALSE(quick.empty());
+    ASSERT_FALSE(best.empty());
+    EXPECT_LT(best.size(), quick.size());
+}
+
 struct BadWrite {
     const char* name;
     Canvas8 image;
     std::string path;  // in the temporary folder unless it starts with '/'
     std::string problem;
+    PngOptions options = {};
 };
 
 class PngWriteTest : public PngTest, public testing::WithParamInterface<BadWrite> {};
@@ -63,22 +117,53 @@ class PngWriteTest : public PngTest, public testing::WithParamInterface<BadWrite
 TEST_P(PngWriteTest, FailsSayingWhy) {
     const BadWrite& bad = GetParam();
     std::string error;
-    EXPECT_FALSE(writePng(bad.path[0] == '/' ? bad.path : pathOf(bad.path), bad.image, &error));
+    if (bad.path[0] == '/') {
+        EXPECT_FALSE(writePng(bad.path, bad.image, &error, bad.options));
+        EXPECT_EQ(error, bad.problem);
+        return;
+    }
+    const std::string path = pathOf(bad.path);
+    std::remove(path.c_str());
+    EXPECT_FALSE(writePng(path, bad.image, &error, bad.options));
     EXPECT_EQ(error, bad.problem);
+    EXPECT_FALSE(std::filesystem::exists(path)) << "nothing is left behind";
 }
 
 Canvas8 inconsistentImage() { return Canvas8{2, 2, std::vector<std::uint8_t>(15, 0)}; }
+constexpr const char* kBadSize = "the image is empty or its pixels do not fill its size";
 
-INSTANTIATE_TEST_SUITE_P(Png, PngWriteTest,
-                         testing::Values(BadWrite{"Empty", Canvas8{}, "empty.png",
-                                                  "the image is empty or its pixels do not fill its size"},
-                                         BadWrite{"Inconsistent", inconsistentImage(), "inconsistent.png",
-                                                  "the image is empty or its pixels do not fill its size"},
-                                         BadWrite{"NoSuchFolder", Canvas8{1, 1, {0, 0, 0, 255}},
-                                                  "no_such_folder/image.png", "No such file or directory"},
-                                         BadWrite{"FullDisk", Canvas8{1, 1, {0, 0, 0, 255}}, "/dev/full",
-                                                  "No space left on device"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Png, PngWriteTest,
+    testing::Values(
+        BadWrite{"Empty", Canvas8{}, "empty.png", kBadSize},
+        BadWrite{"Inconsistent", inconsistentImage(), "inconsistent.png", kBadSize},
+        BadWrite{"InconsistentRgb", inconsistentImage(), "inconsistent_rgb.png", kBadSize, {false}},
+        BadWrite{"NegativeWidth", Canvas8{-1, 4, {0, 0, 0, 255}}, "negative.png", kBadSize},
+        BadWrite{"NoRows", Canvas8{4, 0, {}}, "no_rows.png", kBadSize, {false, true}},
+        BadWrite{"NoSuchFolder", Canvas8{1, 1, {0, 0, 0, 255}}, "no_such_folder/image.png",
+                 "No such file or directory"},
+        BadWrite{"NoSuchFolderRgb",
+                 Canvas8{1, 1, {0, 0, 0, 255}},
+                 "no_such_folder/image.png",
+                 "No such file or directory",
+                 {false, true}},
+        BadWrite{"FullDisk", Canvas8{1, 1, {0, 0, 0, 255}}, "/dev/full", "No space left on device"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PngTest, EncodingABadImageGivesNoBytesAndSaysWhy) {
+    std::string error;
+    EXPECT_TRUE(encodePng(inconsistentImage(), {false, true}, &error).empty());
+    EXPECT_EQ(error, kBadSize);
+}
+
+TEST_F(PngTest, NoBytesAreNotWritten) {
+    const std::string path = pathOf("nothing.png");
+    std::remove(path.c_str());
+    std::string error;
+    EXPECT_FALSE(writeFileBytes(path, {}, &error));
+    EXPECT_EQ(error, "there is nothing to write");
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
 
 struct PictureSize {
     const char* name;
