@@ -4,6 +4,22 @@
 
 namespace sd::assets {
 
+namespace {
+
+// A drop with its point up, standing on `base`.
+Path flameShape(Vec2 base, float width, float height) {
+    float w = width * 0.5f;
+    Path flame;
+    flame.moveTo({base.x, base.y - height})
+        .cubicTo({base.x + w * 0.4f, base.y - height * 0.6f}, {base.x + w * 1.3f, base.y - height * 0.25f},
+                 {base.x, base.y});
+    flame.cubicTo({base.x - w * 1.3f, base.y - height * 0.25f}, {base.x - w * 0.4f, base.y - height * 0.6f},
+                  {base.x, base.y - height});
+    return flame.close();
+}
+
+}  // namespace
+
 void Pen::shaded(const Path& path, Color colour, Vec2 lightShift) const {
     shape(path, shadeOf(colour));
     fillWithin(path, path.transformed(Affine::translate(lightShift)), colour);
@@ -44,15 +60,9 @@ void Pen::blush(Vec2 centre, float radius) const {
     painter_.fill(Path::ellipse(centre, radius, radius * 0.65f), withAlpha(kPink, 0.75f));
 }
 
-Path flameShape(Vec2 base, float width, float height) {
-    float w = width * 0.5f;
-    Path flame;
-    flame.moveTo({base.x, base.y - height})
-        .cubicTo({base.x + w * 0.4f, base.y - height * 0.6f}, {base.x + w * 1.3f, base.y - height * 0.25f},
-                 {base.x, base.y});
-    flame.cubicTo({base.x - w * 1.3f, base.y - height * 0.25f}, {base.x - w * 0.4f, base.y - height * 0.6f},
-                  {base.x, base.y - height});
-    return flame.close();
+void Pen::flame(Vec2 base, float width, float height) const {
+    shape(flameShape(base, width, height), kFlame);
+    fill(flameShape(base, width * 0.45f, height * 0.5f), kFlameHeart);
 }
 
 }  // namespace sd::assets

@@ -37,6 +37,8 @@ public:
     void gleam(Vec2 centre, float rx, float ry, float rotation = -0.6f) const;
     // A pink cheek.
     void blush(Vec2 centre, float radius) const;
+    // A candle's or a fire's flame rising from `base`, with a pale heart.
+    void flame(Vec2 base, float width, float height) const;
 
 private:
     Painter& painter_;
@@ -53,9 +55,7 @@ constexpr Color kWood = Color::hex(0x9C6B45);
 constexpr Color kMetal = Color::hex(0x8D99AE);
 constexpr Color kLeaf = Color::hex(0x5BAA4A);
 constexpr Color kFlame = Color::hex(0xFFB347);
-
-// A candle's or a fire's flame rising from `base`: a drop with its point up.
-Path flameShape(Vec2 base, float width, float height);
+constexpr Color kFlameHeart = Color::hex(0xFFF3B0);
 
 // Slightly darker and lighter tones of an object colour.
 inline Color shadeOf(Color c) { return darker(c, 0.2f); }

@@ -100,6 +100,15 @@ const std::array<PropInfo, kPropTypeCount> kProps = {{
     {"frog", drawFrog, false, 0, 3, 1.1f},
     {"lily pad", drawLilyPad, true, 0, 2, 1.45f},
     {"swan", drawSwan, true, 0, 0, 1.3f},
+    {"tent", drawTent, true, 0, 2, 1.4f},
+    {"campfire", drawCampfire, false, 1, 3, 1.2f},
+    {"telescope", drawTelescope, true, 0, 0, 1.0f},
+    {"comet", drawComet, true, 2, 4, 1.6f},
+    {"deer", drawDeer, true, 1, 3, 1.15f},
+    {"acorn", drawAcorn, true, 0, 0, 0.75f},
+    {"stump", drawStump, true, 0, 1, 1.3f},
+    {"beehive", drawBeehive, true, 0, 3, 0.9f},
+    {"wheelbarrow", drawWheelbarrow, true, 0, 3, 1.3f},
 }};
 
 }  // namespace

@@ -111,8 +111,20 @@ enum class PropType {
     Frog,
     LilyPad,
     Swan,
+    // starry hill
+    Tent,
+    Campfire,
+    Telescope,
+    Comet,
+    // forest
+    Deer,
+    Acorn,
+    Stump,
+    // garden
+    Beehive,
+    Wheelbarrow,
 };
-constexpr int kPropTypeCount = static_cast<int>(PropType::Swan) + 1;  // follows the last kind
+constexpr int kPropTypeCount = static_cast<int>(PropType::Wheelbarrow) + 1;  // follows the last kind
 
 struct Prop {
     PropType type = PropType::Cloud;

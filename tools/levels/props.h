@@ -96,5 +96,14 @@ void drawSpinningTop(const Pen& pen, const Prop& prop);   // toy room
 void drawFrog(const Pen& pen, const Prop& prop);          // park pond, garden, forest
 void drawLilyPad(const Pen& pen, const Prop& prop);       // park pond
 void drawSwan(const Pen& pen, const Prop& prop);          // park pond
+void drawTent(const Pen& pen, const Prop& prop);          // starry hill, forest
+void drawCampfire(const Pen& pen, const Prop& prop);      // starry hill, forest, beach
+void drawTelescope(const Pen& pen, const Prop& prop);     // starry hill
+void drawComet(const Pen& pen, const Prop& prop);         // starry hill, night city (in the sky)
+void drawDeer(const Pen& pen, const Prop& prop);          // forest, starry hill
+void drawAcorn(const Pen& pen, const Prop& prop);         // forest, garden
+void drawStump(const Pen& pen, const Prop& prop);         // forest, park pond
+void drawBeehive(const Pen& pen, const Prop& prop);       // garden, farmyard
+void drawWheelbarrow(const Pen& pen, const Prop& prop);   // garden, farmyard
 
 }  // namespace sd::assets

@@ -1,5 +1,5 @@
 // Animals, all facing right (a mirrored prop faces left): snail, cat, fox, hedgehog, owl, rabbit,
-// duck, fish, crab, jellyfish and starfish.
+// duck, fish, crab, jellyfish, starfish and deer.
 #include "levels/pen.h"
 #include "levels/props.h"
 
@@ -212,6 +212,36 @@ void drawStarfish(const Pen& pen, const Prop& prop) {
     }
     pen.eye({-7, -48}, 3.5f);
     pen.eye({7, -48}, 3.5f);
+}
+
+void drawDeer(const Pen& pen, const Prop& prop) {
+    for (float side : {-1.0f, 1.0f}) {
+        float x = 34 + side * 8;
+        std::vector<std::vector<Vec2>> antler = {{{x, -90}, {x + side * 6, -112}},
+                                                 {{x + side * 2, -96}, {x + side * 14, -102}}};
+        for (int i = 1; i < prop.detail; ++i) {
+            float y = -96 - i * 6.0f;
+            antler.push_back({{x + side * 4, y}, {x + side * (4 + 8 * i), y - 10}});
+        }
+        pen.bars(antler, kWood, 4);
+    }
+    for (float x : {-40.0f, -26.0f, 16.0f, 28.0f}) {
+        pen.bar({{x, -36}, {x, -4}}, prop.main, 8);
+        pen.shape(Path::roundedRect(x - 5, -6, 10, 6, 2), Color::hex(0x5A4636));
+    }
+    pen.shape(Path::ellipse({-52, -58}, 7, 10, -0.4f), Color::white());
+    Path body = Path::ellipse({-10, -48}, 44, 20);
+    body.add(Path::polygon({{12, -60}, {30, -84}, {44, -78}, {30, -50}}));
+    body.add(Path::ellipse({40, -84}, 14, 11, 0.3f));
+    body.add(Path::ellipse({22, -96}, 10, 5, -0.5f));
+    pen.shaded(body, prop.main, {-4, -4});
+    pen.fillWithin(body, Path::ellipse({-8, -36}, 30, 8), lightOf(prop.main));
+    const Vec2 spots[3] = {{-30, -56}, {-12, -60}, {-22, -48}};
+    for (int i = 0; i < prop.detail; ++i) {
+        pen.fillWithin(body, Path::circle(spots[i], 4), kCream);
+    }
+    pen.fill(Path::circle({53, -80}, 4), pen.ink());
+    pen.eye({40, -88}, 3.5f);
 }
 
 }  // namespace sd::assets

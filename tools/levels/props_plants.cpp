@@ -1,4 +1,5 @@
-// Plants and ground things: trees, bushes, flowers, mushrooms, rocks, palms, logs, seaweed, coral.
+// Plants and ground things: trees, bushes, flowers, mushrooms, rocks, palms, logs, seaweed, coral,
+// acorns and tree stumps.
 #include "levels/pen.h"
 #include "levels/props.h"
 
@@ -152,6 +153,40 @@ void drawCoral(const Pen& pen, const Prop& prop) {
     pen.bars(branches, prop.main, 13);
     for (const std::vector<Vec2>& branch : branches) {
         pen.fill(Path::circle(branch.back(), 4), prop.accent);
+    }
+}
+
+void drawAcorn(const Pen& pen, const Prop& prop) {
+    pen.bar({{0, -84}, {6, -98}}, kBark, 6);
+    Path nut;
+    nut.moveTo({-30, -60}).lineTo({30, -60}).cubicTo({32, -26}, {14, -4}, {0, 0});
+    nut.cubicTo({-14, -4}, {-32, -26}, {-30, -60}).close();
+    pen.shaded(nut, prop.main, {-5, -3});
+    Path cap = Path::ellipse({0, -66}, 38, 20);
+    pen.shaded(cap, prop.accent, {-3, -3});
+    for (int i = 0; i < 4; ++i) {
+        pen.fillWithin(cap, Path::rect(-40, -78 + i * 8.0f, 80, 3), shadeOf(prop.accent));
+    }
+    pen.gleam({-14, -36}, 5, 10, 0.2f);
+    pen.fill(Path::circle({0, -4}, 3), shadeOf(prop.main));
+}
+
+void drawStump(const Pen& pen, const Prop& prop) {
+    Path stump;
+    stump.moveTo({-44, -70}).lineTo({44, -70}).lineTo({46, -12}).quadTo({60, -2}, {64, 0}).lineTo({-64, 0});
+    stump.quadTo({-58, -2}, {-46, -12}).close();
+    pen.shaded(stump, prop.main, {-6, 0});
+    for (float x : {-24.0f, 0.0f, 24.0f}) {
+        pen.fillWithin(stump, Path::rect(x - 2, -60, 4, 50), shadeOf(prop.main));
+    }
+    const Color wood = Color::hex(0xF2D1A0);
+    pen.shape(Path::ellipse({0, -70}, 44, 14), wood);
+    pen.fill(Path::ellipse({0, -70}, 28, 9), darker(wood, 0.15f));
+    pen.fill(Path::ellipse({0, -70}, 17, 5), wood);
+    if (prop.detail > 0) {
+        pen.bar(quadPoints({26, -72}, {30, -86}, {22, -100}, 8), kStem, 5);
+        pen.shape(leaf({24, -92}, -0.5f, 30, 12), prop.accent);
+        pen.shape(leaf({26, -84}, -2.6f, 24, 10), prop.accent);
     }
 }
 

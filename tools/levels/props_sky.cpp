@@ -1,4 +1,5 @@
-// Things in the air: clouds, sun, moon, stars, birds, butterflies, a flying saucer, balloons, kites.
+// Things in the air: clouds, sun, moon, stars, birds, butterflies, a flying saucer, balloons, kites,
+// comets.
 #include "levels/pen.h"
 #include "levels/props.h"
 
@@ -138,6 +139,18 @@ void drawKite(const Pen& pen, const Prop& prop) {
     pen.fillWithin(kite, Path::polygon({{0, -24}, {-30, -64}, {0, -64}}), prop.accent);
     pen.mark({{0, -98}, {0, -26}});
     pen.mark({{-28, -64}, {28, -64}});
+}
+
+void drawComet(const Pen& pen, const Prop& prop) {
+    Vec2 head{44, -64};
+    for (int i = 0; i < prop.detail; ++i) {
+        float spread = prop.detail == 1 ? 0 : -1 + 2.0f * i / (prop.detail - 1);
+        Vec2 end{-80, -30 + spread * 26};
+        Path streak = Path::polygon({head + Vec2{0, -12 + spread * 8}, end, head + Vec2{0, 12 + spread * 8}});
+        pen.fill(streak, withAlpha(i % 2 == 0 ? prop.accent : Color::white(), 0.7f));
+    }
+    pen.shaded(Path::star(head, 30, 16, 5, -kPi * 0.5f), prop.main, {-3, -3});
+    pen.gleam(head + Vec2{-8, -8}, 6, 3);
 }
 
 }  // namespace sd::assets

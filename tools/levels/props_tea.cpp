@@ -9,16 +9,10 @@ namespace sd::assets {
 
 namespace {
 
-const Color kFlameHeart = Color::hex(0xFFF3B0);
 const Color kSugar = Color::hex(0xFFFDF7);
 const Color kCookie = Color::hex(0xD9A066);
 const Color kChocolate = Color::hex(0x6B4226);
 const Color kBlossomHeart = Color::hex(0xFFD45C);
-
-void litFlame(const Pen& pen, Vec2 base, float width, float height) {
-    pen.shape(flameShape(base, width, height), kFlame);
-    pen.fill(flameShape(base, width * 0.45f, height * 0.5f), kFlameHeart);
-}
 
 }  // namespace
 
@@ -27,7 +21,7 @@ void drawCake(const Pen& pen, const Prop& prop) {
     for (int i = 0; i < prop.detail; ++i) {
         float x = prop.detail == 1 ? 0 : -26 + 52.0f * i / (prop.detail - 1);
         pen.bar({{x, -64}, {x, -80}}, kCream, 7);
-        litFlame(pen, {x, -82}, 10, 18);
+        pen.flame({x, -82}, 10, 18);
     }
     Path cake = Path::roundedRect(-46, -60, 92, 56, 10);
     pen.shaded(cake, prop.main, {-6, 0});
@@ -49,7 +43,7 @@ void drawCandle(const Pen& pen, const Prop& prop) {
     candle.add(Path::ellipse({-8, -62}, 4, 10));
     pen.shaded(candle, prop.main, {-4, 0});
     pen.mark({{0, -74}, {0, -80}});
-    litFlame(pen, {0, -78}, 16, 24);
+    pen.flame({0, -78}, 16, 24);
 }
 
 void drawSugarBowl(const Pen& pen, const Prop& prop) {
