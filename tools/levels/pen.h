@@ -54,6 +54,11 @@ constexpr Color kLitWindow = Color::hex(0xFFE08A);
 constexpr Color kWood = Color::hex(0x9C6B45);
 constexpr Color kMetal = Color::hex(0x8D99AE);
 constexpr Color kLeaf = Color::hex(0x5BAA4A);
+constexpr Color kTyre = Color::hex(0x3D405B);
+constexpr Color kHoof = Color::hex(0x5A4636);
+constexpr Color kBeak = Color::hex(0xF6A623);
+constexpr Color kFlowerHeart = Color::hex(0xFFD45C);
+constexpr Color kHollow = Color::hex(0x3D2B1F);  // a dark opening: a doorway, a hive's or a birdhouse's hole
 constexpr Color kFlame = Color::hex(0xFFB347);
 constexpr Color kFlameHeart = Color::hex(0xFFF3B0);
 

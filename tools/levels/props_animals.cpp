@@ -111,7 +111,7 @@ void drawOwl(const Pen& pen, const Prop& prop) {
     pen.shape(Path::circle({15, -66}, 13), Color::white());
     pen.eye({-13, -66}, 6);
     pen.eye({13, -66}, 6);
-    pen.shape(Path::polygon({{-6, -54}, {6, -54}, {0, -44}}), Color::hex(0xF6A623));
+    pen.shape(Path::polygon({{-6, -54}, {6, -54}, {0, -44}}), kBeak);
 }
 
 void drawRabbit(const Pen& pen, const Prop& prop) {
@@ -227,7 +227,7 @@ void drawDeer(const Pen& pen, const Prop& prop) {
     }
     for (float x : {-40.0f, -26.0f, 16.0f, 28.0f}) {
         pen.bar({{x, -36}, {x, -4}}, prop.main, 8);
-        pen.shape(Path::roundedRect(x - 5, -6, 10, 6, 2), Color::hex(0x5A4636));
+        pen.shape(Path::roundedRect(x - 5, -6, 10, 6, 2), kHoof);
     }
     pen.shape(Path::ellipse({-52, -58}, 7, 10, -0.4f), Color::white());
     Path body = Path::ellipse({-10, -48}, 44, 20);

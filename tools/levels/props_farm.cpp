@@ -9,10 +9,7 @@ namespace sd::assets {
 
 namespace {
 
-const Color kHoof = Color::hex(0x5A4636);
-const Color kBeak = Color::hex(0xF6A623);
 const Color kComb = Color::hex(0xE94F4F);
-const Color kTyre = Color::hex(0x3D405B);
 
 // Four legs standing on the ground line, each with a dark hoof.
 void legs(const Pen& pen, const float (&xs)[4], float top, Color colour, float width) {

@@ -9,9 +9,7 @@ namespace sd::assets {
 
 namespace {
 
-const Color kDark = Color::hex(0x3D2B1F);
 const Color kStone = Color::hex(0xA5A9B4);
-const Color kTyre = Color::hex(0x3D405B);
 const Color kBee = Color::hex(0xFFC233);
 
 }  // namespace
@@ -27,7 +25,7 @@ void drawTent(const Pen& pen, const Prop& prop) {
         float y = -30 - i * 20.0f;
         pen.fillWithin(tent, Path::rect(-80, y, 160, 7), prop.accent);
     }
-    pen.shape(Path::polygon({{0, -60}, {22, 0}, {-22, 0}}), kDark);
+    pen.shape(Path::polygon({{0, -60}, {22, 0}, {-22, 0}}), kHollow);
     pen.shape(Path::polygon({{0, -62}, {10, 0}, {30, 0}}), lightOf(prop.main));
 }
 
@@ -70,7 +68,7 @@ void drawBeehive(const Pen& pen, const Prop& prop) {
     for (float y : {-86.0f, -72.0f, -56.0f, -40.0f}) {
         pen.fillWithin(hive, Path::rect(-50, y, 100, 3), shadeOf(prop.main));
     }
-    pen.shape(Path::ellipse({0, -44}, 10, 7), kDark);
+    pen.shape(Path::ellipse({0, -44}, 10, 7), kHollow);
     for (int i = 0; i < prop.detail; ++i) {
         Vec2 c{30 + (i % 2) * 14.0f, -92 + i * 20.0f};
         Path wings = Path::ellipse(c + Vec2{-3, -7}, 5, 4);

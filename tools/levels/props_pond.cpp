@@ -6,13 +6,6 @@
 
 namespace sd::assets {
 
-namespace {
-
-const Color kBeakOrange = Color::hex(0xF6A623);
-const Color kFlowerHeart = Color::hex(0xFFD45C);
-
-}  // namespace
-
 void drawFrog(const Pen& pen, const Prop& prop) {
     Path legs = Path::ellipse({-36, -12}, 20, 12);
     legs.add(Path::ellipse({36, -12}, 20, 12));

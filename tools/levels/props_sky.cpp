@@ -72,13 +72,13 @@ void drawBird(const Pen& pen, const Prop& prop) {
     Path body = Path::ellipse({-6, -36}, 36, 28);
     body.add(Path::circle({22, -60}, 22));
     pen.shaded(body, prop.main);
-    pen.shape(Path::polygon({{40, -64}, {60, -58}, {40, -52}}), Color::hex(0xF6A623));
+    pen.shape(Path::polygon({{40, -64}, {60, -58}, {40, -52}}), kBeak);
     Path wing;
     wing.moveTo({-26, -44}).quadTo({-8, -60}, {10, -40}).quadTo({-6, -22}, {-26, -44}).close();
     pen.shape(wing, prop.accent);
     pen.eye({26, -64}, 5);
-    pen.bar({{-10, -9}, {-14, 0}}, Color::hex(0xF6A623), 5);
-    pen.bar({{4, -9}, {4, 0}}, Color::hex(0xF6A623), 5);
+    pen.bar({{-10, -9}, {-14, 0}}, kBeak, 5);
+    pen.bar({{4, -9}, {4, 0}}, kBeak, 5);
 }
 
 void drawButterfly(const Pen& pen, const Prop& prop) {

@@ -12,7 +12,6 @@ namespace {
 const Color kSugar = Color::hex(0xFFFDF7);
 const Color kCookie = Color::hex(0xD9A066);
 const Color kChocolate = Color::hex(0x6B4226);
-const Color kBlossomHeart = Color::hex(0xFFD45C);
 
 }  // namespace
 
@@ -76,7 +75,7 @@ void drawVase(const Pen& pen, const Prop& prop) {
             petals.add(Path::circle(blossoms[i] + polar(8, 2 * kPi * k / 5 + i), 7));
         }
         pen.shape(petals, prop.accent);
-        pen.fill(Path::circle(blossoms[i], 5), kBlossomHeart);
+        pen.fill(Path::circle(blossoms[i], 5), kFlowerHeart);
     }
     Path vase;
     vase.moveTo({-12, -60}).lineTo({12, -60}).lineTo({10, -50}).cubicTo({34, -40}, {30, -6}, {16, 0});

@@ -10,7 +10,6 @@ namespace sd::assets {
 
 namespace {
 
-const Color kTyre = Color::hex(0x3D405B);
 const Color kSignal[3] = {Color::hex(0xFF4D4D), Color::hex(0xFFC233), Color::hex(0x3DDC84)};
 void window(const Pen& pen, float x, float y, float w, float h, Color glass) {
     pen.shape(Path::roundedRect(x, y, w, h, 3), glass);
@@ -95,7 +94,7 @@ void drawCar(const Pen& pen, const Prop& prop) {
     pen.shape(Path::roundedRect(76, -44, 12, 10, 3), Color::hex(0xFFE08A));
     pen.mark({{4, -50}, {4, -22}});
     for (float x : {-50.0f, 52.0f}) {
-        pen.shape(Path::circle({x, -16}, 16), Color::hex(0x3D405B));
+        pen.shape(Path::circle({x, -16}, 16), kTyre);
         pen.shape(Path::circle({x, -16}, 6), prop.accent);
     }
 }
@@ -104,7 +103,7 @@ void drawBirdhouse(const Pen& pen, const Prop& prop) {
     pen.shaded(Path::rect(-5, -50, 10, 50), kWood, {-2, 0});
     pen.shaded(Path::rect(-22, -82, 44, 34), prop.main, {-4, 0});
     pen.shaded(Path::polygon({{-30, -76}, {0, -100}, {30, -76}}), prop.accent, {-3, -2});
-    pen.shape(Path::circle({0, -66}, 8), Color::hex(0x3D2B1F));
+    pen.shape(Path::circle({0, -66}, 8), kHollow);
     pen.bar({{0, -54}, {0, -50}}, kWood, 6);
 }
 

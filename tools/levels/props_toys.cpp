@@ -9,7 +9,6 @@ namespace sd::assets {
 
 namespace {
 
-const Color kTyre = Color::hex(0x3D405B);
 const Color kSmoke = Color::hex(0xF4F1EA);
 
 }  // namespace
