@@ -7,13 +7,14 @@
 #include "levels/phone_view.h"
 #include "levels/theme.h"
 #include "raster/painter.h"
-#include "raster/png_io.h"
+#include "platform/draw/png.h"
 
 #include <iostream>
 
 namespace {
 
 using namespace sd::assets;
+using sd::Canvas8;
 using sd::Color;
 
 constexpr int kShrink = 5;
@@ -47,7 +48,7 @@ void writeNumber(Painter& painter, int number, float x, float y, float cell) {
 }
 
 // Box-filters the picture down by kShrink and copies it to the sheet at (x0, y0).
-void placeThumbnail(Image& sheet, const Bitmap& picture, int x0, int y0) {
+void placeThumbnail(Image& sheet, const Canvas8& picture, int x0, int y0) {
     for (int ty = 0; ty < kThumbH; ++ty) {
         for (int tx = 0; tx < kThumbW; ++tx) {
             float sum[3] = {0, 0, 0};
@@ -104,12 +105,15 @@ int main(int argc, char** argv) {
         int x0 = kGap + static_cast<int>(i % kColumns) * kCellW;
         int y0 = kGap + static_cast<int>(i / kColumns) * kCellH;
         writeNumber(painter, level.number, static_cast<float>(x0), static_cast<float>(y0), 5);
-        std::optional<Bitmap> top = readPng(topPicturePath(contentDir, level.number), 3);
-        std::optional<Bitmap> bottom = readPng(bottomPicturePath(contentDir, level.number), 3);
-        if (!top || !bottom || top->width != kPictureWidth || bottom->width != kPictureWidth ||
-            top->height != kPictureHeight || bottom->height != kPictureHeight) {
-            std::cerr << "contact_sheet: level " << level.number
-                      << ": pictures missing or of the wrong size\n";
+        std::optional<Canvas8> top = sd::readPng(topPicturePath(contentDir, level.number), &error);
+        std::optional<Canvas8> bottom = sd::readPng(bottomPicturePath(contentDir, level.number), &error);
+        if (!top || !bottom) {
+            std::cerr << "contact_sheet: level " << level.number << ": " << error << "\n";
+            continue;
+        }
+        if (top->width != kPictureWidth || bottom->width != kPictureWidth || top->height != kPictureHeight ||
+            bottom->height != kPictureHeight) {
+            std::cerr << "contact_sheet: level " << level.number << ": pictures of the wrong size\n";
             continue;
         }
         int topY = y0 + kLabel;
@@ -123,8 +127,8 @@ int main(int argc, char** argv) {
         outlineAreas(painter, level, phoneFigures(*top, *bottom, areas), x0, topY);
         outlineAreas(painter, level, {}, x0, bottomY);
     }
-    if (!writePng(argv[2], Bitmap{sheet.width(), sheet.height(), 3, sheet.rgb8()})) {
-        std::cerr << "contact_sheet: cannot write " << argv[2] << "\n";
+    if (!sd::writePng(argv[2], sheet.canvas(), &error, {.alpha = false, .bestCompression = true})) {
+        std::cerr << "contact_sheet: cannot write " << argv[2] << ": " << error << "\n";
         return 1;
     }
     return 0;

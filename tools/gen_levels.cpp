@@ -4,7 +4,7 @@
 #include "levels/content_check.h"
 #include "levels/level_generator.h"
 #include "levels/theme.h"
-#include "raster/png_io.h"
+#include "platform/draw/png.h"
 
 #include <atomic>
 #include <filesystem>
@@ -18,12 +18,13 @@ namespace {
 struct Outcome {
     std::optional<sd::assets::GeneratedLevel> level;
     std::vector<std::string> problems;
+    std::string writeError;  // why its pictures could not be written, if they could not
 };
 
-bool writeLevel(const std::string& contentDir, const sd::assets::GeneratedLevel& level) {
+bool writeLevel(const std::string& contentDir, const sd::assets::GeneratedLevel& level, std::string& error) {
     int number = level.record.number;
-    return sd::assets::writeFile(sd::assets::topPicturePath(contentDir, number), level.topPng) &&
-           sd::assets::writeFile(sd::assets::bottomPicturePath(contentDir, number), level.bottomPng);
+    return sd::writeFileBytes(sd::assets::topPicturePath(contentDir, number), level.topPng, &error) &&
+           sd::writeFileBytes(sd::assets::bottomPicturePath(contentDir, number), level.bottomPng, &error);
 }
 
 }  // namespace
@@ -45,7 +46,7 @@ int main(int argc, char** argv) {
     auto work = [&] {
         for (int i = next++; i < sd::assets::kLevelCount; i = next++) {
             outcomes[i].level = sd::assets::generateLevel(i + 1, outcomes[i].problems);
-            if (outcomes[i].level && !writeLevel(contentDir, *outcomes[i].level)) {
+            if (outcomes[i].level && !writeLevel(contentDir, *outcomes[i].level, outcomes[i].writeError)) {
                 written = false;
             }
         }
@@ -69,10 +70,11 @@ int main(int argc, char** argv) {
             }
             continue;
         }
+        if (!outcomes[i].writeError.empty()) {
+            std::cerr << "gen_levels: level " << i + 1
+                      << ": cannot write its pictures: " << outcomes[i].writeError << "\n";
+        }
         records.push_back(outcomes[i].level->record);
-    }
-    if (!written) {
-        std::cerr << "gen_levels: cannot write the pictures under " << contentDir << "/sprites\n";
     }
     std::ofstream table(sd::assets::levelTablePath(contentDir));
     table << sd::assets::levelTableText(records, sd::assets::kPictureWidth, sd::assets::kPictureHeight);

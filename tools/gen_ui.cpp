@@ -1,6 +1,6 @@
 // Writes the interface sprites into CONTENT_DIR/sprites/UI (with the 9-slice sidecars of the
 // stretchable ones) and the application icon as CONTENT_DIR/icon.png.
-#include "raster/png_io.h"
+#include "platform/draw/png.h"
 #include "ui/sprite.h"
 
 #include <filesystem>
@@ -9,10 +9,11 @@
 
 namespace {
 
-bool writeSprite(const std::string& folder, const sd::assets::ui::Sprite& sprite) {
-    const sd::assets::Image& image = sprite.image;
-    if (!sd::assets::writePng(folder + "/" + sprite.name + ".png",
-                              {image.width(), image.height(), 4, image.rgba8()})) {
+// The sprites ship with the game, so they are packed as tightly as zlib can.
+constexpr sd::PngOptions kShipped{.alpha = true, .bestCompression = true};
+
+bool writeSprite(const std::string& folder, const sd::assets::ui::Sprite& sprite, std::string& error) {
+    if (!sd::writePng(folder + "/" + sprite.name + ".png", sprite.image.canvas(), &error, kShipped)) {
         return false;
     }
     if (!sprite.border) {
@@ -21,7 +22,11 @@ bool writeSprite(const std::string& folder, const sd::assets::ui::Sprite& sprite
     const std::array<int, 4>& b = *sprite.border;
     std::ofstream sidecar(folder + "/" + sprite.name + ".json");
     sidecar << "{\"border\": [" << b[0] << ", " << b[1] << ", " << b[2] << ", " << b[3] << "]}\n";
-    return static_cast<bool>(sidecar);
+    if (!sidecar) {
+        error = "the 9-slice sidecar cannot be written";
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -36,15 +41,15 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(folder);
     bool ok = true;
     for (const sd::assets::ui::Sprite& sprite : sd::assets::ui::allSprites()) {
-        if (!writeSprite(folder, sprite)) {
-            std::cerr << "gen_ui: cannot write " << folder << "/" << sprite.name << "\n";
+        std::string error;
+        if (!writeSprite(folder, sprite, error)) {
+            std::cerr << "gen_ui: cannot write " << folder << "/" << sprite.name << ": " << error << "\n";
             ok = false;
         }
-        if (sprite.name == "icon") {
-            const sd::assets::Image& icon = sprite.image;
-            ok = sd::assets::writePng(contentDir + "/icon.png",
-                                      {icon.width(), icon.height(), 4, icon.rgba8()}) &&
-                 ok;
+        if (sprite.name == "icon" &&
+            !sd::writePng(contentDir + "/icon.png", sprite.image.canvas(), &error, kShipped)) {
+            std::cerr << "gen_ui: cannot write " << contentDir << "/icon.png: " << error << "\n";
+            ok = false;
         }
     }
     return ok ? 0 : 1;

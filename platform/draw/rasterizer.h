@@ -20,6 +20,10 @@ namespace sd {
 struct Canvas8 {
     int width = 0, height = 0;
     std::vector<std::uint8_t> rgba;  // straight alpha, rows top to bottom
+
+    // The four bytes of the pixel at column x of row y (from the top).
+    const std::uint8_t* pixel(int x, int y) const { return &rgba[(std::size_t(y) * width + x) * 4]; }
+    std::uint8_t* pixel(int x, int y) { return &rgba[(std::size_t(y) * width + x) * 4]; }
 };
 
 // A width x height canvas filled with one colour; what a frame is cleared to before drawing.

@@ -3,7 +3,7 @@
 #include "levels/level_table.h"
 #include "levels/phone_view.h"
 #include "levels/theme.h"
-#include "raster/png_io.h"
+#include "platform/draw/png.h"
 
 #include <filesystem>
 
@@ -13,11 +13,12 @@ namespace {
 
 std::string levelName(int level) { return "level " + std::to_string(level); }
 
-// The picture as three bytes a pixel, or a problem when it is missing, the wrong size or not opaque.
-std::optional<Bitmap> readPicture(const std::string& path, int level, std::vector<std::string>& problems) {
-    std::optional<Bitmap> picture = readPng(path, 4);
+// The picture, or a problem when it is missing, unreadable, the wrong size or not opaque.
+std::optional<Canvas8> readPicture(const std::string& path, int level, std::vector<std::string>& problems) {
+    std::string error;
+    std::optional<Canvas8> picture = readPng(path, &error);
     if (!picture) {
-        problems.push_back(levelName(level) + ": " + path + " is missing or unreadable");
+        problems.push_back(levelName(level) + ": " + error);
         return std::nullopt;
     }
     if (picture->width != kPictureWidth || picture->height != kPictureHeight) {
@@ -26,16 +27,13 @@ std::optional<Bitmap> readPicture(const std::string& path, int level, std::vecto
                            " x " + std::to_string(kPictureHeight));
         return std::nullopt;
     }
-    Bitmap rgb{picture->width, picture->height, 3, {}};
-    rgb.bytes.reserve(static_cast<std::size_t>(rgb.width) * rgb.height * 3);
-    for (std::size_t i = 0; i < picture->bytes.size(); i += 4) {
-        if (picture->bytes[i + 3] != 255) {
+    for (std::size_t i = 3; i < picture->rgba.size(); i += 4) {
+        if (picture->rgba[i] != 255) {
             problems.push_back(levelName(level) + ": " + path + " is not opaque");
             return std::nullopt;
         }
-        rgb.bytes.insert(rgb.bytes.end(), picture->bytes.begin() + i, picture->bytes.begin() + i + 3);
     }
-    return rgb;
+    return picture;
 }
 
 }  // namespace
@@ -90,9 +88,9 @@ std::vector<std::string> checkLevelContent(const std::string& contentDir, std::v
                                " bytes, more than the " + std::to_string(kMaxPictureBytes) +
                                " a level may download");
         }
-        std::optional<Bitmap> top =
+        std::optional<Canvas8> top =
             readPicture(topPicturePath(contentDir, level.number), level.number, problems);
-        std::optional<Bitmap> bottom =
+        std::optional<Canvas8> bottom =
             readPicture(bottomPicturePath(contentDir, level.number), level.number, problems);
         if (!top || !bottom) {
             continue;

@@ -25,16 +25,11 @@ float colourDistance(const std::uint8_t* a, const std::uint8_t* b) {
     return std::sqrt(dr * dr + dg * dg + db * db);
 }
 
-bool differs(const std::uint8_t* a, const std::uint8_t* b, int channels) {
-    for (int c = 0; c < channels; ++c) {
-        if (a[c] != b[c]) {
-            return true;
-        }
-    }
-    return false;
+bool differs(const std::uint8_t* a, const std::uint8_t* b) {
+    return a[0] != b[0] || a[1] != b[1] || a[2] != b[2];
 }
 
-void checkPlacement(const Bitmap& picture, const std::vector<DifferenceArea>& areas, const CheckRules& rules,
+void checkPlacement(const Canvas8& picture, const std::vector<DifferenceArea>& areas, const CheckRules& rules,
                     std::vector<std::string>& problems) {
     for (std::size_t i = 0; i < areas.size(); ++i) {
         const DifferenceArea& a = areas[i];
@@ -61,7 +56,7 @@ std::string figure(float value) {
     return text.str();
 }
 
-void checkOnPhone(const Bitmap& top, const Bitmap& bottom, const std::vector<DifferenceArea>& areas,
+void checkOnPhone(const Canvas8& top, const Canvas8& bottom, const std::vector<DifferenceArea>& areas,
                   const CheckRules& rules, std::vector<std::string>& problems) {
     std::vector<PhoneFigures> figures = phoneFigures(top, bottom, areas);
     for (std::size_t k = 0; k < areas.size(); ++k) {
@@ -104,11 +99,11 @@ bool overlap(const DifferenceArea& a, const DifferenceArea& b) {
     return std::fabs(a.x - b.x) < (a.width + b.width) / 2 && std::fabs(a.y - b.y) < (a.height + b.height) / 2;
 }
 
-std::vector<std::string> checkDifferences(const Bitmap& top, const Bitmap& bottom,
+std::vector<std::string> checkDifferences(const Canvas8& top, const Canvas8& bottom,
                                           const std::vector<DifferenceArea>& areas, const CheckRules& rules) {
     std::vector<std::string> problems;
-    if (top.width != bottom.width || top.height != bottom.height || top.channels != bottom.channels) {
-        problems.push_back("the two pictures differ in size or format");
+    if (top.width != bottom.width || top.height != bottom.height) {
+        problems.push_back("the two pictures differ in size");
         return problems;
     }
     if (static_cast<int>(areas.size()) != rules.areaCount) {
@@ -125,7 +120,7 @@ std::vector<std::string> checkDifferences(const Bitmap& top, const Bitmap& botto
         for (int x = 0; x < top.width; ++x) {
             const std::uint8_t* a = top.pixel(x, y);
             const std::uint8_t* b = bottom.pixel(x, y);
-            if (!differs(a, b, top.channels)) {
+            if (!differs(a, b)) {
                 continue;
             }
             std::size_t k = 0;

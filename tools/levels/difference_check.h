@@ -6,7 +6,7 @@
 // picture pixel per canvas unit.
 #pragma once
 
-#include "raster/bitmap.h"
+#include "platform/draw/rasterizer.h"
 
 #include <optional>
 #include <string>
@@ -49,7 +49,7 @@ bool covers(const DifferenceArea& area, int x, int y);
 bool overlap(const DifferenceArea& a, const DifferenceArea& b);
 
 // Every broken rule as one sentence naming the area; empty when the pair is good.
-std::vector<std::string> checkDifferences(const Bitmap& top, const Bitmap& bottom,
+std::vector<std::string> checkDifferences(const Canvas8& top, const Canvas8& bottom,
                                           const std::vector<DifferenceArea>& areas,
                                           const CheckRules& rules = {});
 

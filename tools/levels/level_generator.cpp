@@ -3,7 +3,7 @@
 #include "levels/composition.h"
 #include "levels/differences.h"
 #include "levels/phone_view.h"
-#include "raster/png_io.h"
+#include "platform/draw/png.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,9 +19,11 @@ constexpr float kLastVisibility = 230;   // and of a last one's
 constexpr float kMedianBand = 1.3f;      // how far a level's median may stray from its target
 constexpr std::uint64_t kSeedBase = 0x5D1FF0000ull;
 
-Bitmap storedForm(const Image& image) { return {image.width(), image.height(), 3, image.rgb8()}; }
+// The pictures are opaque and each level's pair is downloaded when it is played: RGB, packed as
+// tightly as zlib can.
+constexpr PngOptions kPictureFile{.alpha = false, .bestCompression = true};
 
-bool differsAt(const Bitmap& a, const Bitmap& b, int x, int y) {
+bool differsAt(const Canvas8& a, const Canvas8& b, int x, int y) {
     const std::uint8_t* p = a.pixel(x, y);
     const std::uint8_t* q = b.pixel(x, y);
     return p[0] != q[0] || p[1] != q[1] || p[2] != q[2];
@@ -29,7 +31,7 @@ bool differsAt(const Bitmap& a, const Bitmap& b, int x, int y) {
 
 // The tap target around the pixels of the change's region that really differ in the stored pictures
 // (fewer than the region allows where something covers the change), centred on them.
-DifferenceArea fitArea(const Bitmap& top, const Bitmap& bottom, const Change& change) {
+DifferenceArea fitArea(const Canvas8& top, const Canvas8& bottom, const Change& change) {
     const Bounds& region = change.region;
     Bounds changed;
     int x0 = std::max(0, static_cast<int>(region.minX) - 2),
@@ -73,8 +75,8 @@ bool fitsLevel(const PhoneFigures& figures, float target, const CheckRules& rule
 GeneratedLevel paint(int number, const Theme& theme, const Image& scenery, const std::vector<Prop>& props,
                      const std::vector<Change>& changes) {
     GeneratedLevel level{{number, theme.name, {}},
-                         storedForm(paintPicture(theme, scenery, applyChanges(props, changes, true))),
-                         storedForm(paintPicture(theme, scenery, applyChanges(props, changes, false))),
+                         paintPicture(theme, scenery, applyChanges(props, changes, true)).canvas(),
+                         paintPicture(theme, scenery, applyChanges(props, changes, false)).canvas(),
                          {},
                          {}};
     for (const Change& change : changes) {
@@ -102,8 +104,8 @@ Window windowAround(const DifferenceArea& area) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-Bitmap paintWindow(const Theme& theme, const Image& scenery, const std::vector<Prop>& props,
-                   const Window& window) {
+Canvas8 paintWindow(const Theme& theme, const Image& scenery, const std::vector<Prop>& props,
+                    const Window& window) {
     Image image(window.width, window.height);
     for (int y = 0; y < window.height; ++y) {
         for (int x = 0; x < window.width; ++x) {
@@ -116,7 +118,7 @@ Bitmap paintWindow(const Theme& theme, const Image& scenery, const std::vector<P
         prop.at = prop.at - origin;
         drawProp(painter, prop, theme.ink);
     }
-    return storedForm(image);
+    return image.canvas();
 }
 
 // How one change shows on the phone, painted alone in the part of the picture it alters: much
@@ -124,8 +126,8 @@ Bitmap paintWindow(const Theme& theme, const Image& scenery, const std::vector<P
 PhoneFigures judgeAlone(const Theme& theme, const Image& scenery, const std::vector<Prop>& props,
                         const Change& change) {
     Window window = windowAround(change.reach);
-    Bitmap changed = paintWindow(theme, scenery, applyChanges(props, {change}, change.inTop), window);
-    Bitmap plain = paintWindow(theme, scenery, props, window);
+    Canvas8 changed = paintWindow(theme, scenery, applyChanges(props, {change}, change.inTop), window);
+    Canvas8 plain = paintWindow(theme, scenery, props, window);
     DifferenceArea area = change.reach;
     area.x -= static_cast<float>(window.x0);
     area.y -= static_cast<float>(window.y0);
@@ -159,8 +161,13 @@ std::vector<std::size_t> keptChanges(const std::vector<PhoneFigures>& figures, f
 
 // Encodes the pictures; false, saying why, when together they outgrow the download budget.
 bool encoded(GeneratedLevel& level, std::vector<std::string>& problems) {
-    level.topPng = encodePng(level.top);
-    level.bottomPng = encodePng(level.bottom);
+    std::string error;
+    level.topPng = encodePng(level.top, kPictureFile, &error);
+    level.bottomPng = encodePng(level.bottom, kPictureFile, &error);
+    if (level.topPng.empty() || level.bottomPng.empty()) {
+        problems = {"the pictures cannot be encoded: " + error};
+        return false;
+    }
     std::size_t bytes = level.topPng.size() + level.bottomPng.size();
     if (bytes > kMaxPictureBytes) {
         problems = {"the pictures take " + std::to_string(bytes) + " bytes, " +

@@ -4,7 +4,7 @@
 
 #include "levels/level_table.h"
 #include "levels/theme.h"
-#include "raster/bitmap.h"
+#include "platform/draw/rasterizer.h"
 
 #include <optional>
 #include <string>
@@ -14,8 +14,8 @@ namespace sd::assets {
 
 struct GeneratedLevel {
     LevelRecord record;
-    Bitmap top;
-    Bitmap bottom;
+    Canvas8 top;
+    Canvas8 bottom;
     std::vector<std::uint8_t> topPng;  // the pictures as their files hold them
     std::vector<std::uint8_t> bottomPng;
 };

@@ -16,7 +16,7 @@ struct Grey {
     float at(int x, int y) const { return values[static_cast<std::size_t>(y) * width + x]; }
 };
 
-Grey lightness(const Bitmap& picture) {
+Grey lightness(const Canvas8& picture) {
     Grey grey{picture.width, picture.height, {}};
     grey.values.reserve(static_cast<std::size_t>(picture.width) * picture.height);
     for (int y = 0; y < picture.height; ++y) {
@@ -155,7 +155,7 @@ PhoneFigures figuresOf(const Mask& change, const DifferenceArea& area, float sca
 
 }  // namespace
 
-std::vector<PhoneFigures> phoneFigures(const Bitmap& top, const Bitmap& bottom,
+std::vector<PhoneFigures> phoneFigures(const Canvas8& top, const Canvas8& bottom,
                                        const std::vector<DifferenceArea>& areas, const PhoneRules& rules) {
     Mask change = visibleChange(shrink(lightness(top), rules.scale), shrink(lightness(bottom), rules.scale),
                                 rules.lumaStep);

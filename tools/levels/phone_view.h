@@ -4,7 +4,7 @@
 #pragma once
 
 #include "levels/difference_check.h"
-#include "raster/bitmap.h"
+#include "platform/draw/rasterizer.h"
 
 #include <vector>
 
@@ -23,7 +23,7 @@ struct PhoneRules {
 };
 
 // The figures of each area, in the order given; the pictures must be of one size.
-std::vector<PhoneFigures> phoneFigures(const Bitmap& top, const Bitmap& bottom,
+std::vector<PhoneFigures> phoneFigures(const Canvas8& top, const Canvas8& bottom,
                                        const std::vector<DifferenceArea>& areas,
                                        const PhoneRules& rules = {});
 

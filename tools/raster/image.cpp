@@ -24,9 +24,9 @@ Color Image::at(int x, int y) const {
     return {p[0] / p[3], p[1] / p[3], p[2] / p[3], p[3]};
 }
 
-std::vector<std::uint8_t> Image::rgba8() const {
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(static_cast<std::size_t>(width_) * height_ * 4);
+Canvas8 Image::canvas() const {
+    Canvas8 canvas{width_, height_, {}};
+    canvas.rgba.reserve(static_cast<std::size_t>(width_) * height_ * 4);
     for (int y = 0; y < height_; ++y) {
         for (int x = 0; x < width_; ++x) {
             Color c = at(x, y);
@@ -34,22 +34,10 @@ std::vector<std::uint8_t> Image::rgba8() const {
             if (toByte(c.a) == 0) {
                 c = {0, 0, 0, 0};
             }
-            bytes.insert(bytes.end(), {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)});
+            canvas.rgba.insert(canvas.rgba.end(), {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)});
         }
     }
-    return bytes;
-}
-
-std::vector<std::uint8_t> Image::rgb8() const {
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(static_cast<std::size_t>(width_) * height_ * 3);
-    for (int y = 0; y < height_; ++y) {
-        for (int x = 0; x < width_; ++x) {
-            Color c = at(x, y);
-            bytes.insert(bytes.end(), {toByte(c.r), toByte(c.g), toByte(c.b)});
-        }
-    }
-    return bytes;
+    return canvas;
 }
 
 }  // namespace sd::assets

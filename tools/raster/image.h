@@ -2,6 +2,7 @@
 // same way whether the picture is opaque (level pictures) or transparent (interface sprites).
 #pragma once
 
+#include "platform/draw/rasterizer.h"
 #include "raster/color_mix.h"
 
 #include <algorithm>
@@ -35,9 +36,8 @@ public:
     // The pixel as a straight-alpha colour.
     Color at(int x, int y) const;
 
-    // 8-bit straight-alpha bytes, four or three channels per pixel, rows top to bottom.
-    std::vector<std::uint8_t> rgba8() const;
-    std::vector<std::uint8_t> rgb8() const;
+    // The picture in 8-bit straight alpha, as the engine draws and stores pictures.
+    Canvas8 canvas() const;
 
 private:
     int width_;

@@ -17,7 +17,7 @@ struct Rgb {
     std::uint8_t r, g, b;
 };
 
-void paintDisc(Bitmap& picture, float cx, float cy, float radius, Rgb colour) {
+void paintDisc(Canvas8& picture, float cx, float cy, float radius, Rgb colour) {
     for (int y = 0; y < picture.height; ++y) {
         for (int x = 0; x < picture.width; ++x) {
             if ((x + 0.5f - cx) * (x + 0.5f - cx) + (y + 0.5f - cy) * (y + 0.5f - cy) <= radius * radius) {
@@ -35,7 +35,7 @@ void paintDisc(Bitmap& picture, float cx, float cy, float radius, Rgb colour) {
 class DifferenceCheck : public testing::Test {
 protected:
     void SetUp() override {
-        top = {kWidth, kHeight, 3, std::vector<std::uint8_t>(kWidth * kHeight * 3, 200)};
+        top = filledCanvas(kWidth, kHeight, 0xffc8c8c8u);  // opaque grey 200
         for (const DifferenceArea& a : areas) {
             paintDisc(top, a.x, a.y, 22, {128, 128, 128});
         }
@@ -55,8 +55,8 @@ protected:
                                          {500, 100, 150, 150},
                                          {100, 300, 150, 150},
                                          {300, 300, 150, 150}};
-    Bitmap top;
-    Bitmap bottom;
+    Canvas8 top;
+    Canvas8 bottom;
 };
 
 TEST_F(DifferenceCheck, PassesAPairWithFiveClearDifferences) {
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<PlacementCase>& info) { return info.param.name; });
 
 // A bar of 90 x 18 pixels centred at (cx, cy), turned by `degrees`.
-void paintBar(Bitmap& picture, float cx, float cy, float degrees, Rgb colour) {
+void paintBar(Canvas8& picture, float cx, float cy, float degrees, Rgb colour) {
     float turn = degrees * 3.14159265f / 180, c = std::cos(turn), s = std::sin(turn);
     for (int y = 0; y < picture.height; ++y) {
         for (int x = 0; x < picture.width; ++x) {
@@ -259,10 +259,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ProgressionCase>& info) { return info.param.name; });
 
 TEST(DifferenceCheckFormats, RefusesPicturesOfDifferentSizes) {
-    Bitmap small{10, 10, 3, std::vector<std::uint8_t>(300, 0)};
-    Bitmap large{20, 10, 3, std::vector<std::uint8_t>(600, 0)};
+    Canvas8 small = filledCanvas(10, 10, 0xff000000u);
+    Canvas8 large = filledCanvas(20, 10, 0xff000000u);
     EXPECT_EQ(checkDifferences(small, large, {}),
-              std::vector<std::string>{"the two pictures differ in size or format"});
+              std::vector<std::string>{"the two pictures differ in size"});
 }
 
 }  // namespace

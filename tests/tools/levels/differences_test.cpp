@@ -67,7 +67,7 @@ struct TurnCase {
 
 class TurnedObject : public testing::TestWithParam<TurnCase> {
 protected:
-    Bitmap paint(const Prop& prop) const {
+    Canvas8 paint(const Prop& prop) const {
         Image image(kPictureWidth, kPictureHeight);
         for (int y = 0; y < kPictureHeight; ++y) {
             for (int x = 0; x < kPictureWidth; ++x) {
@@ -76,7 +76,7 @@ protected:
         }
         Painter painter(image);
         drawProp(painter, prop, ink);
-        return {image.width(), image.height(), 3, image.rgb8()};
+        return image.canvas();
     }
 
     Ink ink{Color::hex(0x2B3A67), 4};
@@ -159,9 +159,9 @@ TEST(LevelGenerator, MakesTheSameLevelEveryTime) {
     std::optional<GeneratedLevel> first = generateLevel(12, problems);
     std::optional<GeneratedLevel> second = generateLevel(12, problems);
     ASSERT_TRUE(first && second);
-    EXPECT_EQ(first->top.bytes, second->top.bytes);
-    EXPECT_EQ(first->bottom.bytes, second->bottom.bytes);
-    EXPECT_NE(first->top.bytes, first->bottom.bytes);
+    EXPECT_EQ(first->top.rgba, second->top.rgba);
+    EXPECT_EQ(first->bottom.rgba, second->bottom.rgba);
+    EXPECT_NE(first->top.rgba, first->bottom.rgba);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "levels/content_check.h"
 #include "levels/level_generator.h"
 #include "levels/phone_view.h"
-#include "raster/png_io.h"
+#include "platform/draw/png.h"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +29,8 @@ protected:
     float visibility(int first, int last) const {
         std::vector<int> all;
         for (int n = first; n <= last; ++n) {
-            std::optional<Bitmap> top = readPng(topPicturePath(kContent, n), 3);
-            std::optional<Bitmap> bottom = readPng(bottomPicturePath(kContent, n), 3);
+            std::optional<Canvas8> top = readPng(topPicturePath(kContent, n), nullptr);
+            std::optional<Canvas8> bottom = readPng(bottomPicturePath(kContent, n), nullptr);
             if (!top || !bottom) {
                 ADD_FAILURE() << "level " << n << ": pictures missing";
                 continue;
@@ -91,11 +91,11 @@ TEST_F(LevelContent, StoredPicturesAreWhatTheGeneratorMakes) {
         std::vector<std::string> problems;
         std::optional<GeneratedLevel> level = generateLevel(number, problems);
         ASSERT_TRUE(level) << "level " << number;
-        std::optional<Bitmap> top = readPng(topPicturePath(kContent, number), 3);
-        std::optional<Bitmap> bottom = readPng(bottomPicturePath(kContent, number), 3);
+        std::optional<Canvas8> top = readPng(topPicturePath(kContent, number), nullptr);
+        std::optional<Canvas8> bottom = readPng(bottomPicturePath(kContent, number), nullptr);
         ASSERT_TRUE(top && bottom) << "level " << number;
-        EXPECT_EQ(top->bytes, level->top.bytes) << "level " << number;
-        EXPECT_EQ(bottom->bytes, level->bottom.bytes) << "level " << number;
+        EXPECT_EQ(top->rgba, level->top.rgba) << "level " << number;
+        EXPECT_EQ(bottom->rgba, level->bottom.rgba) << "level " << number;
     }
 }
 

@@ -74,7 +74,7 @@ TEST(Painter, ClipKeepsPaintInside) {
 TEST(Image, StoresStraightAlphaAndClearsEmptyPixels) {
     Image image(2, 1);
     image.blend(0, 0, Color::hex(0xFFFFFF), 0.5f);
-    std::vector<std::uint8_t> bytes = image.rgba8();
+    std::vector<std::uint8_t> bytes = image.canvas().rgba;
     EXPECT_EQ(bytes, (std::vector<std::uint8_t>{255, 255, 255, 128, 0, 0, 0, 0}));
 }
 

@@ -1,6 +1,6 @@
 // The interface sprites of this build: every sprite the game asks for, at its size, with the
 // 9-slice borders of the stretchable ones, and transparent where the game draws through them.
-#include "raster/png_io.h"
+#include "platform/draw/png.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -73,15 +73,15 @@ const ExpectedSprite kSprites[] = {
     {"icon", 512, 512, {}},
 };
 
-std::optional<Bitmap> sprite(const std::string& name) { return readPng(kUi + name + ".png", 4); }
+std::optional<Canvas8> sprite(const std::string& name) { return readPng(kUi + name + ".png", nullptr); }
 
-int alphaAt(const Bitmap& image, int x, int y) { return image.pixel(x, y)[3]; }
+int alphaAt(const Canvas8& image, int x, int y) { return image.pixel(x, y)[3]; }
 
 class UiSprite : public testing::TestWithParam<ExpectedSprite> {};
 
 TEST_P(UiSprite, HasItsSizeAndItsBorders) {
     const ExpectedSprite& expected = GetParam();
-    std::optional<Bitmap> image = sprite(expected.name);
+    std::optional<Canvas8> image = sprite(expected.name);
     ASSERT_TRUE(image) << kUi << expected.name << ".png";
     EXPECT_EQ(image->width, expected.width);
     EXPECT_EQ(image->height, expected.height);
@@ -98,29 +98,29 @@ INSTANTIATE_TEST_SUITE_P(All, UiSprite, testing::ValuesIn(kSprites),
 
 TEST(UiSprites, BackgroundsAreOpaque) {
     for (const char* name : {"bg_play", "bg_menu", "bg_splash", "ad_card"}) {
-        std::optional<Bitmap> image = sprite(name);
+        std::optional<Canvas8> image = sprite(name);
         ASSERT_TRUE(image) << name;
-        for (std::size_t i = 3; i < image->bytes.size(); i += 4) {
-            ASSERT_EQ(image->bytes[i], 255) << name;
+        for (std::size_t i = 3; i < image->rgba.size(); i += 4) {
+            ASSERT_EQ(image->rgba[i], 255) << name;
         }
     }
 }
 
 TEST(UiSprites, RingsAndTheFrameLeaveTheirCentreClear) {
     for (const char* name : {"mark", "missed", "picture_frame"}) {
-        std::optional<Bitmap> image = sprite(name);
+        std::optional<Canvas8> image = sprite(name);
         ASSERT_TRUE(image) << name;
         EXPECT_EQ(alphaAt(*image, image->width / 2, image->height / 2), 0) << name;
         EXPECT_EQ(alphaAt(*image, 0, 0), 0) << name;
     }
-    std::optional<Bitmap> mark = sprite("mark");
+    std::optional<Canvas8> mark = sprite("mark");
     ASSERT_TRUE(mark);
     EXPECT_EQ(alphaAt(*mark, 80, 80 - 62), 255);
 }
 
 TEST(UiSprites, SoftParticlesFadeOutToTheirEdges) {
     for (const char* name : {"glow", "dot_particle", "sparkle"}) {
-        std::optional<Bitmap> image = sprite(name);
+        std::optional<Canvas8> image = sprite(name);
         ASSERT_TRUE(image) << name;
         EXPECT_GT(alphaAt(*image, image->width / 2, image->height / 2), 240) << name;
         EXPECT_EQ(alphaAt(*image, 0, 0), 0) << name;
@@ -129,8 +129,8 @@ TEST(UiSprites, SoftParticlesFadeOutToTheirEdges) {
 }
 
 TEST(UiSprites, FoundAndMissedMarksLookDifferent) {
-    std::optional<Bitmap> found = sprite("mark");
-    std::optional<Bitmap> missed = sprite("missed");
+    std::optional<Canvas8> found = sprite("mark");
+    std::optional<Canvas8> missed = sprite("missed");
     ASSERT_TRUE(found && missed);
     // Round the ring, the found mark is solid while the missed one has gaps between its dashes.
     int foundGaps = 0, missedGaps = 0;
@@ -147,10 +147,10 @@ TEST(UiSprites, FoundAndMissedMarksLookDifferent) {
 }
 
 TEST(UiSprites, TheApplicationIconIsAlsoAtTheContentRoot) {
-    std::optional<Bitmap> root = readPng(std::string(SPOTDIFF_CONTENT_DIR) + "/icon.png", 4);
-    std::optional<Bitmap> ui = sprite("icon");
+    std::optional<Canvas8> root = readPng(std::string(SPOTDIFF_CONTENT_DIR) + "/icon.png", nullptr);
+    std::optional<Canvas8> ui = sprite("icon");
     ASSERT_TRUE(root && ui);
-    EXPECT_EQ(root->bytes, ui->bytes);
+    EXPECT_EQ(root->rgba, ui->rgba);
 }
 
 }  // namespace
