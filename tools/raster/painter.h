@@ -3,6 +3,13 @@
 // and stroke widths are in picture pixels, so every line keeps its width whatever the scale.
 // A painter without a target draws nothing but still records the bounds of what it would touch,
 // which is how the level generator learns where an object lies before it paints a picture.
+//
+// Why not cairo: it would take over the coverage rasteriser, the clip and the gradients, some 200
+// of these 840 lines, but not the paths, the outlines drawn outside a shape or the measuring
+// painter. And it draws into 8-bit premultiplied surfaces (Debian's 1.16 has no float ones), with
+// anti-aliasing of its own, through pixman code paths chosen by the processor: every picture
+// would change, the level checks would judge new pictures, and the pixels would follow the
+// installed library instead of this code alone.
 #pragma once
 
 #include "raster/image.h"

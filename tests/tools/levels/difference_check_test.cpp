@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A bar of 90 x 18 pixels centred at (cx, cy), turned by `degrees`.
 void paintBar(Canvas8& picture, float cx, float cy, float degrees, Rgb colour) {
-    float turn = degrees * 3.14159265f / 180, c = std::cos(turn), s = std::sin(turn);
+    float turn = degrees * kPi / 180, c = std::cos(turn), s = std::sin(turn);
     for (int y = 0; y < picture.height; ++y) {
         for (int x = 0; x < picture.width; ++x) {
             float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
