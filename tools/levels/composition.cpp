@@ -1,14 +1,16 @@
 #include "levels/composition.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 
 namespace sd::assets {
 
 namespace {
 
-constexpr int kFillAttempts = 120;
-constexpr float kLeftOut = 0.2f;
+constexpr int kFillAttempts = 240;
 constexpr float kSmallestFill = 70;  // pixels tall
+constexpr int kQuarterShare = 5;     // objects that every quarter of the picture should hold
 
 // The box a prop of this size is expected to fill, from its type's proportions.
 Bounds footprint(const Prop& prop) {
@@ -36,6 +38,53 @@ bool keepsClear(const Prop& prop, const std::vector<Prop>& others) {
         }
     }
     return true;
+}
+
+// The quarters of the picture, and how many objects have their middle in each.
+std::array<Bounds, 4> quarters() {
+    float w = kPictureWidth / 2.0f, h = kPictureHeight / 2.0f;
+    return {Bounds{0, 0, w, h}, Bounds{w, 0, 2 * w, h}, Bounds{0, h, w, 2 * h}, Bounds{w, h, 2 * w, 2 * h}};
+}
+
+std::array<int, 4> quarterCounts(const std::vector<Prop>& props) {
+    std::array<int, 4> counts{};
+    for (const Prop& prop : props) {
+        Vec2 middle = footprint(prop).centre();
+        ++counts[(middle.y >= kPictureHeight / 2.0f ? 2 : 0) + (middle.x >= kPictureWidth / 2.0f ? 1 : 0)];
+    }
+    return counts;
+}
+
+// The fillers to choose from: while a quarter of the picture holds few objects, those that can
+// reach it, kept to it; otherwise all of them.
+std::vector<Placement> towardGap(const std::vector<Placement>& fillers, const std::vector<Prop>& props) {
+    std::array<int, 4> counts = quarterCounts(props);
+    auto emptiest = std::min_element(counts.begin(), counts.end());
+    if (*emptiest >= kQuarterShare) {
+        return fillers;
+    }
+    Bounds gap = quarters()[static_cast<std::size_t>(emptiest - counts.begin())];
+    std::vector<Placement> reaching;
+    for (Placement placement : fillers) {
+        float half = placement.size.min / 2;  // the anchor is the base: the middle lies half a size above it
+        placement.x.min = std::max(placement.x.min, gap.minX);
+        placement.x.max = std::min(placement.x.max, gap.maxX);
+        placement.y.min = std::max(placement.y.min, gap.minY + half);
+        placement.y.max = std::min(placement.y.max, gap.maxY + half);
+        if (placement.x.min <= placement.x.max && placement.y.min <= placement.y.max) {
+            reaching.push_back(placement);
+        }
+    }
+    return reaching.empty() ? fillers : reaching;
+}
+
+// How many objects of the kind the theme's placements hold at most.
+int mostOfKind(const Theme& theme, PropType type) {
+    int most = 0;
+    for (const Placement& placement : theme.placements) {
+        most += placement.type == type ? placement.count.max : 0;
+    }
+    return most;
 }
 
 bool drawnBefore(const Prop& a, const Prop& b) {
@@ -70,10 +119,6 @@ bool placeProp(const Placement& placement, Random& random, const std::vector<Pro
 std::vector<Prop> composeProps(const Theme& theme, Random& random) {
     std::vector<Prop> props;
     for (const Placement& placement : theme.placements) {
-        // Each level of a theme leaves out some kinds of its objects, so no two hold the same set.
-        if (random.chance(kLeftOut)) {
-            continue;
-        }
         int count = random.between(placement.count.min, placement.count.max);
         for (int i = 0; i < count; ++i) {
             Prop prop;
@@ -82,13 +127,20 @@ std::vector<Prop> composeProps(const Theme& theme, Random& random) {
             }
         }
     }
-    // Then smaller objects of the same kinds fill the gaps, so that the search covers the whole
-    // picture.
-    for (int attempt = 0; attempt < kFillAttempts && std::ssize(props) < theme.objects; ++attempt) {
-        Placement placement = random.pick(theme.placements);
-        auto sameKind = [&](const Prop& p) { return p.type == placement.type; };
-        if (std::none_of(props.begin(), props.end(), sameKind)) {
-            continue;  // a kind this level leaves out
+    // Then smaller objects of the kinds that come in numbers fill the gaps, so that the search
+    // covers the whole picture; what a scene holds once (the sun, the clock on the wall) stays single,
+    // and no kind more than doubles.
+    std::vector<Placement> fillers;
+    std::copy_if(theme.placements.begin(), theme.placements.end(), std::back_inserter(fillers),
+                 [](const Placement& p) { return p.count.max > 1; });
+    for (int attempt = 0; attempt < kFillAttempts && !fillers.empty() && std::ssize(props) < theme.objects;
+         ++attempt) {
+        // Every other try goes anywhere, so that a quarter with no room left does not stop the filling.
+        Placement placement = random.pick(attempt % 2 == 0 ? towardGap(fillers, props) : fillers);
+        if (std::count_if(props.begin(), props.end(), [&](const Prop& p) {
+                return p.type == placement.type;
+            }) >= 2 * mostOfKind(theme, placement.type)) {
+            continue;
         }
         // Not so small, though, that their outlines turn into hairlines on the phone.
         float shrink = random.range(0.6f, 0.85f);
@@ -96,7 +148,7 @@ std::vector<Prop> composeProps(const Theme& theme, Random& random) {
             std::max(placement.size.min * shrink, std::min(placement.size.min, kSmallestFill));
         placement.size.max = std::max(placement.size.max * shrink, placement.size.min);
         Prop prop;
-        if (placement.layer > 0 && placeProp(placement, random, props, prop)) {
+        if (placeProp(placement, random, props, prop)) {
             props.push_back(prop);
         }
     }

@@ -2,6 +2,7 @@
 
 #include "levels/composition.h"
 #include "levels/differences.h"
+#include "levels/level_designs.h"
 #include "levels/phone_view.h"
 #include "platform/draw/png.h"
 
@@ -48,15 +49,6 @@ DifferenceArea fitArea(const Canvas8& top, const Canvas8& bottom, const Change& 
     }
     return changed.empty() ? change.reach : tapTarget(changed, Bounds{0, 0, kPictureWidth, kPictureHeight});
 }
-
-}  // namespace
-
-const Theme& themeOfLevel(int number) {
-    const std::vector<Theme>& all = themes();
-    return all[static_cast<std::size_t>(number - 1) % all.size()];
-}
-
-namespace {
 
 // How plainly (see phone_view.h) a level's differences show: big on the first level, a good third of that
 // on the last, falling evenly in proportion so that every level is a little harder than the one before.
@@ -180,7 +172,13 @@ bool encoded(GeneratedLevel& level, std::vector<std::string>& problems) {
 }  // namespace
 
 std::optional<GeneratedLevel> generateLevel(int number, std::vector<std::string>& problems) {
-    const Theme& theme = themeOfLevel(number);
+    std::vector<PropType> missing;
+    Theme theme = designedTheme(levelDesigns()[static_cast<std::size_t>(number - 1)], missing);
+    if (!missing.empty()) {
+        problems = {std::string("the design holds a ") + propInfo(missing.front()).name +
+                    ", which its theme " + theme.name + " has no place for"};
+        return std::nullopt;
+    }
     float difficulty = static_cast<float>(number - 1) / (kLevelCount - 1);
     float target = targetVisibility(difficulty);
     const CheckRules rules;

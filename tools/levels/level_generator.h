@@ -20,9 +20,6 @@ struct GeneratedLevel {
     std::vector<std::uint8_t> bottomPng;
 };
 
-// The theme of level `number` (1 to 30).
-const Theme& themeOfLevel(int number);
-
 // Composes the level, trying compositions until one passes every difference rule and its pictures
 // fit the download budget; nothing (after writing the reason of the last failure to `problems`)
 // when none does.

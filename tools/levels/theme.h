@@ -1,16 +1,30 @@
 // The picture themes. A theme paints the scenery behind the objects and says which objects stand
-// where, in what sizes and colours; each level then composes its own picture from these rules.
+// where, in what sizes and colours. A level sets its theme out in a layout of its own and shows it
+// in a light or season of its own (see level_designs.h); the theme as one level sets it is what
+// the level's pictures are composed from.
 #pragma once
 
 #include "levels/prop.h"
 #include "raster/random.h"
 
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace sd::assets {
 
 constexpr int kPictureWidth = 1000;
 constexpr int kPictureHeight = 780;
+
+// Where a level puts the parts of its theme's scenery, in picture pixels.
+struct Layout {
+    float horizon;  // where the sky (or the wall) gives way to the ground (the floor, the table, the sea bed)
+    float landmark;  // the x of the scenery's landmark: a path, a pond, a window, a gap in the skyline
+};
+
+// The light and the season of a level's scenery. Indoor themes show it through their window and in
+// the tint of their walls; the sea in the colour of its water.
+enum class Variant { Morning, Noon, Sunset, Night, Autumn, Winter };
 
 // The range a value is drawn from, both ends included.
 struct Span {
@@ -43,10 +57,10 @@ struct Theme {
     const char* name;
     Ink ink;
     // Paints the scenery that never changes between the two pictures.
-    void (*scenery)(Painter&, Random&);
+    std::function<void(Painter&, Random&)> scenery;
+    // Every kind of object the theme can hold; a level keeps those of its design.
     std::vector<Placement> placements;
-    // How many objects the picture holds at least, the gaps filled with smaller ones; fewer where
-    // a busy scenery would make the pictures too large to download.
+    // How many objects the picture holds at least, the gaps filled with smaller ones.
     int objects = 30;
 };
 
@@ -62,14 +76,37 @@ inline const std::vector<Color> kCrockery = {Color::hex(0xE9724C), Color::hex(0x
                                              Color::hex(0x4CC9A6), Color::hex(0xFFC857),
                                              Color::hex(0xF67E9B), Color::hex(0xFFFFFF)};
 
-// The themes in the order the levels cycle through them.
-const std::vector<Theme>& themes();
+// The theme called `name` set out in `layout` and shown in `variant`; every placement it has.
+// An unknown name is a fault of the level designs and stops the generator.
+Theme themeNamed(const std::string& name, const Layout& layout, Variant variant);
+
+// The outdoor light of a variant: the sky from its top to the horizon, and the ground's grass.
+struct Daylight {
+    Color skyTop, skyBottom;
+    Color grass, grassDeep;  // the lawn near the horizon and at the picture's foot
+    Color hills;
+    bool stars;  // a sky dark enough to show them
+};
+const Daylight& daylight(Variant variant);
 
 // Scenery helpers shared by the themes.
+constexpr float kWindowWidth = 260;
+using SceneryPainter = void (*)(Painter&, Random&, const Layout&, Variant);
+// The scenery painter bound to the level's layout and variant.
+std::function<void(Painter&, Random&)> sceneryOf(SceneryPainter paint, const Layout& layout, Variant variant);
 void paintSky(Painter& painter, Color top, Color bottom, float toY);
+// The variant's sky down to `toY`, with stars when it is dark.
+void paintDaylightSky(Painter& painter, Random& random, Variant variant, float toY);
 // A band of rolling hills along `baseY`, filled down to `bottomY`, with a soft outline.
 void paintHills(Painter& painter, Random& random, float baseY, float bottomY, float amplitude, Color colour,
                 Color ink);
+// The span of the wall beside a window at `x`, on the wider side.
+Span besideWindow(float x);
+// A window onto the variant's sky, kWindowWidth wide, between `top` and `bottom`: a sun by day, a moon and stars by night.
+void paintWindow(Painter& painter, Random& random, float x, float top, float bottom, Variant variant,
+                 Color ink);
+// A wall colour lit by the variant: cooler at night, warmer at sunset.
+Color wallTint(Color wall, Variant variant);
 // Soft scenery outline: the picture's ink, faded toward the colour it surrounds.
 Color softInk(Color ink, Color fill);
 

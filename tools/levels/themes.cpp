@@ -1,14 +1,28 @@
 #include "levels/theme.h"
 #include "levels/themes_list.h"
 
+#include <stdexcept>
+
 namespace sd::assets {
 
-const std::vector<Theme>& themes() {
-    // Neighbouring levels never share a theme, and outdoor and indoor pictures alternate.
-    static const std::vector<Theme> all = {gardenTheme(), seaTheme(),  villageTheme(), kitchenTheme(),
-                                           forestTheme(), cityTheme(), beachTheme(),   toyRoomTheme(),
-                                           farmTheme(),   teaTheme(),  pondTheme(),    starryTheme()};
-    return all;
+namespace {
+
+using ThemeMaker = Theme (*)(const Layout&, Variant);
+
+const std::vector<ThemeMaker> kThemes = {gardenTheme, seaTheme,  villageTheme, kitchenTheme,
+                                         forestTheme, cityTheme, beachTheme,   toyRoomTheme,
+                                         farmTheme,   teaTheme,  pondTheme,    starryTheme};
+
+}  // namespace
+
+Theme themeNamed(const std::string& name, const Layout& layout, Variant variant) {
+    for (ThemeMaker make : kThemes) {
+        Theme theme = make(layout, variant);
+        if (name == theme.name) {
+            return theme;
+        }
+    }
+    throw std::invalid_argument("no theme is called \"" + name + "\"");
 }
 
 }  // namespace sd::assets

@@ -9,194 +9,256 @@ namespace sd::assets {
 namespace {
 
 using C = Color;
+using P = PropType;
 constexpr float W = kPictureWidth;
 
 const Color kInk = C::hex(0x2B3A67);
 const Color kNightInk = C::hex(0x15142E);
+const Color kWater = C::hex(0x5DB1E2);
 
-void farmScenery(Painter& painter, Random& random) {
-    paintSky(painter, C::hex(0x9ED8F5), C::hex(0xFFF4D6), 420);
-    paintHills(painter, random, 360, 440, 34, C::hex(0xC9E4A0), kInk);
-    // Fields in stripes of two greens and a wheat yellow.
-    const Color fields[] = {C::hex(0xA6D785), C::hex(0xF2D479), C::hex(0x8CCB6E)};
+// Fields in stripes along the horizon, a sandy yard below them with a duck pond at the landmark.
+void farmScenery(Painter& painter, Random& random, const Layout& layout, Variant variant) {
+    float h = layout.horizon;
+    const Daylight& light = daylight(variant);
+    paintDaylightSky(painter, random, variant, h - 80);
+    paintHills(painter, random, h - 150, h - 70, 34, light.hills, kInk);
+    Color wheat = variant == Variant::Winter ? C::hex(0xEEF3F8) : C::hex(0xF2D479);
+    const Color fields[] = {light.grass, wheat, light.grassDeep};
     for (int band = 0; band < 3; ++band) {
-        float top = 400 + band * 36.0f;
+        float top = h - 108 + band * 36.0f;
         painter.outlined(Path::rect(-10, top, W + 20, 40), fields[band], softInk(kInk, fields[band]), 3);
     }
-    Paint yard = Paint::linear({0, 508}, C::hex(0xD9C08C), {0, 780}, C::hex(0xC9A96E));
-    painter.outlined(Path::rect(-10, 508, W + 20, 290), yard, softInk(kInk, C::hex(0xD2B57D)), 3);
+    Color yard = variant == Variant::Winter ? C::hex(0xE9EEF3) : C::hex(0xD9C08C);
+    painter.outlined(Path::rect(-10, h, W + 20, kPictureHeight + 20 - h), yard, softInk(kInk, yard), 3);
     for (int i = 0; i < 14; ++i) {
-        Vec2 at{random.range(0, W), random.range(560, 770)};
-        painter.fill(Path::ellipse(at, random.range(14, 26), 5), C::hex(0xBF9D62));
+        Vec2 at{random.range(0, W), random.range(h + 50, 770)};
+        painter.fill(Path::ellipse(at, random.range(14, 26), 5), darker(yard, 0.1f));
     }
+    Vec2 pond{layout.landmark, h + 150};
+    painter.outlined(Path::ellipse(pond, 120, 40), kWater, softInk(kInk, kWater), 4);
+    painter.stroke(quadPoints(pond + Vec2{-50, 0}, pond + Vec2{-30, -6}, pond + Vec2{-10, 0}, 8),
+                   C::hex(0xDFF4FF), 3);
 }
 
-void pondScenery(Painter& painter, Random& random) {
-    paintSky(painter, C::hex(0x8FD3F4), C::hex(0xEAF8FF), 380);
-    paintHills(painter, random, 330, 400, 30, C::hex(0xA9DB9A), kInk);
-    Paint lawn = Paint::linear({0, 380}, C::hex(0x9AD97A), {0, 780}, C::hex(0x6CBF5A));
-    painter.outlined(Path::rect(-10, 380, W + 20, 410), lawn, softInk(kInk, C::hex(0x8ED16F)), 3);
-    Path pond = Path::ellipse({500, 585}, 330, 105);
-    painter.outlined(pond, Paint::linear({0, 480}, C::hex(0x7CC8EE), {0, 690}, C::hex(0x3E9AD6)),
-                     softInk(kInk, C::hex(0x5DB1E2)), 4);
-    for (int i = 0; i < 7; ++i) {
-        float x = random.range(260, 700), y = random.range(540, 640);
-        painter.stroke(quadPoints({x, y}, {x + 18, y - 6}, {x + 36, y}, 8), C::hex(0xDFF4FF), 3);
+// A lawn from the horizon with the pond at the landmark and a gravel path coming in from the side.
+void pondScenery(Painter& painter, Random& random, const Layout& layout, Variant variant) {
+    float h = layout.horizon;
+    const Daylight& light = daylight(variant);
+    paintDaylightSky(painter, random, variant, h);
+    paintHills(painter, random, h - 50, h + 20, 30, light.hills, kInk);
+    painter.outlined(Path::rect(-10, h, W + 20, kPictureHeight + 20 - h),
+                     Paint::linear({0, h}, light.grass, {0, kPictureHeight}, light.grassDeep),
+                     softInk(kInk, light.grass), 3);
+    Vec2 centre{layout.landmark, h + 205};
+    Color water = variant == Variant::Winter ? C::hex(0xCFE6F2) : kWater;
+    painter.outlined(Path::ellipse(centre, 300, 100), water, softInk(kInk, water), 4);
+    for (int i = 0; i < 6; ++i) {
+        float x = centre.x + random.range(-220, 180), y = centre.y + random.range(-45, 45);
+        painter.stroke(quadPoints({x, y}, {x + 18, y - 6}, {x + 36, y}, 8), lighter(water, 0.6f), 3);
     }
+    float side = layout.landmark > W / 2 ? -10 : W + 10;
+    float toward = layout.landmark > W / 2 ? 1 : -1;
     Path path;
-    path.moveTo({-10, 420})
-        .quadTo({120, 470}, {150, 500})
-        .lineTo({110, 520})
-        .quadTo({80, 480}, {-10, 460})
+    path.moveTo({side, h + 40})
+        .quadTo({side + toward * 120, h + 90}, {side + toward * 150, h + 120})
+        .lineTo({side + toward * 110, h + 140})
+        .quadTo({side + toward * 80, h + 100}, {side, h + 80})
         .close();
     painter.outlined(path, C::hex(0xEBD9B4), softInk(kInk, C::hex(0xEBD9B4)), 3);
 }
 
-void starryScenery(Painter& painter, Random& random) {
-    paintSky(painter, C::hex(0x0F1A44), C::hex(0x3B4C8C), 560);
-    for (int i = 0; i < 50; ++i) {
-        painter.fill(Path::circle({random.range(0, W), random.range(0, 480)}, random.range(1.5f, 2.5f)),
-                     C::hex(0xFFF6D5, 0.8f));
+// Stars over a night sky, and one round hill whose top is at the landmark.
+void starryScenery(Painter& painter, Random& random, const Layout& layout, Variant variant) {
+    float h = layout.horizon;
+    paintDaylightSky(painter, random, variant, h);
+    if (variant != Variant::Night) {
+        for (int i = 0; i < 40; ++i) {
+            painter.fill(
+                Path::circle({random.range(0, W), random.range(0, h - 300)}, random.range(1.5f, 2.5f)),
+                C::hex(0xFFF6D5, 0.8f));
+        }
     }
-    paintHills(painter, random, 470, 560, 50, C::hex(0x3D6B6A), kNightInk);
-    paintHills(painter, random, 560, 780, 40, C::hex(0x4E8A6B), kNightInk);
-    Paint meadow = Paint::linear({0, 600}, C::hex(0x4E8A6B), {0, 780}, C::hex(0x36664F));
-    painter.outlined(Path::rect(-10, 620, W + 20, 180), meadow, softInk(kNightInk, C::hex(0x457A5D)), 3);
+    const Daylight& light = daylight(variant);
+    paintHills(painter, random, h - 130, h, 40, light.hills, kNightInk);
+    float x = layout.landmark;
+    Path hill;
+    hill.moveTo({x - 420, h + 20}).quadTo({x, h - 260}, {x + 420, h + 20}).close();
+    painter.outlined(hill, mix(light.grass, light.hills, 0.4f), softInk(kNightInk, light.grass), 3);
+    painter.outlined(Path::rect(-10, h, W + 20, kPictureHeight + 20 - h),
+                     Paint::linear({0, h}, light.grass, {0, kPictureHeight}, light.grassDeep),
+                     softInk(kNightInk, light.grass), 3);
 }
 
-void teaScenery(Painter& painter, Random&) {
-    painter.fill(Path::rect(0, 0, W, 780), C::hex(0xF8E1E7));
+// Wallpaper down to the table at the horizon, a window at the landmark, a shelf on the rest of the
+// wall, and a checked cloth on the table.
+void teaScenery(Painter& painter, Random& random, const Layout& layout, Variant variant) {
+    float h = layout.horizon;
+    Color paper = wallTint(C::hex(0xF8E1E7), variant);
+    painter.fill(Path::rect(0, 0, W, kPictureHeight), paper);
     for (float x = 0; x < W; x += 70) {
-        painter.fill(Path::rect(x, 0, 35, 430), C::hex(0xF3D1DB));
+        painter.fill(Path::rect(x, 0, 35, h), darker(paper, 0.04f));
     }
-    // A checked tablecloth over the lower half.
-    painter.outlined(Path::rect(-10, 420, W + 20, 380), C::hex(0xFFFBF2), kInk, 4);
+    paintWindow(painter, random, layout.landmark, h - 330, h - 90, variant, kInk);
+    // Bunting across the top of the wall, for a party.
+    std::vector<Vec2> string = quadPoints({-10, 20}, {W / 2, 90}, {W + 10, 20}, 24);
+    for (std::size_t i = 1; i + 1 < string.size(); i += 2) {
+        Vec2 at = string[i];
+        Color flag = kBright[(i / 2) % kBright.size()];
+        painter.outlined(Path::polygon({at + Vec2{-16, 0}, at + Vec2{16, 0}, at + Vec2{0, 30}}), flag,
+                         softInk(kInk, flag), 3);
+    }
+    painter.stroke(string, kInk, 3);
+    Span shelf = besideWindow(layout.landmark);
+    painter.outlined(Path::rect(shelf.min - 60, h - 190, shelf.max - shelf.min + 120, 20), C::hex(0xC98B5B),
+                     kInk, 4);
+    painter.outlined(Path::rect(-10, h, W + 20, kPictureHeight + 20 - h), C::hex(0xFFFBF2), kInk, 4);
     for (float x = 0; x < W; x += 80) {
-        painter.fill(Path::rect(x, 420, 40, 360), C::hex(0xF6B8B8, 0.55f));
+        painter.fill(Path::rect(x, h, 40, kPictureHeight - h), C::hex(0xF6B8B8, 0.55f));
     }
-    for (float y = 440; y < 780; y += 80) {
+    for (float y = h + 20; y < kPictureHeight; y += 80) {
         painter.fill(Path::rect(0, y, W, 40), C::hex(0xF6B8B8, 0.55f));
     }
-    painter.outlined(Path::rect(-10, 230, W + 20, 20), C::hex(0xC98B5B), kInk, 4);
 }
 
 }  // namespace
 
-Theme farmTheme() {
-    return {"farmyard",
-            {kInk, 4},
-            farmScenery,
-            {
-                {{PropType::Sun, 0, {90, 910}, {150, 170}, {100, 120}, {1, 1}},
-                 {{C::hex(0xFFD45C)}, {C::hex(0xFFA94D)}}},
-                {{PropType::Cloud, 0, {60, 940}, {90, 200}, {55, 80}, {2, 3}},
-                 {{Color::white()}, {Color::white()}}},
-                {{PropType::Bird, 1, {80, 920}, {200, 300}, {64, 70}, {1, 2}},
-                 {{C::hex(0xF4F1EA), C::hex(0x8D6E63)}, {C::hex(0xFFC857)}}},
-                {{PropType::House, 1, {120, 880}, {540, 550}, {220, 250}, {1, 2}},
-                 {{C::hex(0xE05A47), C::hex(0xF8C8A8)}, {C::hex(0x7A3B2E), C::hex(0x5C6BC0)}}},
-                {{PropType::RoundTree, 1, {60, 940}, {540, 560}, {200, 240}, {1, 2}},
-                 {kLeafGreens, {C::hex(0xFF6B6B), C::hex(0xFFB347)}}},
-                {{PropType::Birdhouse, 1, {80, 920}, {560, 575}, {150, 170}, {0, 1}},
-                 {{C::hex(0xF4A261)}, {C::hex(0xE76F51)}}},
-                {{PropType::Duck, 2, {60, 940}, {620, 760}, {70, 85}, {2, 3}},
-                 {{Color::white(), C::hex(0xFFD45C)}, {C::hex(0xF4845F)}}},
-                {{PropType::Rabbit, 2, {60, 940}, {620, 760}, {75, 90}, {1, 2}},
-                 {{C::hex(0xD9CBB8), Color::white()}, {Color::white()}}},
-                {{PropType::Cat, 2, {60, 940}, {620, 760}, {70, 80}, {1, 1}},
-                 {{C::hex(0xF4A261), C::hex(0x5B4B49)}, {C::hex(0x8A5A3B)}}},
-                {{PropType::Log, 2, {80, 920}, {640, 760}, {55, 65}, {1, 1}},
-                 {{C::hex(0xA9744F)}, {C::hex(0xE8C07D)}}},
-                {{PropType::WateringCan, 2, {80, 920}, {650, 770}, {80, 90}, {0, 1}},
-                 {{C::hex(0x5DA9E9), C::hex(0x9E9E9E)}, {C::hex(0xFFC857)}}},
-                {{PropType::Bucket, 2, {80, 920}, {650, 770}, {75, 85}, {1, 1}},
-                 {{C::hex(0x9E9E9E), C::hex(0x4CC9A6)}, {C::hex(0xFFC857)}}},
-            }};
+Theme farmTheme(const Layout& layout, Variant variant) {
+    float h = layout.horizon;
+    return {
+        "farmyard",
+        {kInk, 4},
+        sceneryOf(farmScenery, layout, variant),
+        {
+            {{P::Sun, 0, {90, 910}, {150, h - 220}, {100, 120}, {1, 1}},
+             {{C::hex(0xFFD45C)}, {C::hex(0xFFA94D)}}},
+            {{P::Cloud, 0, {60, 940}, {90, h - 260}, {55, 80}, {2, 3}}, {{Color::white()}, {Color::white()}}},
+            {{P::Bird, 1, {80, 920}, {160, h - 240}, {64, 70}, {2, 3}},
+             {{C::hex(0xF4F1EA), C::hex(0x8D6E63)}, {C::hex(0xFFC857)}}},
+            {{P::Balloon, 1, {80, 920}, {170, h - 240}, {80, 95}, {1, 1}}, {kBright, kBright}},
+            {{P::House, 1, {120, 880}, {h + 32, h + 42}, {220, 250}, {1, 2}},
+             {{C::hex(0xE05A47), C::hex(0xF8C8A8)}, {C::hex(0x7A3B2E), C::hex(0x5C6BC0)}}},
+            {{P::RoundTree, 1, {60, 940}, {h + 32, h + 52}, {200, 240}, {1, 2}},
+             {kLeafGreens, {C::hex(0xFF6B6B), C::hex(0xFFB347)}}},
+            {{P::Pine, 1, {60, 940}, {h + 32, h + 52}, {190, 230}, {1, 2}},
+             {{C::hex(0x3E8E5A), C::hex(0x4FA36A)}, {C::hex(0x3E8E5A)}}},
+            {{P::Birdhouse, 1, {80, 920}, {h + 52, h + 67}, {150, 170}, {1, 1}},
+             {{C::hex(0xF4A261)}, {C::hex(0xE76F51)}}},
+            {{P::Duck, 2, {60, 940}, {h + 112, 760}, {70, 85}, {2, 3}},
+             {{Color::white(), C::hex(0xFFD45C)}, {C::hex(0xF4845F)}}},
+            {{P::Cat, 2, {60, 940}, {h + 112, 760}, {75, 85}, {1, 2}},
+             {{C::hex(0x9E9E9E), C::hex(0xF4A261)}, {C::hex(0x8A5A3B)}}},
+            {{P::Rabbit, 2, {60, 940}, {h + 112, 760}, {75, 85}, {1, 2}},
+             {{C::hex(0xFFFFFF), C::hex(0xD9CBB8), C::hex(0xA1887F)}, {C::hex(0xFFFFFF)}}},
+            {{P::Apple, 2, {60, 940}, {h + 132, 770}, {60, 70}, {2, 3}},
+             {{C::hex(0xE63946), C::hex(0x9BC53D)}, {C::hex(0x5BAA4A)}}},
+            {{P::Bucket, 2, {60, 940}, {h + 132, 770}, {75, 85}, {1, 2}},
+             {{C::hex(0x8E9AAF), C::hex(0x5DA9E9)}, {C::hex(0xFFC857)}}},
+            {{P::WateringCan, 2, {60, 940}, {h + 152, 770}, {75, 85}, {1, 1}},
+             {{C::hex(0x4CC9A6), C::hex(0xE94F4F)}, {C::hex(0xFFC857)}}},
+            {{P::Mushroom, 2, {60, 940}, {h + 152, 770}, {60, 75}, {1, 2}},
+             {{C::hex(0xE94F4F), C::hex(0xC98B5B)}, {Color::white()}}},
+            {{P::Flower, 2, {40, 960}, {h + 132, 770}, {90, 110}, {2, 3}},
+             {kFlowerColours, {C::hex(0xFFC857)}}},
+        }};
 }
 
-Theme pondTheme() {
-    return {"park pond",
-            {kInk, 4},
-            pondScenery,
-            {
-                {{PropType::Cloud, 0, {60, 940}, {80, 200}, {55, 80}, {2, 3}},
-                 {{Color::white()}, {Color::white()}}},
-                {{PropType::Kite, 0, {80, 920}, {150, 260}, {120, 140}, {1, 1}}, {kBright, kBright}},
-                {{PropType::Balloon, 1, {80, 920}, {240, 330}, {80, 95}, {1, 2}}, {kBright, kBright}},
-                {{PropType::Butterfly, 1, {80, 920}, {300, 400}, {64, 72}, {1, 2}},
-                 {{C::hex(0xFF8FB1), C::hex(0xFFC857)}, {C::hex(0x6A4C93)}}},
-                {{PropType::RoundTree, 1, {60, 940}, {470, 490}, {220, 260}, {1, 2}},
-                 {kLeafGreens, {C::hex(0xFF6B6B)}}},
-                {{PropType::Lamp, 1, {60, 940}, {480, 500}, {190, 220}, {1, 1}},
-                 {{C::hex(0x3D405B)}, {C::hex(0xFFE08A)}}},
-                {{PropType::Bush, 1, {60, 940}, {480, 500}, {90, 110}, {1, 2}},
-                 {kLeafGreens, {C::hex(0xE94F6B)}}},
-                {{PropType::Duck, 1, {260, 740}, {560, 630}, {70, 85}, {2, 3}},
-                 {{C::hex(0xFFD45C), Color::white()}, {C::hex(0xF4845F)}}},
-                {{PropType::Tulip, 2, {40, 960}, {690, 770}, {95, 115}, {2, 3}},
-                 {kFlowerColours, {Color::white()}}},
-                {{PropType::Flower, 2, {40, 960}, {690, 770}, {95, 120}, {2, 3}},
-                 {kFlowerColours, {C::hex(0xFFC857)}}},
-                {{PropType::Ball, 2, {60, 940}, {700, 770}, {70, 85}, {1, 1}}, {kBright, {Color::white()}}},
-                {{PropType::Snail, 2, {60, 940}, {720, 770}, {64, 70}, {1, 1}},
-                 {{C::hex(0xF4A261), C::hex(0xB68CEB)}, {Color::white()}}},
-                {{PropType::Rock, 2, {60, 940}, {700, 770}, {64, 70}, {1, 1}},
-                 {{C::hex(0xA7A9AC)}, {Color::white()}}},
-            }};
+Theme pondTheme(const Layout& layout, Variant variant) {
+    float h = layout.horizon;
+    Span water{layout.landmark - 230, layout.landmark + 230};
+    return {
+        "park pond",
+        {kInk, 4},
+        sceneryOf(pondScenery, layout, variant),
+        {
+            {{P::Cloud, 0, {60, 940}, {80, h - 180}, {55, 80}, {2, 3}}, {{Color::white()}, {Color::white()}}},
+            {{P::Sun, 0, {90, 910}, {150, h - 180}, {100, 120}, {1, 1}},
+             {{C::hex(0xFFD45C)}, {C::hex(0xFFA94D)}}},
+            {{P::Kite, 0, {80, 920}, {150, h - 120}, {120, 140}, {1, 1}}, {kBright, kBright}},
+            {{P::Balloon, 1, {80, 920}, {200, h - 90}, {80, 95}, {1, 2}}, {kBright, kBright}},
+            {{P::Butterfly, 1, {80, 920}, {h - 120, h - 20}, {64, 72}, {1, 2}},
+             {{C::hex(0xFF8FB1), C::hex(0xFFC857)}, {C::hex(0x6A4C93)}}},
+            {{P::RoundTree, 1, {60, 940}, {h + 60, h + 80}, {220, 260}, {1, 2}},
+             {kLeafGreens, {C::hex(0xFF6B6B)}}},
+            {{P::Lamp, 1, {60, 940}, {h + 70, h + 90}, {190, 220}, {1, 2}},
+             {{C::hex(0x3D405B)}, {C::hex(0xFFE08A)}}},
+            {{P::Bush, 1, {60, 940}, {h + 70, h + 90}, {90, 110}, {1, 2}}, {kLeafGreens, {C::hex(0xE94F6B)}}},
+            {{P::Duck, 1, water, {h + 180, h + 250}, {70, 85}, {2, 3}},
+             {{C::hex(0xFFD45C), Color::white()}, {C::hex(0xF4845F)}}},
+            {{P::Sailboat, 1, water, {h + 170, h + 230}, {80, 95}, {1, 1}},
+             {{C::hex(0xE9724C), C::hex(0x5DA9E9)}, {C::hex(0xE94F4F), C::hex(0x4CC9A6)}}},
+            {{P::Tulip, 2, {40, 960}, {h + 310, 770}, {95, 115}, {2, 3}}, {kFlowerColours, {Color::white()}}},
+            {{P::Flower, 2, {40, 960}, {h + 310, 770}, {95, 120}, {2, 3}},
+             {kFlowerColours, {C::hex(0xFFC857)}}},
+            {{P::Ball, 2, {60, 940}, {h + 320, 770}, {70, 85}, {1, 1}}, {kBright, {Color::white()}}},
+            {{P::Snail, 2, {60, 940}, {h + 340, 770}, {64, 70}, {1, 2}},
+             {{C::hex(0xF4A261), C::hex(0xB68CEB)}, {Color::white()}}},
+            {{P::Rock, 2, {60, 940}, {h + 320, 770}, {64, 70}, {1, 2}},
+             {{C::hex(0xA7A9AC)}, {Color::white()}}},
+        }};
 }
 
-Theme starryTheme() {
+Theme starryTheme(const Layout& layout, Variant variant) {
+    float h = layout.horizon;
     return {"starry hill",
             {kNightInk, 4},
-            starryScenery,
+            sceneryOf(starryScenery, layout, variant),
             {
-                {{PropType::Moon, 0, {90, 910}, {150, 190}, {110, 130}, {1, 1}},
+                {{P::Moon, 0, {90, 910}, {150, h - 330}, {110, 130}, {1, 1}},
                  {{C::hex(0xFFF1B8)}, {C::hex(0xE8D28A)}}},
-                {{PropType::Star, 0, {40, 960}, {70, 380}, {64, 70}, {3, 4}},
+                {{P::Star, 0, {40, 960}, {70, h - 240}, {64, 70}, {3, 4}},
                  {{C::hex(0xFFD45C), C::hex(0xFFF1B8)}, {Color::white()}}},
-                {{PropType::Ufo, 1, {80, 920}, {180, 330}, {100, 120}, {1, 1}},
+                {{P::Ufo, 1, {80, 920}, {180, h - 290}, {100, 120}, {1, 1}},
                  {{C::hex(0x9AD0EC), C::hex(0xB68CEB)}, {C::hex(0xFFD45C)}}},
-                {{PropType::Rocket, 1, {80, 920}, {420, 520}, {150, 180}, {1, 1}},
+                {{P::Rocket, 1, {80, 920}, {h - 200, h - 100}, {150, 180}, {1, 1}},
                  {{C::hex(0xF4F1EA), C::hex(0x5DA9E9)}, {C::hex(0xE94F4F)}}},
-                {{PropType::Pine, 1, {40, 960}, {600, 620}, {200, 260}, {2, 3}},
+                {{P::Balloon, 1, {80, 920}, {200, h - 200}, {85, 100}, {1, 2}}, {kBright, kBright}},
+                {{P::Pine, 1, {40, 960}, {h - 20, h}, {200, 260}, {2, 3}},
                  {{C::hex(0x2F7A4F), C::hex(0x3E8E5A)}, {C::hex(0x2F7A4F)}}},
-                {{PropType::House, 1, {120, 880}, {610, 620}, {190, 220}, {1, 1}},
+                {{P::House, 1, {120, 880}, {h - 10, h}, {190, 220}, {1, 1}},
                  {{C::hex(0xC8E6F8), C::hex(0xFFE3B3)}, {C::hex(0x5C6BC0), C::hex(0xB5655A)}}},
-                {{PropType::Lamp, 2, {60, 940}, {700, 720}, {180, 210}, {1, 1}},
+                {{P::Lamp, 2, {60, 940}, {h + 80, h + 100}, {180, 210}, {1, 2}},
                  {{C::hex(0x3D405B)}, {C::hex(0xFFE08A)}}},
-                {{PropType::Owl, 2, {80, 920}, {680, 740}, {95, 110}, {1, 1}},
+                {{P::Owl, 2, {80, 920}, {h + 60, h + 120}, {95, 110}, {1, 1}},
                  {{C::hex(0x9C6B45), C::hex(0x7E8A97)}, {C::hex(0xF1DEC4)}}},
-                {{PropType::Cat, 2, {60, 940}, {700, 770}, {70, 80}, {1, 1}},
+                {{P::Cat, 2, {60, 940}, {h + 80, 770}, {70, 80}, {1, 2}},
                  {{C::hex(0x9E9E9E), C::hex(0xF4A261)}, {C::hex(0x8A5A3B)}}},
-                {{PropType::Mushroom, 2, {60, 940}, {700, 770}, {64, 80}, {1, 2}},
+                {{P::Mushroom, 2, {60, 940}, {h + 80, 770}, {64, 80}, {2, 3}},
                  {{C::hex(0xE94F4F), C::hex(0xC98B5B)}, {Color::white()}}},
-                {{PropType::Hedgehog, 2, {80, 920}, {720, 770}, {64, 72}, {1, 1}},
+                {{P::Hedgehog, 2, {80, 920}, {h + 100, 770}, {64, 72}, {1, 2}},
                  {{C::hex(0x8D6E63)}, {C::hex(0xF1DEC4)}}},
+                {{P::Rabbit, 2, {80, 920}, {h + 100, 770}, {75, 85}, {1, 2}},
+                 {{C::hex(0xFFFFFF), C::hex(0xD9CBB8)}, {C::hex(0xFFFFFF)}}},
+                {{P::Fox, 2, {80, 920}, {h + 100, 760}, {75, 85}, {1, 1}},
+                 {{C::hex(0xEE7B30)}, {C::hex(0xFFF1D6)}}},
             }};
 }
 
-Theme teaTheme() {
+Theme teaTheme(const Layout& layout, Variant variant) {
+    float h = layout.horizon;
+    Span shelf = besideWindow(layout.landmark);
+    float shelfTop = h - 190;
     return {"tea table",
             {kInk, 4},
-            teaScenery,
+            sceneryOf(teaScenery, layout, variant),
             {
-                {{PropType::Clock, 1, {120, 880}, {200, 215}, {110, 130}, {1, 1}},
+                {{P::Clock, 1, shelf, {shelfTop, shelfTop}, {100, 110}, {1, 1}},
                  {{C::hex(0xFFF8E7), C::hex(0xC8E6F8)}, {C::hex(0xE94F4F)}}},
-                {{PropType::PottedPlant, 1, {70, 930}, {225, 228}, {110, 140}, {1, 2}},
+                {{P::PottedPlant, 1, shelf, {shelfTop, shelfTop}, {110, 140}, {1, 2}},
                  {{C::hex(0xE07A5F), C::hex(0x81B29A)}, {C::hex(0xF2CC8F)}}},
-                {{PropType::Bottle, 1, {70, 930}, {225, 228}, {110, 130}, {0, 1}},
+                {{P::Bottle, 1, shelf, {shelfTop, shelfTop}, {110, 130}, {1, 2}},
                  {{C::hex(0x7FC8A9), C::hex(0x6C91C2)}, {C::hex(0xE9724C)}}},
-                {{PropType::Jar, 1, {70, 930}, {225, 228}, {90, 110}, {1, 2}},
+                {{P::Jar, 1, shelf, {shelfTop, shelfTop}, {90, 110}, {1, 2}},
                  {{C::hex(0xD7263D), C::hex(0xF49D37)}, kCrockery}},
-                {{PropType::Teapot, 2, {100, 900}, {560, 600}, {130, 150}, {1, 2}}, {kCrockery, kCrockery}},
-                {{PropType::Plates, 2, {80, 920}, {580, 700}, {100, 120}, {1, 2}}, {kCrockery, kCrockery}},
-                {{PropType::Cup, 2, {60, 940}, {540, 760}, {70, 85}, {3, 4}}, {kCrockery, {Color::white()}}},
-                {{PropType::Apple, 2, {60, 940}, {560, 770}, {64, 72}, {2, 3}},
+                {{P::Balloon, 1, {80, 920}, {200, h - 60}, {80, 95}, {2, 3}}, {kBright, kBright}},
+                {{P::Teapot, 2, {100, 900}, {h + 140, h + 180}, {130, 150}, {1, 2}}, {kCrockery, kCrockery}},
+                {{P::Plates, 2, {80, 920}, {h + 160, h + 280}, {100, 120}, {1, 2}}, {kCrockery, kCrockery}},
+                {{P::Cup, 2, {60, 940}, {h + 120, 760}, {70, 85}, {3, 4}}, {kCrockery, {Color::white()}}},
+                {{P::Apple, 2, {60, 940}, {h + 140, 770}, {64, 72}, {2, 3}},
                  {{C::hex(0xE63946), C::hex(0x9BC53D)}, {C::hex(0x5BAA4A)}}},
-                {{PropType::Jar, 2, {60, 940}, {560, 760}, {80, 100}, {1, 2}},
-                 {{C::hex(0x6A4C93), C::hex(0x90BE6D)}, kCrockery}},
-                {{PropType::Cat, 2, {60, 940}, {740, 770}, {80, 90}, {0, 1}},
+                {{P::Cat, 2, {60, 940}, {h + 320, 770}, {80, 90}, {1, 1}},
                  {{C::hex(0xF4A261), C::hex(0x9E9E9E)}, {C::hex(0x8A5A3B)}}},
+                {{P::Flower, 2, {60, 940}, {h + 140, 770}, {90, 110}, {1, 2}},
+                 {kFlowerColours, {C::hex(0xFFC857)}}},
             }};
 }
 

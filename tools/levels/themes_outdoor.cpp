@@ -9,6 +9,7 @@ namespace sd::assets {
 namespace {
 
 using C = Color;
+using P = PropType;
 constexpr float W = kPictureWidth;
 
 const Color kInk = C::hex(0x2B3A67);
@@ -16,6 +17,34 @@ const Color kForestInk = C::hex(0x2E3B2C);
 const Color kWhiteCloud = C::hex(0xFFFFFF);
 const Color kSunYellow = C::hex(0xFFD45C);
 const Color kSunRays = C::hex(0xFFA94D);
+
+// The ground from `top` to the picture's foot, in the variant's grass.
+void paintLawn(Painter& painter, float top, Variant variant, Color ink) {
+    const Daylight& light = daylight(variant);
+    painter.outlined(Path::rect(-10, top, W + 20, kPictureHeight + 20 - top),
+                     Paint::linear({0, top}, light.grass, {0, kPictureHeight}, light.grassDeep),
+                     softInk(ink, mix(light.grass, light.grassDeep, 0.4f)), 3);
+}
+
+void paintTufts(Painter& painter, Random& random, float top, Variant variant) {
+    Color blade = darker(daylight(variant).grass, 0.25f);
+    for (int i = 0; i < 24; ++i) {
+        Vec2 at{random.range(0, W), random.range(top + 40, 770)};
+        painter.stroke({at, at + Vec2{-4, -14}}, blade, 3);
+        painter.stroke({at, at + Vec2{5, -12}}, blade, 3);
+    }
+}
+
+// Stepping stones from the horizon at `x` down to the picture's foot, larger as they come nearer.
+void paintStones(Painter& painter, float fromY, float x, Color stone) {
+    float size = 12;
+    for (int i = 0; fromY < kPictureHeight + 10; ++i) {
+        Vec2 at{x + 50 * std::sin(i * 0.8f), fromY + size};
+        painter.outlined(Path::ellipse(at, size * 2.0f, size * 0.8f), stone, softInk(kInk, stone), 3);
+        fromY += size * 2.3f;
+        size *= 1.2f;
+    }
+}
 
 void paintFence(Painter& painter, float top, float bottom, Color wood) {
     Color line = softInk(kInk, wood);
@@ -28,199 +57,254 @@ void paintFence(Painter& painter, float top, float bottom, Color wood) {
     }
 }
 
-void gardenScenery(Painter& painter, Random& random) {
-    paintSky(painter, C::hex(0x8FD3F4), C::hex(0xE6F7FF), 460);
-    paintHills(painter, random, 380, 470, 26, C::hex(0xB5E3A1), kInk);
-    paintFence(painter, 360, 470, C::hex(0xFFF8E7));
-    painter.outlined(Path::rect(-10, 450, W + 20, 340),
-                     Paint::linear({0, 450}, C::hex(0x9AD97A), {0, 780}, C::hex(0x6CBF5A)),
-                     softInk(kInk, C::hex(0x8ED16F)), 3);
-    for (int i = 0; i < 26; ++i) {
-        Vec2 at{random.range(0, W), random.range(500, 770)};
-        painter.stroke({at, at + Vec2{-4, -14}}, C::hex(0x5DAE4B), 3);
-        painter.stroke({at, at + Vec2{5, -12}}, C::hex(0x5DAE4B), 3);
-    }
+void gardenScenery(Painter& painter, Random& random, const Layout& layout, Variant variant) {
+    float h = layout.horizon;
+    paintDaylightSky(painter, random, variant, h);
+    paintHills(painter, random, h - 70, h, 26, daylight(variant).hills, kInk);
+    paintFence(painter, h - 90, h + 10, C::hex(0xFFF8E7));
+    paintLawn(painter, h - 10, variant, kInk);
+    paintTufts(painter, random, h, variant);
+    paintStones(painter, h, layout.landmark, C::hex(0xD9D4CC));
 }
 
-void villageScenery(Painter& painter, Random& random) {
-    paintSky(painter, C::hex(0x9ED8F5), C::hex(0xFDF1DC), 560);
-    paintHills(painter, random, 430, 580, 40, C::hex(0xA9DB9A), kInk);
-    paintHills(painter, random, 500, 580, 24, C::hex(0x8CCB7E), kInk);
-    painter.outlined(Path::rect(-10, 560, W + 20, 60), C::hex(0xE4DCCF), softInk(kInk, C::hex(0xE4DCCF)), 3);
+// Houses stand along the pavement at the horizon; the road below it has a crossing at the landmark.
+void villageScenery(Painter& painter, Random& random, const Layout& layout, Variant variant) {
+    float h = layout.horizon;
+    const Daylight& light = daylight(variant);
+    paintDaylightSky(painter, random, variant, h);
+    paintHills(painter, random, h - 130, h, 40, light.hills, kInk);
+    paintHills(painter, random, h - 60, h, 24, light.grass, kInk);
+    Color pavement = C::hex(0xE4DCCF);
+    painter.outlined(Path::rect(-10, h, W + 20, 60), pavement, softInk(kInk, pavement), 3);
     for (float x = 40; x < W; x += 90) {
-        painter.stroke({{x, 562}, {x - 20, 618}}, C::hex(0xCFC4B3), 3);
+        painter.stroke({{x, h + 2}, {x - 20, h + 58}}, C::hex(0xCFC4B3), 3);
     }
-    painter.outlined(Path::rect(-10, 618, W + 20, 180), C::hex(0x7D8597), softInk(kInk, C::hex(0x7D8597)), 3);
+    Color road = C::hex(0x7D8597);
+    painter.outlined(Path::rect(-10, h + 58, W + 20, kPictureHeight - h), road, softInk(kInk, road), 3);
+    float middle = (h + 58 + kPictureHeight) / 2;
     for (float x = 30; x < W; x += 140) {
-        painter.fill(Path::roundedRect(x, 694, 70, 10, 5), C::hex(0xF4F1EA));
+        if (std::fabs(x + 35 - layout.landmark) > 120) {
+            painter.fill(Path::roundedRect(x, middle - 5, 70, 10, 5), C::hex(0xF4F1EA));
+        }
+    }
+    for (float y = h + 70; y < kPictureHeight - 10; y += 30) {
+        painter.fill(Path::rect(layout.landmark - 60, y, 120, 16), C::hex(0xF4F1EA));
     }
 }
 
-void forestScenery(Painter& painter, Random& random) {
-    paintSky(painter, C::hex(0xA7DCF0), C::hex(0xF0F8E8), 520);
-    paintHills(painter, random, 330, 540, 60, C::hex(0xB9CFE0), kForestInk);
+void forestScenery(Painter& painter, Random& random, const Layout& layout, Variant variant) {
+    float h = layout.horizon;
+    const Daylight& light = daylight(variant);
+    paintDaylightSky(painter, random, variant, h + 20);
+    paintHills(painter, random, h - 140, h + 20, 60, mix(light.hills, C::hex(0xB9CFE0), 0.5f), kForestInk);
+    Color far = variant == Variant::Autumn   ? C::hex(0xC98B4B)
+                : variant == Variant::Winter ? C::hex(0x9DBFB0)
+                                             : C::hex(0x7FB58A);
     for (int i = 0; i < 14; ++i) {
         float x = i * 76.0f + random.range(-20, 20);
-        float h = random.range(120, 180);
-        Color far = C::hex(0x7FB58A);
-        painter.outlined(Path::polygon({{x, 470 - h}, {x + 40, 480}, {x - 40, 480}}), far,
+        float tall = random.range(120, 180);
+        painter.outlined(Path::polygon({{x, h - tall}, {x + 40, h + 10}, {x - 40, h + 10}}), far,
                          softInk(kForestInk, far), 3);
     }
-    Paint meadow = Paint::linear({0, 470}, C::hex(0x98D27F), {0, 780}, C::hex(0x5FAE55));
-    painter.outlined(Path::rect(-10, 470, W + 20, 330), meadow, softInk(kForestInk, C::hex(0x8CCB70)), 3);
+    paintLawn(painter, h, variant, kForestInk);
+    float x = layout.landmark;
     Path trail;
-    trail.moveTo({430, 470})
-        .quadTo({380, 600}, {250, 790})
-        .lineTo({560, 790})
-        .quadTo({500, 600}, {480, 470})
+    trail.moveTo({x - 25, h})
+        .quadTo({x - 60, h + 130}, {x - 200, kPictureHeight + 10})
+        .lineTo({x + 110, kPictureHeight + 10})
+        .quadTo({x + 50, h + 130}, {x + 25, h})
         .close();
-    painter.outlined(trail, C::hex(0xE3C79A), softInk(kForestInk, C::hex(0xE3C79A)), 3);
+    Color earth = variant == Variant::Winter ? C::hex(0xE6E1DA) : C::hex(0xE3C79A);
+    painter.outlined(trail, earth, softInk(kForestInk, earth), 3);
 }
 
-void beachScenery(Painter& painter, Random& random) {
-    paintSky(painter, C::hex(0x8FD3F4), C::hex(0xFFF1D0), 380);
-    painter.outlined(Path::rect(-10, 360, W + 20, 140),
-                     Paint::linear({0, 360}, C::hex(0x4DB6E2), {0, 480}, C::hex(0x2C86C4)),
-                     softInk(kInk, C::hex(0x3FA7D6)), 3);
+// The sea along the horizon, the sand below it, and a wooden jetty out into the water at the landmark.
+void beachScenery(Painter& painter, Random& random, const Layout& layout, Variant variant) {
+    float h = layout.horizon;
+    float seaTop = h - 110;
+    paintDaylightSky(painter, random, variant, seaTop + 10);
+    Color sea = variant == Variant::Sunset ? C::hex(0x4A9CC9) : C::hex(0x3FA7D6);
+    painter.outlined(Path::rect(-10, seaTop, W + 20, 150),
+                     Paint::linear({0, seaTop}, lighter(sea, 0.15f), {0, h + 20}, darker(sea, 0.2f)),
+                     softInk(kInk, sea), 3);
     for (int i = 0; i < 9; ++i) {
         float x = random.range(0, W - 60);
-        float y = random.range(385, 455);
+        float y = random.range(seaTop + 25, h - 15);
         painter.stroke(quadPoints({x, y}, {x + 20, y - 8}, {x + 40, y}, 8), C::hex(0xE6F7FF), 3);
     }
+    Color wood = C::hex(0xC8935E);
+    float x = layout.landmark;
+    for (float post : {x - 34, x + 22}) {
+        painter.outlined(Path::rect(post, seaTop + 40, 12, 70), darker(wood, 0.2f), kInk, 3);
+    }
+    painter.outlined(
+        Path::polygon({{x - 40, seaTop + 30}, {x + 40, seaTop + 30}, {x + 60, h + 40}, {x - 60, h + 40}}),
+        wood, kInk, 3);
     std::vector<Vec2> shore;
-    for (int x = -20; x <= W + 20; x += 20) {
-        shore.push_back({static_cast<float>(x), 470 + 10 * std::sin(x * 0.02f)});
+    for (int sx = -20; sx <= W + 20; sx += 20) {
+        shore.push_back({static_cast<float>(sx), h + 10 * std::sin(sx * 0.02f)});
     }
     shore.push_back({W + 20, 800});
     shore.push_back({-20, 800});
+    Color sand = C::hex(0xF7D9A0);
     painter.outlined(Path::polygon(shore),
-                     Paint::linear({0, 470}, C::hex(0xFBE3B0), {0, 780}, C::hex(0xEEC583)),
-                     softInk(kInk, C::hex(0xF7D9A0)), 3);
+                     Paint::linear({0, h}, C::hex(0xFBE3B0), {0, kPictureHeight}, C::hex(0xEEC583)),
+                     softInk(kInk, sand), 3);
     for (int i = 0; i < 30; ++i) {
-        painter.fill(Path::circle({random.range(0, W), random.range(510, 775)}, 2.5f), C::hex(0xE0B676));
+        painter.fill(Path::circle({random.range(0, W), random.range(h + 40, 775)}, 2.5f), C::hex(0xE0B676));
     }
 }
 
 }  // namespace
 
-Theme gardenTheme() {
+Theme gardenTheme(const Layout& layout, Variant variant) {
+    float h = layout.horizon;
     return {
         "garden",
         {kInk, 4},
-        gardenScenery,
+        sceneryOf(gardenScenery, layout, variant),
         {
-            {{PropType::Sun, 0, {90, 910}, {170, 190}, {120, 140}, {1, 1}}, {{kSunYellow}, {kSunRays}}},
-            {{PropType::Cloud, 0, {60, 940}, {110, 230}, {60, 90}, {2, 3}}, {{kWhiteCloud}, {kWhiteCloud}}},
-            {{PropType::Butterfly, 1, {80, 920}, {250, 360}, {60, 75}, {2, 2}},
-             {{C::hex(0xFF8FB1), C::hex(0x8FD3F4), C::hex(0xFFC857)}, {C::hex(0xFFFFFF), C::hex(0x6A4C93)}}},
-            {{PropType::RoundTree, 1, {100, 900}, {480, 500}, {240, 280}, {1, 2}},
-             {kLeafGreens, {C::hex(0xFF6B6B), C::hex(0xFFB347)}}},
-            {{PropType::Bush, 1, {60, 940}, {500, 530}, {90, 120}, {2, 2}},
-             {kLeafGreens, {C::hex(0xE94F6B), C::hex(0x6A4C93)}}},
-            {{PropType::Birdhouse, 1, {120, 880}, {520, 540}, {180, 200}, {0, 1}},
-             {{C::hex(0xF4A261)}, {C::hex(0xE76F51)}}},
-            {{PropType::Flower, 2, {40, 960}, {600, 760}, {110, 150}, {4, 5}},
-             {kFlowerColours, {C::hex(0xFFC857), C::hex(0xF4845F)}}},
-            {{PropType::Tulip, 2, {40, 960}, {620, 760}, {100, 120}, {2, 3}},
-             {kFlowerColours, {kWhiteCloud}}},
-            {{PropType::Mushroom, 2, {60, 940}, {640, 760}, {60, 80}, {1, 2}},
-             {{C::hex(0xE94F4F), C::hex(0xF4A261)}, {kWhiteCloud}}},
-            {{PropType::Snail, 2, {80, 920}, {680, 760}, {60, 70}, {1, 1}},
-             {{C::hex(0xF4A261), C::hex(0xB68CEB)}, {kWhiteCloud}}},
-            {{PropType::WateringCan, 2, {80, 920}, {700, 760}, {80, 90}, {0, 1}},
-             {{C::hex(0x5DA9E9), C::hex(0x4CC9A6)}, {C::hex(0xFFC857)}}},
-        }};
-}
-
-Theme villageTheme() {
-    return {
-        "village street",
-        {kInk, 4},
-        villageScenery,
-        {
-            {{PropType::Sun, 0, {90, 910}, {150, 170}, {110, 120}, {0, 1}}, {{kSunYellow}, {kSunRays}}},
-            {{PropType::Cloud, 0, {60, 940}, {100, 200}, {55, 80}, {2, 3}}, {{kWhiteCloud}, {kWhiteCloud}}},
-            {{PropType::Bird, 1, {80, 920}, {200, 300}, {45, 55}, {1, 1}},
+            {{P::Sun, 0, {90, 910}, {170, h - 120}, {110, 130}, {1, 1}}, {{kSunYellow}, {kSunRays}}},
+            {{P::Cloud, 0, {60, 940}, {100, h - 150}, {60, 90}, {3, 4}}, {{kWhiteCloud}, {kWhiteCloud}}},
+            {{P::Bird, 1, {80, 920}, {130, h - 140}, {45, 55}, {2, 3}},
              {{C::hex(0x5DA9E9), C::hex(0xF67E9B)}, {C::hex(0xFFC857)}}},
-            {{PropType::Balloon, 1, {80, 920}, {220, 300}, {80, 95}, {0, 1}}, {kBright, kBright}},
-            {{PropType::House, 1, {110, 890}, {570, 575}, {230, 270}, {3, 3}},
-             {{C::hex(0xFFE3B3), C::hex(0xF8C8C8), C::hex(0xC8E6F8), C::hex(0xD8F0C8), C::hex(0xFFF4D6)},
-              {C::hex(0xE9724C), C::hex(0x5C6BC0), C::hex(0xB5655A), C::hex(0x3E8E7E)}}},
-            {{PropType::RoundTree, 1, {60, 940}, {575, 580}, {190, 230}, {1, 1}},
-             {kLeafGreens, {C::hex(0xFF6B6B)}}},
-            {{PropType::Lamp, 2, {60, 940}, {612, 616}, {200, 230}, {1, 2}},
-             {{C::hex(0x3D405B)}, {C::hex(0xFFE08A)}}},
-            {{PropType::Mailbox, 2, {60, 940}, {605, 612}, {90, 100}, {1, 1}},
-             {{C::hex(0xE94F4F), C::hex(0x5DA9E9)}, {C::hex(0xFFC857)}}},
-            {{PropType::Cat, 2, {60, 940}, {608, 614}, {70, 80}, {1, 1}},
+            {{P::Butterfly, 1, {80, 920}, {h - 190, h - 80}, {60, 75}, {2, 3}},
+             {{C::hex(0xFF8FB1), C::hex(0x8FD3F4), C::hex(0xFFC857)}, {C::hex(0xFFFFFF), C::hex(0x6A4C93)}}},
+            {{P::Balloon, 1, {80, 920}, {150, h - 140}, {80, 95}, {1, 2}}, {kBright, kBright}},
+            {{P::RoundTree, 1, {100, 900}, {h + 20, h + 40}, {230, 270}, {1, 2}},
+             {kLeafGreens, {C::hex(0xFF6B6B), C::hex(0xFFB347)}}},
+            {{P::Bush, 1, {60, 940}, {h + 40, h + 80}, {90, 120}, {2, 3}},
+             {kLeafGreens, {C::hex(0xE94F6B), C::hex(0x6A4C93)}}},
+            {{P::Birdhouse, 1, {120, 880}, {h + 60, h + 80}, {170, 200}, {1, 1}},
+             {{C::hex(0xF4A261)}, {C::hex(0xE76F51)}}},
+            {{P::Flower, 2, {40, 960}, {h + 130, 760}, {110, 150}, {4, 5}},
+             {kFlowerColours, {C::hex(0xFFC857), C::hex(0xF4845F)}}},
+            {{P::Tulip, 2, {40, 960}, {h + 150, 760}, {100, 120}, {2, 3}}, {kFlowerColours, {kWhiteCloud}}},
+            {{P::Mushroom, 2, {60, 940}, {h + 160, 760}, {60, 80}, {2, 3}},
+             {{C::hex(0xE94F4F), C::hex(0xF4A261)}, {kWhiteCloud}}},
+            {{P::Snail, 2, {80, 920}, {h + 200, 765}, {60, 70}, {1, 2}},
+             {{C::hex(0xF4A261), C::hex(0xB68CEB)}, {kWhiteCloud}}},
+            {{P::WateringCan, 2, {80, 920}, {h + 200, 765}, {80, 90}, {1, 1}},
+             {{C::hex(0x5DA9E9), C::hex(0x4CC9A6)}, {C::hex(0xFFC857)}}},
+            {{P::Cat, 2, {60, 940}, {h + 150, 760}, {75, 85}, {1, 1}},
              {{C::hex(0xF4A261), C::hex(0x9E9E9E), C::hex(0x5B4B49)}, {C::hex(0x8A5A3B)}}},
-            {{PropType::Car, 2, {120, 880}, {745, 765}, {90, 100}, {1, 2}}, {kBright, {C::hex(0xF4F1EA)}}},
+            {{P::Rabbit, 2, {80, 920}, {h + 150, 760}, {80, 90}, {1, 2}},
+             {{C::hex(0xD9CBB8), C::hex(0xFFFFFF), C::hex(0xA1887F)}, {C::hex(0xFFFFFF)}}},
+            {{P::Hedgehog, 2, {80, 920}, {h + 200, 765}, {60, 70}, {1, 2}},
+             {{C::hex(0x8D6E63)}, {C::hex(0xF1DEC4)}}},
         }};
 }
 
-Theme forestTheme() {
-    return {
-        "forest",
-        {kForestInk, 4},
-        forestScenery,
-        {
-            {{PropType::Cloud, 0, {60, 940}, {80, 170}, {55, 80}, {2, 2}}, {{kWhiteCloud}, {kWhiteCloud}}},
-            {{PropType::Pine, 1, {40, 960}, {500, 530}, {220, 300}, {3, 4}},
-             {{C::hex(0x3E8E5A), C::hex(0x4FA36A), C::hex(0x2F7A4F)}, {C::hex(0x3E8E5A)}}},
-            {{PropType::RoundTree, 1, {80, 920}, {520, 530}, {210, 240}, {0, 1}},
-             {kLeafGreens, {C::hex(0xFF6B6B)}}},
-            {{PropType::Bush, 1, {60, 940}, {550, 570}, {90, 110}, {1, 2}},
-             {kLeafGreens, {C::hex(0x3F51B5), C::hex(0xE94F6B)}}},
-            {{PropType::Owl, 1, {80, 920}, {560, 580}, {100, 120}, {1, 1}},
-             {{C::hex(0x9C6B45), C::hex(0x7E8A97)}, {C::hex(0xF1DEC4)}}},
-            {{PropType::Butterfly, 1, {80, 920}, {300, 420}, {50, 60}, {1, 1}},
-             {{C::hex(0xFFC857), C::hex(0x8FD3F4)}, {C::hex(0x6A4C93)}}},
-            {{PropType::Fox, 2, {80, 920}, {640, 740}, {80, 90}, {1, 1}},
-             {{C::hex(0xEE7B30)}, {C::hex(0xFFF1D6)}}},
-            {{PropType::Rabbit, 2, {80, 920}, {620, 740}, {80, 90}, {1, 1}},
-             {{C::hex(0xD9CBB8), C::hex(0xFFFFFF), C::hex(0xA1887F)}, {C::hex(0xFFFFFF)}}},
-            {{PropType::Hedgehog, 2, {80, 920}, {680, 760}, {60, 70}, {1, 1}},
-             {{C::hex(0x8D6E63)}, {C::hex(0xF1DEC4)}}},
-            {{PropType::Mushroom, 2, {60, 940}, {650, 770}, {60, 80}, {2, 3}},
-             {{C::hex(0xE94F4F), C::hex(0xC98B5B)}, {kWhiteCloud}}},
-            {{PropType::Flower, 2, {40, 960}, {600, 770}, {90, 110}, {2, 3}},
-             {kFlowerColours, {C::hex(0xFFC857)}}},
-            {{PropType::Log, 2, {100, 900}, {620, 700}, {50, 60}, {0, 1}},
-             {{C::hex(0xA9744F)}, {C::hex(0xE8C07D)}}},
-            {{PropType::Rock, 2, {60, 940}, {700, 770}, {50, 60}, {1, 1}},
-             {{C::hex(0xA7A9AC), C::hex(0x8E9AA6)}, {kWhiteCloud}}},
-        },
-        34};
+Theme villageTheme(const Layout& layout, Variant variant) {
+    float h = layout.horizon;
+    // What stands on the pavement keeps a clear strip of it to the road, so that no thin light
+    // line between two outlines shimmers when the picture is shown small.
+    float road = h + 58;
+    return {"village street",
+            {kInk, 4},
+            sceneryOf(villageScenery, layout, variant),
+            {
+                {{P::Sun, 0, {90, 910}, {150, h - 250}, {110, 120}, {1, 1}}, {{kSunYellow}, {kSunRays}}},
+                {{P::Moon, 0, {100, 900}, {170, h - 250}, {110, 130}, {1, 1}},
+                 {{C::hex(0xFFE9A8)}, {Color::white()}}},
+                {{P::Cloud, 0, {60, 940}, {100, h - 300}, {55, 80}, {2, 3}}, {{kWhiteCloud}, {kWhiteCloud}}},
+                {{P::Bird, 1, {80, 920}, {180, h - 260}, {45, 55}, {2, 3}},
+                 {{C::hex(0x5DA9E9), C::hex(0xF67E9B)}, {C::hex(0xFFC857)}}},
+                {{P::Balloon, 1, {80, 920}, {200, h - 260}, {80, 95}, {1, 2}}, {kBright, kBright}},
+                {{P::Kite, 1, {80, 920}, {190, h - 260}, {110, 130}, {1, 1}}, {kBright, kBright}},
+                {{P::House, 1, {110, 890}, {h + 10, h + 15}, {230, 270}, {3, 3}},
+                 {{C::hex(0xFFE3B3), C::hex(0xF8C8C8), C::hex(0xC8E6F8), C::hex(0xD8F0C8), C::hex(0xFFF4D6)},
+                  {C::hex(0xE9724C), C::hex(0x5C6BC0), C::hex(0xB5655A), C::hex(0x3E8E7E)}}},
+                {{P::Tower, 1, {110, 890}, {h + 10, h + 15}, {290, 320}, {1, 1}},
+                 {{C::hex(0xF4E3C3), C::hex(0xD8C8E8)}, {C::hex(0xB5655A), C::hex(0x5C6BC0)}}},
+                {{P::RoundTree, 1, {60, 940}, {h + 15, h + 20}, {190, 230}, {1, 2}},
+                 {kLeafGreens, {C::hex(0xFF6B6B)}}},
+                {{P::Pine, 1, {60, 940}, {h + 15, h + 20}, {170, 210}, {1, 2}},
+                 {{C::hex(0x3E8E5A), C::hex(0x4FA36A)}, {C::hex(0x3E8E5A)}}},
+                {{P::Lamp, 2, {60, 940}, {h + 40, h + 44}, {200, 230}, {2, 2}},
+                 {{C::hex(0x3D405B)}, {C::hex(0xFFE08A)}}},
+                {{P::Mailbox, 2, {60, 940}, {h + 36, h + 42}, {90, 100}, {1, 2}},
+                 {{C::hex(0xE94F4F), C::hex(0x5DA9E9)}, {C::hex(0xFFC857)}}},
+                {{P::Cat, 2, {60, 940}, {h + 38, h + 44}, {70, 80}, {1, 2}},
+                 {{C::hex(0xF4A261), C::hex(0x9E9E9E), C::hex(0x5B4B49)}, {C::hex(0x8A5A3B)}}},
+                {{P::PottedPlant, 2, {60, 940}, {h + 36, h + 42}, {80, 95}, {2, 3}},
+                 {{C::hex(0xE07A5F), C::hex(0x81B29A)}, {C::hex(0xF2CC8F)}}},
+                {{P::Car, 2, {120, 880}, {road + 70, 765}, {90, 100}, {2, 3}}, {kBright, {C::hex(0xF4F1EA)}}},
+                {{P::Ball, 2, {80, 920}, {road + 60, 765}, {60, 70}, {1, 1}}, {kBright, {Color::white()}}},
+            }};
 }
 
-Theme beachTheme() {
+Theme forestTheme(const Layout& layout, Variant variant) {
+    float h = layout.horizon;
+    std::vector<Color> leaves = variant == Variant::Autumn
+                                    ? std::vector<Color>{C::hex(0xF2A541), C::hex(0xE76F51), C::hex(0xD9B44A)}
+                                    : kLeafGreens;
+    return {"forest",
+            {kForestInk, 4},
+            sceneryOf(forestScenery, layout, variant),
+            {
+                {{P::Cloud, 0, {60, 940}, {80, h - 200}, {55, 80}, {3, 4}}, {{kWhiteCloud}, {kWhiteCloud}}},
+                {{P::Sun, 0, {90, 910}, {150, h - 200}, {100, 120}, {1, 1}}, {{kSunYellow}, {kSunRays}}},
+                {{P::Bird, 1, {80, 920}, {120, h - 190}, {45, 55}, {2, 3}},
+                 {{C::hex(0xE9724C), C::hex(0x5DA9E9)}, {C::hex(0xFFC857)}}},
+                {{P::Pine, 1, {40, 960}, {h + 30, h + 60}, {220, 300}, {3, 4}},
+                 {{C::hex(0x3E8E5A), C::hex(0x4FA36A), C::hex(0x2F7A4F)}, {C::hex(0x3E8E5A)}}},
+                {{P::RoundTree, 1, {80, 920}, {h + 50, h + 60}, {210, 240}, {1, 2}},
+                 {leaves, {C::hex(0xFF6B6B)}}},
+                {{P::Bush, 1, {60, 940}, {h + 80, h + 100}, {90, 110}, {1, 2}},
+                 {leaves, {C::hex(0x3F51B5), C::hex(0xE94F6B)}}},
+                {{P::Owl, 1, {80, 920}, {h + 90, h + 110}, {100, 120}, {1, 1}},
+                 {{C::hex(0x9C6B45), C::hex(0x7E8A97)}, {C::hex(0xF1DEC4)}}},
+                {{P::Butterfly, 1, {80, 920}, {h - 170, h - 50}, {50, 60}, {1, 2}},
+                 {{C::hex(0xFFC857), C::hex(0x8FD3F4)}, {C::hex(0x6A4C93)}}},
+                {{P::Fox, 2, {80, 920}, {h + 170, 740}, {80, 90}, {1, 2}},
+                 {{C::hex(0xEE7B30)}, {C::hex(0xFFF1D6)}}},
+                {{P::Rabbit, 2, {80, 920}, {h + 150, 740}, {80, 90}, {1, 2}},
+                 {{C::hex(0xD9CBB8), C::hex(0xFFFFFF), C::hex(0xA1887F)}, {C::hex(0xFFFFFF)}}},
+                {{P::Hedgehog, 2, {80, 920}, {h + 210, 760}, {60, 70}, {1, 2}},
+                 {{C::hex(0x8D6E63)}, {C::hex(0xF1DEC4)}}},
+                {{P::Mushroom, 2, {60, 940}, {h + 180, 770}, {60, 80}, {2, 3}},
+                 {{C::hex(0xE94F4F), C::hex(0xC98B5B)}, {kWhiteCloud}}},
+                {{P::Flower, 2, {40, 960}, {h + 130, 770}, {90, 110}, {2, 3}},
+                 {kFlowerColours, {C::hex(0xFFC857)}}},
+                {{P::Log, 2, {100, 900}, {h + 150, 730}, {50, 60}, {1, 1}},
+                 {{C::hex(0xA9744F)}, {C::hex(0xE8C07D)}}},
+                {{P::Rock, 2, {60, 940}, {h + 230, 770}, {50, 60}, {1, 2}},
+                 {{C::hex(0xA7A9AC), C::hex(0x8E9AA6)}, {kWhiteCloud}}},
+            }};
+}
+
+Theme beachTheme(const Layout& layout, Variant variant) {
+    float h = layout.horizon;
     return {
         "beach",
         {kInk, 4},
-        beachScenery,
+        sceneryOf(beachScenery, layout, variant),
         {
-            {{PropType::Sun, 0, {90, 910}, {160, 180}, {110, 130}, {1, 1}}, {{kSunYellow}, {kSunRays}}},
-            {{PropType::Cloud, 0, {60, 940}, {90, 200}, {55, 80}, {2, 2}}, {{kWhiteCloud}, {kWhiteCloud}}},
-            {{PropType::Bird, 1, {80, 920}, {200, 300}, {45, 55}, {1, 2}},
+            {{P::Sun, 0, {90, 910}, {150, h - 160}, {110, 130}, {1, 1}}, {{kSunYellow}, {kSunRays}}},
+            {{P::Cloud, 0, {60, 940}, {90, h - 200}, {55, 80}, {2, 3}}, {{kWhiteCloud}, {kWhiteCloud}}},
+            {{P::Bird, 1, {80, 920}, {150, h - 190}, {45, 55}, {2, 3}},
              {{C::hex(0xFFFFFF)}, {C::hex(0xB0BEC5)}}},
-            {{PropType::Sailboat, 0, {80, 920}, {430, 445}, {110, 130}, {1, 2}},
+            {{P::Kite, 1, {80, 920}, {170, h - 180}, {110, 130}, {1, 1}}, {kBright, kBright}},
+            {{P::Sailboat, 0, {80, 920}, {h - 40, h - 25}, {110, 130}, {1, 2}},
              {{C::hex(0xE9724C), C::hex(0x5DA9E9)}, {C::hex(0xE94F4F), C::hex(0x4CC9A6)}}},
-            {{PropType::Palm, 1, {60, 940}, {580, 610}, {280, 300}, {1, 1}},
+            {{P::Palm, 1, {60, 940}, {h + 110, h + 140}, {280, 300}, {1, 2}},
              {{C::hex(0x4FAE5A)}, {C::hex(0x7A4E2D)}}},
-            {{PropType::Umbrella, 1, {100, 900}, {610, 640}, {200, 230}, {1, 1}},
+            {{P::Umbrella, 1, {100, 900}, {h + 140, h + 170}, {200, 230}, {1, 2}},
              {{C::hex(0xE94F4F), C::hex(0x5DA9E9)}, {C::hex(0xFFFFFF), C::hex(0xFFC857)}}},
-            {{PropType::Ball, 2, {80, 920}, {650, 760}, {80, 100}, {1, 1}},
+            {{P::Ball, 2, {80, 920}, {h + 180, 760}, {80, 100}, {1, 2}},
              {{C::hex(0xE94F4F), C::hex(0x5DA9E9)}, {C::hex(0xFFC857), C::hex(0x4CC9A6)}}},
-            {{PropType::Sandcastle, 2, {100, 900}, {690, 760}, {120, 140}, {1, 1}},
+            {{P::Sandcastle, 2, {100, 900}, {h + 220, 760}, {120, 140}, {1, 1}},
              {{C::hex(0xF2C46D)}, {C::hex(0xE94F4F)}}},
-            {{PropType::Bucket, 2, {80, 920}, {700, 770}, {80, 90}, {1, 1}},
+            {{P::Bucket, 2, {80, 920}, {h + 230, 770}, {80, 90}, {1, 2}},
              {{C::hex(0x4CC9A6), C::hex(0xF67E9B)}, {C::hex(0xFFC857)}}},
-            {{PropType::Crab, 2, {80, 920}, {650, 770}, {60, 70}, {1, 1}},
-             {{C::hex(0xF25C54)}, {kWhiteCloud}}},
-            {{PropType::Shell, 2, {60, 940}, {640, 770}, {50, 60}, {1, 2}},
+            {{P::Crab, 2, {80, 920}, {h + 180, 770}, {60, 70}, {1, 2}}, {{C::hex(0xF25C54)}, {kWhiteCloud}}},
+            {{P::Shell, 2, {60, 940}, {h + 170, 770}, {50, 60}, {2, 3}},
              {{C::hex(0xFFD6C9), C::hex(0xFFF1D6)}, {C::hex(0xF4A261)}}},
-            {{PropType::Starfish, 2, {60, 940}, {640, 770}, {65, 75}, {1, 1}},
+            {{P::Starfish, 2, {60, 940}, {h + 170, 770}, {65, 75}, {1, 2}},
              {{C::hex(0xF4845F), C::hex(0xFFB347)}, {C::hex(0xFFF1D6)}}},
+            {{P::Duck, 2, {80, 920}, {h + 180, 770}, {70, 80}, {1, 1}},
+             {{C::hex(0xFFD45C)}, {C::hex(0xF4845F)}}},
         }};
 }
 

@@ -1,6 +1,7 @@
 #include "levels/differences.h"
 
 #include "levels/composition.h"
+#include "levels/level_designs.h"
 #include "levels/level_generator.h"
 
 #include <gtest/gtest.h>
@@ -113,10 +114,10 @@ INSTANTIATE_TEST_SUITE_P(Turns, TurnedObject,
                                          TurnCase{"by_44_degrees", 44, false}),
                          [](const testing::TestParamInfo<TurnCase>& info) { return info.param.name; });
 
-// The turns chosen for the last levels of every theme: each far enough, on an object it shows on.
+// The turns chosen for the last levels of every level's theme: each far enough, on an object it shows on.
 TEST(ChoosingChanges, TurnsOnlyObjectsThatShowItByAtLeast45Degrees) {
     int turns = 0;
-    for (const Theme& theme : themes()) {
+    for (const Theme& theme : levelThemes()) {
         for (std::uint64_t seed = 1; seed <= 6; ++seed) {
             Random random(seed);
             std::vector<Prop> props = composeProps(theme, random);
@@ -141,7 +142,7 @@ TEST(ChoosingChanges, TurnsOnlyObjectsThatShowItByAtLeast45Degrees) {
 }
 
 TEST(ChoosingChanges, TurnsNothingOnTheFirstLevel) {
-    for (const Theme& theme : themes()) {
+    for (const Theme& theme : levelThemes()) {
         Random random(7);
         std::vector<Prop> props = composeProps(theme, random);
         std::vector<Bounds> bounds;

@@ -1,0 +1,107 @@
+#include "levels/level_designs.h"
+
+#include <algorithm>
+
+namespace sd::assets {
+
+namespace {
+
+using enum PropType;
+using V = Variant;
+
+// Level by level: the theme, its layout {horizon, landmark}, the light, and the kinds of object.
+// A theme comes back every twelve levels or so in another layout and light and with other objects.
+// clang-format off
+const std::vector<LevelDesign> kDesigns = {
+    /*  1 */ {"garden", {440, 280}, V::Morning,
+              {Sun, Cloud, Butterfly, RoundTree, Bush, Birdhouse, Flower, Tulip, Mushroom, Snail, WateringCan}},
+    /*  2 */ {"under the sea", {660, 720}, V::Noon,
+              {Jellyfish, Bubbles, Fish, Seaweed, Rock, Chest, Coral, Starfish, Shell, Crab}},
+    /*  3 */ {"village street", {560, 640}, V::Noon,
+              {Sun, Cloud, Bird, Balloon, House, RoundTree, Lamp, Mailbox, Cat, Car}},
+    /*  4 */ {"kitchen shelf", {250, 780}, V::Morning,
+              {Clock, Jar, Cup, Bottle, Teapot, PottedPlant, Apple, Plates}},
+    /*  5 */ {"forest", {470, 460}, V::Noon,
+              {Cloud, Bird, Pine, RoundTree, Bush, Owl, Butterfly, Fox, Rabbit, Mushroom, Flower, Log, Rock}},
+    /*  6 */ {"city at night", {636, 500}, V::Night,
+              {Moon, Star, Cloud, Ufo, Tower, Lamp, Cat, Car}},
+    /*  7 */ {"beach", {470, 780}, V::Noon,
+              {Sun, Cloud, Bird, Sailboat, Palm, Umbrella, Ball, Sandcastle, Bucket, Crab, Shell, Starfish}},
+    /*  8 */ {"toy room", {544, 750}, V::Noon,
+              {Star, Kite, Balloon, Rocket, Teddy, Blocks, Ball, Drum, Car, Duck}},
+    /*  9 */ {"farmyard", {508, 760}, V::Morning,
+              {Sun, Cloud, Bird, House, RoundTree, Birdhouse, Duck, Cat, Apple, Bucket, Flower}},
+    /* 10 */ {"tea table", {420, 220}, V::Noon,
+              {Clock, PottedPlant, Bottle, Jar, Balloon, Teapot, Plates, Cup, Apple, Cat}},
+    /* 11 */ {"park pond", {380, 500}, V::Noon,
+              {Cloud, Kite, Balloon, Butterfly, RoundTree, Lamp, Bush, Duck, Tulip, Flower, Ball, Snail}},
+    /* 12 */ {"starry hill", {620, 300}, V::Night,
+              {Moon, Star, Ufo, Rocket, Pine, House, Lamp, Owl, Cat, Mushroom, Hedgehog}},
+    /* 13 */ {"garden", {500, 720}, V::Sunset,
+              {Sun, Cloud, Bird, Balloon, RoundTree, Bush, Flower, Mushroom, Cat, Rabbit, Hedgehog}},
+    /* 14 */ {"under the sea", {620, 260}, V::Morning,
+              {Jellyfish, Fish, Bubbles, Seaweed, Anchor, Chest, Coral, Starfish, Octopus, Shell}},
+    /* 15 */ {"village street", {520, 300}, V::Winter,
+              {Cloud, Bird, Kite, House, Tower, Pine, Lamp, Mailbox, Cat, Car}},
+    /* 16 */ {"kitchen shelf", {230, 240}, V::Sunset,
+              {Clock, Jar, Cup, Teapot, PottedPlant, Apple, Plates}},
+    /* 17 */ {"forest", {430, 700}, V::Autumn,
+              {Sun, Bird, Pine, RoundTree, Bush, Owl, Fox, Hedgehog, Mushroom, Log, Rock}},
+    /* 18 */ {"city at night", {600, 220}, V::Sunset,
+              {Star, Cloud, Balloon, Tower, Lamp, Cat, Mailbox, Car}},
+    /* 19 */ {"beach", {440, 250}, V::Sunset,
+              {Sun, Cloud, Bird, Kite, Sailboat, Palm, Umbrella, Ball, Sandcastle, Bucket, Shell, Duck}},
+    /* 20 */ {"toy room", {520, 260}, V::Night,
+              {Star, Balloon, Clock, Rocket, PottedPlant, Teddy, Blocks, Drum, Car, Cat}},
+    /* 21 */ {"farmyard", {470, 250}, V::Autumn,
+              {Sun, Cloud, Balloon, House, Pine, Birdhouse, Rabbit, Duck, Apple, WateringCan, Mushroom}},
+    /* 22 */ {"tea table", {460, 760}, V::Sunset,
+              {Clock, PottedPlant, Jar, Balloon, Teapot, Plates, Cup, Apple, Flower}},
+    /* 23 */ {"park pond", {420, 680}, V::Autumn,
+              {Cloud, Sun, Balloon, RoundTree, Lamp, Bush, Duck, Sailboat, Flower, Snail, Rock}},
+    /* 24 */ {"starry hill", {600, 700}, V::Sunset,
+              {Moon, Star, Ufo, Balloon, Pine, House, Owl, Rabbit, Fox, Mushroom}},
+    /* 25 */ {"garden", {470, 500}, V::Noon,
+              {Sun, Cloud, Butterfly, RoundTree, Birdhouse, Bush, Tulip, Snail, WateringCan, Hedgehog, Rabbit}},
+    /* 26 */ {"under the sea", {680, 420}, V::Night,
+              {Jellyfish, Fish, Submarine, Turtle, Seaweed, Rock, Coral, Shell, Crab, Octopus}},
+    /* 27 */ {"village street", {480, 420}, V::Sunset,
+              {Sun, Cloud, Balloon, House, RoundTree, Pine, Lamp, Cat, PottedPlant, Car, Ball}},
+    /* 28 */ {"forest", {500, 250}, V::Winter,
+              {Cloud, Bird, Pine, Owl, Rabbit, Fox, Hedgehog, Log, Rock}},
+    /* 29 */ {"beach", {500, 600}, V::Morning,
+              {Cloud, Bird, Kite, Sailboat, Palm, Umbrella, Ball, Sandcastle, Bucket, Crab, Starfish, Shell}},
+    /* 30 */ {"farmyard", {530, 420}, V::Winter,
+              {Sun, Cloud, Bird, House, Pine, Birdhouse, Duck, Cat, Rabbit, Bucket}},
+};
+// clang-format on
+
+}  // namespace
+
+const std::vector<LevelDesign>& levelDesigns() { return kDesigns; }
+
+Theme designedTheme(const LevelDesign& design, std::vector<PropType>& missing) {
+    Theme theme = themeNamed(design.theme, design.layout, design.variant);
+    auto designed = [&](const Placement& p) {
+        return std::find(design.kinds.begin(), design.kinds.end(), p.type) != design.kinds.end();
+    };
+    std::erase_if(theme.placements, [&](const Placement& p) { return !designed(p); });
+    for (PropType kind : design.kinds) {
+        if (std::none_of(theme.placements.begin(), theme.placements.end(),
+                         [kind](const Placement& p) { return p.type == kind; })) {
+            missing.push_back(kind);
+        }
+    }
+    return theme;
+}
+
+std::vector<Theme> levelThemes() {
+    std::vector<Theme> all;
+    for (const LevelDesign& design : kDesigns) {
+        std::vector<PropType> missing;
+        all.push_back(designedTheme(design, missing));
+    }
+    return all;
+}
+
+}  // namespace sd::assets
