@@ -109,6 +109,17 @@ TEST_P(AsymmetricKind, LooksDifferentMirrored) {
     EXPECT_GE(changedPixels(picture, paintAlone(mirrored)), coveredPixels(picture) / 20);
 }
 
+using TurnableKind = EveryKind;
+
+// A kind the differences may turn: turned by the least they turn anything, a good part of it moves.
+TEST_P(TurnableKind, LooksDifferentTurned) {
+    Prop plain = sample(type());
+    Prop turned = plain;
+    turned.turn = 50;
+    Image picture = paintAlone(plain);
+    EXPECT_GE(changedPixels(picture, paintAlone(turned)), coveredPixels(picture) / 3);
+}
+
 std::vector<int> kindsWhere(bool (*keep)(const PropInfo&)) {
     std::vector<int> kinds;
     for (int k = 0; k < kPropTypeCount; ++k) {
@@ -130,6 +141,10 @@ std::string kindName(const testing::TestParamInfo<int>& kind) {
 INSTANTIATE_TEST_SUITE_P(Props, EveryKind, testing::Range(0, kPropTypeCount), kindName);
 INSTANTIATE_TEST_SUITE_P(Props, AsymmetricKind,
                          testing::ValuesIn(kindsWhere([](const PropInfo& info) { return info.asymmetric; })),
+                         kindName);
+INSTANTIATE_TEST_SUITE_P(Props, TurnableKind, testing::ValuesIn(kindsWhere([](const PropInfo& info) {
+                             return info.asymmetric && !info.round;
+                         })),
                          kindName);
 
 }  // namespace
