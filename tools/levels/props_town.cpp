@@ -199,6 +199,7 @@ void drawSkyscraper(const Pen& pen, const Prop& prop) {
     }
 }
 
+// The detail is the lamp that is lit: red, amber or green.
 void drawTrafficLight(const Pen& pen, const Prop& prop) {
     pen.bar({{0, 0}, {0, -40}}, kMetal, 7);
     pen.shaded(Path::roundedRect(-18, -100, 36, 66, 10), prop.main, {-4, 0});
