@@ -89,20 +89,24 @@ var LibrarySpotdiff = {
 
     // ---- sound: a ring buffer the C++ side fills after each frame, drained by the audio graph
 
-    // Browsers let sound start only from the player's touch, click or key: the context is made then,
-    // inside that event, so it plays at once. 0 when the browser has no Web Audio.
+    // Browsers let sound start only from the player's touch, click or key. Making the context takes a
+    // long moment on a slow phone (a tenth of a second), so it is made, silent, once the page is idle,
+    // and the first touch (often the one that starts a level) only resumes it; a touch that comes
+    // first makes it then, inside that event, so it plays at once. 0 when the browser has no Web Audio.
     sdweb_audio_open: function(rate, channels) {
         var Context = window.AudioContext || window.webkitAudioContext;
         if (!Context) return 0;
-        var gestures = ["touchend", "mousedown", "pointerup", "keydown"];
-        var unlock = function() {
-            if (SD.audio) {
-                if (SD.audio.context.state === "suspended" && !document.hidden) SD.audio.context.resume();
-                return;
-            }
-            SD.audio = SD.openAudio(Context, rate, channels);
+        var make = function() {
+            if (!SD.audio) SD.audio = SD.openAudio(Context, rate, channels);
         };
-        gestures.forEach(function(type) { document.addEventListener(type, unlock, true); });
+        var unlock = function() {
+            make();
+            if (SD.audio && SD.audio.context.state === "suspended" && !document.hidden) SD.audio.context.resume();
+        };
+        ["touchend", "mousedown", "pointerup", "keydown"].forEach(function(type) {
+            document.addEventListener(type, unlock, true);
+        });
+        if (window.requestIdleCallback) window.requestIdleCallback(make, {timeout: 5000});
         return 1;
     },
 

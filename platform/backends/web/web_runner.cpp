@@ -67,6 +67,7 @@ private:
     bool hidden_ = false;
     std::string waitingScene_;
     std::vector<WebPicture> waitingPictures_;
+    std::vector<WebPicture> likelyPictures_;  // the next scene's, likely: taken in as they arrive
     std::string shownScene_;
     int contentGeneration_ = 0;  // of the packages unpacked when last looked
 };
@@ -121,6 +122,9 @@ void WebLoop::frame() {
         app_->resources().contentArrived();
     }
     loadWaitingScene();
+    // Prefetched pictures are taken in (a patch laid over its base) the frame they arrive, so the tap
+    // that chooses their level finds them ready.
+    pictures_.settled(likelyPictures_);
     world.setPointer(pointer_.takeFrame());
     // Until the browser lets the sound play, the world moves the voices on by itself.
     world.setAudioRendered(audio_.running());
@@ -207,10 +211,10 @@ void WebLoop::openUrl(const std::string& address) { sdweb_open_url(address.c_str
 void WebLoop::sceneLoaded(const std::string& name) {
     log_.info("Scene " + name);
     std::vector<WebPicture> kept = game_.neededBy ? game_.neededBy(name) : std::vector<WebPicture>{};
-    std::vector<WebPicture> likely = game_.likelyAfter ? game_.likelyAfter(name) : std::vector<WebPicture>{};
-    kept.insert(kept.end(), likely.begin(), likely.end());
+    likelyPictures_ = game_.likelyAfter ? game_.likelyAfter(name) : std::vector<WebPicture>{};
+    kept.insert(kept.end(), likelyPictures_.begin(), likelyPictures_.end());
     pictures_.keepOnly(kept);
-    pictures_.fetch(likely);
+    pictures_.fetch(likelyPictures_);
 }
 
 void runFrame(void* loop) { static_cast<WebLoop*>(loop)->frame(); }
