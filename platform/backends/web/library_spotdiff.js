@@ -284,6 +284,21 @@ var LibrarySpotdiff = {
         return content && content.isComing(UTF8ToString(path)) ? 1 : 0;
     },
 
+    // A picture of the packages that the page decoded as it unpacked them: its size (0 x 0 when there
+    // is none), then its pixels, width x height x 4 bytes, copied to the game's memory.
+    sdweb_packaged_picture_size: function(sprite, width, height) {
+        var content = Module["content"];
+        var picture = content && content.picture(UTF8ToString(sprite)) || {};
+        HEAP32[width >> 2] = picture.width || 0;
+        HEAP32[height >> 2] = picture.height || 0;
+    },
+
+    sdweb_packaged_picture_copy: function(sprite, rgba) {
+        var content = Module["content"];
+        var picture = content && content.picture(UTF8ToString(sprite));
+        if (picture) HEAPU8.set(picture.pixels, rgba);
+    },
+
     // Changes each time a package has been unpacked.
     sdweb_content_generation: function() {
         var content = Module["content"];

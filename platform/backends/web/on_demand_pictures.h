@@ -34,7 +34,8 @@ public:
     void forgetFailures(const std::vector<WebPicture>& pictures);
     // Lets go of the decoded pictures not named here.
     void keepOnly(const std::vector<WebPicture>& pictures);
-    // A copy of a decoded picture, for the resource loader.
+    // A copy of a decoded picture, for the resource loader: one fetched here, or one of the packages
+    // that the page decoded as it unpacked them.
     std::optional<Canvas8> picture(const std::string& sprite) const;
 
 private:

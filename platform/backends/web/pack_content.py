@@ -21,10 +21,12 @@ With --zopflipng, every PNG is packed recompressed by zopflipng, which keeps eve
 (the sprites come out about 40% smaller); with --pyftsubset, every font is packed with only the
 characters the game can write (printable ASCII, which the code's own texts keep to, and every character
 of the content files), without hinting, which the game's rasteriser does not use (the font comes out a
-fifth of its size). The results are kept in --work, by the file's bytes.
+fifth of its size); with --cwebp, the boot package's pictures are packed as lossless WebP where that
+is smaller (sprites/PATH.webp for sprites/PATH.png; the title comes out 30% smaller), for the page to
+decode while the code is still on its way. The results are kept in --work, by the file's bytes.
 
   pack_content.py CONTENT OUT [--leave-out FILE ...] [--zopflipng PROGRAM] [--pyftsubset PROGRAM]
-                  [--work DIR]                          (FILE relative to CONTENT)
+                  [--cwebp PROGRAM] [--work DIR]        (FILE relative to CONTENT)
 """
 import argparse
 import concurrent.futures
@@ -142,17 +144,33 @@ def contents(root, paths, tools, work):
         return dict(zip(paths, pool.map(read, paths)))
 
 
-def write(root, out, packages, tools, work):
+def as_webp(every, paths, cwebp, work):
+    """The sprites among paths as lossless WebP (every pixel kept, even under full transparency)
+    where that is smaller: packed path -> bytes."""
+    packed = {}
+    for path in paths:
+        data = every[path]
+        if cwebp and path.startswith("sprites/") and path.endswith(".png"):
+            smaller = remade(work, data, ".webp",
+                             lambda source, made: [cwebp, "-quiet", "-lossless", "-exact", "-z", "9", source,
+                                                   "-o", made])
+            if smaller[:4] == b"RIFF":
+                path, data = path[: -len(".png")] + ".webp", smaller
+        packed[path] = data
+    return packed
+
+
+def write(root, out, packages, tools, cwebp, work):
     os.makedirs(out, exist_ok=True)
     if work:
         os.makedirs(work, exist_ok=True)
     every = contents(root, [path for _, paths in packages for path in paths], tools, work)
     index = []
-    for name, paths in packages:
+    for number, (name, paths) in enumerate(packages):
         entries, offset = [], 0
+        packed = as_webp(every, paths, cwebp if number == 0 else None, work)
         with open(os.path.join(out, name + ".pack"), "wb") as pack:
-            for path in paths:
-                data = every[path]
+            for path, data in packed.items():
                 pack.write(data)
                 entries.append([path, offset, len(data)])
                 offset += len(data)
@@ -168,10 +186,11 @@ def main():
     parser.add_argument("--leave-out", nargs="*", default=[])
     parser.add_argument("--zopflipng")
     parser.add_argument("--pyftsubset")
+    parser.add_argument("--cwebp")
     parser.add_argument("--work")
     args = parser.parse_args()
-    if (args.zopflipng or args.pyftsubset) and not args.work:
-        parser.error("--zopflipng and --pyftsubset need --work")
+    if (args.zopflipng or args.pyftsubset or args.cwebp) and not args.work:
+        parser.error("--zopflipng, --pyftsubset and --cwebp need --work")
     files = content_files(args.content, set(args.leave_out))
     tools = []
     if args.zopflipng:
@@ -181,7 +200,7 @@ def main():
         tools.append((".ttf", lambda source, made: [
             args.pyftsubset, source, f"--unicodes={characters}", "--notdef-outline", "--no-hinting",
             f"--output-file={made}"]))
-    write(args.content, args.out, plan(args.content, files), tools, args.work)
+    write(args.content, args.out, plan(args.content, files), tools, args.cwebp, args.work)
 
 
 if __name__ == "__main__":

@@ -31,6 +31,8 @@ float sdweb_content_arrived();
 int sdweb_scene_ready(const char* scene);
 int sdweb_content_is_coming(const char* path);
 int sdweb_content_generation();
+void sdweb_packaged_picture_size(const char* sprite, int* width, int* height);
+void sdweb_packaged_picture_copy(const char* sprite, unsigned char* rgba);
 
 void sdweb_show_loading(int show);
 void sdweb_open_url(const char* address);
