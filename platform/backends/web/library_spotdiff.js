@@ -17,7 +17,7 @@ var LibrarySpotdiff = {
         openAudio: function(Context, rate, channels) {
             var context;
             try {
-                context = new Context({sampleRate: rate});
+                context = new Context({"sampleRate": rate});
             } catch (e) {
                 console.warn("No sound: the browser has no Web Audio at " + rate + " Hz (" + e.name + ")");
                 return null;
@@ -64,25 +64,24 @@ var LibrarySpotdiff = {
     sdweb_install_hook: function() {
         var canvas = Module["canvas"];
         Module["spotdiff"] = {
-            lines: function() { return SD.lines.slice(); },
-            scene: function() { return ccall("sdweb_active_scene", "string", [], []); },
-            time: function() { return ccall("sdweb_game_time", "number", [], []); },
-            audio: function() {
-                return SD.audio && {state: SD.audio.context.state, queued: SD.audio.queued};
+            "lines": function() { return SD.lines.slice(); },
+            "scene": function() { return ccall("sdweb_active_scene", "string", [], []); },
+            "time": function() { return ccall("sdweb_game_time", "number", [], []); },
+            "audio": function() {
+                return SD.audio && {"state": SD.audio.context.state, "queued": SD.audio.queued};
             },
-            shownAt: function(scene) { return SD.shownAt[scene]; },
+            "shownAt": function(scene) { return SD.shownAt[scene]; },
             // The screen rectangle of the object at a runner path ("GamePlay/Top/Diff0"), in the
             // page's CSS pixels: {x, y, width, height, centerX, centerY}; null when nothing is there.
-            rect: function(path) {
+            "rect": function(path) {
                 var found = JSON.parse(ccall("sdweb_object_rect", "string", ["string"], [path]));
                 if (!found) return null;
                 var box = canvas.getBoundingClientRect();
                 var sx = box.width / canvas.width, sy = box.height / canvas.height;
-                var r = {x: box.left + found[0] * sx, y: box.top + found[1] * sy,
-                         width: found[2] * sx, height: found[3] * sy};
-                r.centerX = r.x + r.width / 2;
-                r.centerY = r.y + r.height / 2;
-                return r;
+                var x = box.left + found[0] * sx, y = box.top + found[1] * sy;
+                var width = found[2] * sx, height = found[3] * sy;
+                return {"x": x, "y": y, "width": width, "height": height,
+                        "centerX": x + width / 2, "centerY": y + height / 2};
             },
         };
     },
@@ -106,7 +105,7 @@ var LibrarySpotdiff = {
         ["touchend", "mousedown", "pointerup", "keydown"].forEach(function(type) {
             document.addEventListener(type, unlock, true);
         });
-        if (window.requestIdleCallback) window.requestIdleCallback(make, {timeout: 5000});
+        if (window.requestIdleCallback) window.requestIdleCallback(make, {"timeout": 5000});
         return 1;
     },
 
@@ -220,12 +219,12 @@ var LibrarySpotdiff = {
             if (!response.ok) throw new Error("HTTP " + response.status);
             return response.blob();
         }).then(function(blob) {
-            return createImageBitmap(blob, {premultiplyAlpha: "none", colorSpaceConversion: "none"});
+            return createImageBitmap(blob, {"premultiplyAlpha": "none", "colorSpaceConversion": "none"});
         }).then(function(bitmap) {
             var canvas = document.createElement("canvas");
             canvas.width = bitmap.width;
             canvas.height = bitmap.height;
-            var context = canvas.getContext("2d", {willReadFrequently: true});
+            var context = canvas.getContext("2d", {"willReadFrequently": true});
             context.drawImage(bitmap, 0, 0);
             bitmap.close();
             settle({pixels: context.getImageData(0, 0, canvas.width, canvas.height).data,
@@ -271,38 +270,38 @@ var LibrarySpotdiff = {
 
     sdweb_content_arrived: function() {
         var content = Module["content"];
-        return content ? content.arrivedShare() : 1;
+        return content ? content["arrivedShare"]() : 1;
     },
 
     sdweb_scene_ready: function(scene) {
         var content = Module["content"];
-        return !content || content.sceneReady(UTF8ToString(scene)) ? 1 : 0;
+        return !content || content["sceneReady"](UTF8ToString(scene)) ? 1 : 0;
     },
 
     sdweb_content_is_coming: function(path) {
         var content = Module["content"];
-        return content && content.isComing(UTF8ToString(path)) ? 1 : 0;
+        return content && content["isComing"](UTF8ToString(path)) ? 1 : 0;
     },
 
     // A picture of the packages that the page decoded as it unpacked them: its size (0 x 0 when there
     // is none), then its pixels, width x height x 4 bytes, copied to the game's memory.
     sdweb_packaged_picture_size: function(sprite, width, height) {
         var content = Module["content"];
-        var picture = content && content.picture(UTF8ToString(sprite)) || {};
-        HEAP32[width >> 2] = picture.width || 0;
-        HEAP32[height >> 2] = picture.height || 0;
+        var picture = content && content["picture"](UTF8ToString(sprite)) || {};
+        HEAP32[width >> 2] = picture["width"] || 0;
+        HEAP32[height >> 2] = picture["height"] || 0;
     },
 
     sdweb_packaged_picture_copy: function(sprite, rgba) {
         var content = Module["content"];
-        var picture = content && content.picture(UTF8ToString(sprite));
-        if (picture) HEAPU8.set(picture.pixels, rgba);
+        var picture = content && content["picture"](UTF8ToString(sprite));
+        if (picture) HEAPU8.set(picture["pixels"], rgba);
     },
 
     // Changes each time a package has been unpacked.
     sdweb_content_generation: function() {
         var content = Module["content"];
-        return content ? content.generation() : 0;
+        return content ? content["generation"]() : 0;
     },
 
     // ---- the page
