@@ -74,13 +74,17 @@ Layout layoutAt(int width, int height) {
         layout.topPicture = topLeftRect(*top);
         if (auto* image = top->get<Image>(); image && image->sprite) layout.topSprite = image->sprite->path;
         layout.difference = middle(topLeftRect(*top->child(0)));
-        // The first corner of the picture, 30 pixels in, that no difference area covers.
+        // The first corner of the picture, 30 pixels in, that no difference area covers, nor the
+        // mark that a found one shows, which is larger than its area.
         Rect p = layout.topPicture;
         float left = p.x + 30, right = p.x + p.width - 30, high = p.y + 30, low = p.y + p.height - 30;
         for (Vec2 corner : {Vec2{left, high}, Vec2{right, high}, Vec2{left, low}, Vec2{right, low}}) {
             bool onADifference = false;
-            for (int k = 0; k < top->childCount(); ++k)
-                onADifference |= topLeftRect(*top->child(k)).contains(corner);
+            for (int k = 0; k < top->childCount(); ++k) {
+                SceneObject* mark = top->child(k)->findChild("Mark");
+                onADifference |= topLeftRect(*top->child(k)).contains(corner) ||
+                                 (mark && topLeftRect(*mark).contains(corner));
+            }
             if (!onADifference) {
                 layout.nothing = corner;
                 break;

@@ -8,7 +8,7 @@ namespace sd::assets {
 
 namespace {
 
-constexpr int kFillAttempts = 240;
+constexpr int kFillAttempts = 400;
 constexpr float kSmallestFill = 70;  // pixels tall
 constexpr int kQuarterShare = 5;     // objects that every quarter of the picture should hold
 

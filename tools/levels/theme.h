@@ -91,6 +91,9 @@ const Daylight& daylight(Variant variant);
 
 // Scenery helpers shared by the themes.
 constexpr float kWindowWidth = 260;
+// Light lines on water are drawn this wide at least: thinner, they shimmer when the picture is shown
+// small, differently in the two pictures.
+constexpr float kWaveWidth = 5;
 using SceneryPainter = void (*)(Painter&, Random&, const Layout&, Variant);
 // The scenery painter bound to the level's layout and variant.
 std::function<void(Painter&, Random&)> sceneryOf(SceneryPainter paint, const Layout& layout, Variant variant);

@@ -37,7 +37,7 @@ void farmScenery(Painter& painter, Random& random, const Layout& layout, Variant
     Vec2 pond{layout.landmark, h + 150};
     painter.outlined(Path::ellipse(pond, 120, 40), kWater, softInk(kInk, kWater), 4);
     painter.stroke(quadPoints(pond + Vec2{-50, 0}, pond + Vec2{-30, -6}, pond + Vec2{-10, 0}, 8),
-                   C::hex(0xDFF4FF), 3);
+                   C::hex(0xDFF4FF), kWaveWidth);
 }
 
 // A lawn from the horizon with the pond at the landmark and a gravel path coming in from the side.
@@ -54,7 +54,7 @@ void pondScenery(Painter& painter, Random& random, const Layout& layout, Variant
     painter.outlined(Path::ellipse(centre, 300, 100), water, softInk(kInk, water), 4);
     for (int i = 0; i < 6; ++i) {
         float x = centre.x + random.range(-220, 180), y = centre.y + random.range(-45, 45);
-        painter.stroke(quadPoints({x, y}, {x + 18, y - 6}, {x + 36, y}, 8), lighter(water, 0.6f), 3);
+        painter.stroke(quadPoints({x, y}, {x + 18, y - 6}, {x + 36, y}, 8), lighter(water, 0.6f), kWaveWidth);
     }
     float side = layout.landmark > W / 2 ? -10 : W + 10;
     float toward = layout.landmark > W / 2 ? 1 : -1;
@@ -159,6 +159,18 @@ Theme farmTheme(const Layout& layout, Variant variant) {
              {{C::hex(0xE94F4F), C::hex(0xC98B5B)}, {Color::white()}}},
             {{P::Flower, 2, {40, 960}, {h + 132, 770}, {90, 110}, {2, 3}},
              {kFlowerColours, {C::hex(0xFFC857)}}},
+            {{P::Cow, 2, {80, 920}, {h + 110, 740}, {110, 130}, {1, 2}},
+             {{C::hex(0xFFFFFF), C::hex(0xF1DEC4)}, {C::hex(0x3A2E2C)}}},
+            {{P::Pig, 2, {80, 920}, {h + 110, 760}, {80, 95}, {1, 2}},
+             {{C::hex(0xF7A1C4)}, {C::hex(0xE07A9F)}}},
+            {{P::Hen, 2, {60, 940}, {h + 110, 770}, {70, 80}, {2, 3}},
+             {{C::hex(0xFFFFFF), C::hex(0xC68B59)}, {C::hex(0xE94F4F)}}},
+            {{P::Haystack, 1, {80, 920}, {h + 40, h + 60}, {120, 140}, {1, 2}},
+             {{C::hex(0xF2D479)}, {C::hex(0xD9A441)}}},
+            {{P::Tractor, 2, {120, 880}, {h + 90, h + 130}, {130, 150}, {1, 1}},
+             {{C::hex(0xE94F4F), C::hex(0x4CC9A6)}, {C::hex(0x3D405B)}}},
+            {{P::Wheelbarrow, 2, {80, 920}, {h + 130, 760}, {85, 100}, {1, 1}},
+             {{C::hex(0x5DA9E9), C::hex(0xE94F4F)}, {C::hex(0x8A5A3B)}}},
         }};
 }
 
@@ -194,6 +206,14 @@ Theme pondTheme(const Layout& layout, Variant variant) {
              {{C::hex(0xF4A261), C::hex(0xB68CEB)}, {Color::white()}}},
             {{P::Rock, 2, {60, 940}, {h + 320, 770}, {64, 70}, {1, 2}},
              {{C::hex(0xA7A9AC)}, {Color::white()}}},
+            {{P::Swan, 1, water, {h + 180, h + 250}, {90, 110}, {1, 2}},
+             {{C::hex(0xFFFFFF)}, {C::hex(0xFF9F43)}}},
+            {{P::LilyPad, 1, water, {h + 150, h + 260}, {70, 90}, {2, 3}},
+             {{C::hex(0x6CC551), C::hex(0x4FAE5A)}, {C::hex(0xFF8FB1)}}},
+            {{P::Frog, 2, {60, 940}, {h + 320, 770}, {60, 70}, {1, 2}},
+             {{C::hex(0x7BD389), C::hex(0x4FAE5A)}, {C::hex(0xFFF1D6)}}},
+            {{P::Bench, 1, {80, 920}, {h + 70, h + 90}, {110, 130}, {1, 1}},
+             {{C::hex(0xC98B5B)}, {C::hex(0x3D405B)}}},
         }};
 }
 
@@ -230,6 +250,16 @@ Theme starryTheme(const Layout& layout, Variant variant) {
                  {{C::hex(0xFFFFFF), C::hex(0xD9CBB8)}, {C::hex(0xFFFFFF)}}},
                 {{P::Fox, 2, {80, 920}, {h + 100, 760}, {75, 85}, {1, 1}},
                  {{C::hex(0xEE7B30)}, {C::hex(0xFFF1D6)}}},
+                {{P::Comet, 0, {100, 900}, {150, h - 300}, {90, 110}, {1, 1}},
+                 {{C::hex(0xFFE08A)}, {C::hex(0xFFFFFF)}}},
+                {{P::Tent, 1, {100, 900}, {h + 40, h + 80}, {130, 160}, {1, 1}},
+                 {{C::hex(0xE9724C), C::hex(0x4CC9A6)}, {C::hex(0xFFC857)}}},
+                {{P::Campfire, 2, {100, 900}, {h + 90, h + 140}, {80, 95}, {1, 1}},
+                 {{C::hex(0x8A5A3B)}, {C::hex(0xFF9F43)}}},
+                {{P::Telescope, 2, {100, 900}, {h + 80, h + 120}, {100, 120}, {1, 1}},
+                 {{C::hex(0x5DA9E9), C::hex(0xB68CEB)}, {C::hex(0x3D405B)}}},
+                {{P::Deer, 2, {80, 920}, {h + 90, 760}, {100, 120}, {1, 1}},
+                 {{C::hex(0xC68B59)}, {C::hex(0xFFF1D6)}}},
             }};
 }
 
@@ -259,6 +289,13 @@ Theme teaTheme(const Layout& layout, Variant variant) {
                  {{C::hex(0xF4A261), C::hex(0x9E9E9E)}, {C::hex(0x8A5A3B)}}},
                 {{P::Flower, 2, {60, 940}, {h + 140, 770}, {90, 110}, {1, 2}},
                  {kFlowerColours, {C::hex(0xFFC857)}}},
+                {{P::Cake, 2, {100, 900}, {h + 140, h + 250}, {100, 120}, {1, 1}},
+                 {{C::hex(0xFFF1D6), C::hex(0xF7A1C4)}, {C::hex(0xE94F4F)}}},
+                {{P::Candle, 1, shelf, {shelfTop, shelfTop}, {70, 90}, {1, 2}},
+                 {{C::hex(0xFFF8E7), C::hex(0xF7A1C4)}, {C::hex(0xFFC857)}}},
+                {{P::SugarBowl, 2, {60, 940}, {h + 130, 760}, {70, 85}, {1, 2}}, {kCrockery, kCrockery}},
+                {{P::Vase, 1, shelf, {shelfTop, shelfTop}, {100, 120}, {1, 1}}, {kCrockery, kFlowerColours}},
+                {{P::CookiePlate, 2, {60, 940}, {h + 150, 770}, {80, 95}, {1, 2}}, {kCrockery, kCrockery}},
             }};
 }
 

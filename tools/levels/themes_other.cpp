@@ -174,6 +174,12 @@ std::vector<Placement> shelfItems(Span x, float y, Span size) {
         {{P::Apple, 1, x, {y, y}, scaled(0.55f), {1, 2}},
          {{C::hex(0xE63946), C::hex(0x9BC53D)}, {C::hex(0x5BAA4A)}}},
         {{P::Plates, 1, x, {y, y}, scaled(0.9f), {1, 1}}, {kCrockery, kCrockery}},
+        {{P::Toaster, 1, x, {y, y}, scaled(0.7f), {1, 1}},
+         {{C::hex(0xE9724C), C::hex(0x5DA9E9), C::hex(0xF4F1EA)}, {C::hex(0x3D405B)}}},
+        {{P::Pan, 1, x, {y, y}, scaled(0.6f), {1, 1}},
+         {{C::hex(0x3D405B), C::hex(0xE9724C)}, {C::hex(0x8A5A3B)}}},
+        {{P::Whisk, 1, x, {y, y}, scaled(0.85f), {1, 1}}, {kCrockery, {C::hex(0xB0BEC5)}}},
+        {{P::SugarBowl, 1, x, {y, y}, scaled(0.6f), {1, 1}}, {kCrockery, kCrockery}},
     };
 }
 
@@ -257,6 +263,18 @@ Theme cityTheme(const Layout& layout, Variant variant) {
                 {{P::Mailbox, 2, {60, 940}, {h + 54, h + 60}, {85, 95}, {1, 1}},
                  {{C::hex(0xE94F4F), C::hex(0x5DA9E9)}, {C::hex(0xFFC857)}}},
                 {{P::Car, 2, {120, 880}, {h + 124, 770}, {85, 95}, {2, 3}}, {kToys, {C::hex(0xF4F1EA)}}},
+                {{P::Skyscraper, 1, {60, 940}, {h + 8, h + 14}, {300, 360}, {2, 3}},
+                 {kTowers, {C::hex(0xFFE08A)}}},
+                {{P::Comet, 0, {100, 900}, {150, h - 380}, {80, 100}, {1, 1}},
+                 {{C::hex(0xFFE08A)}, {C::hex(0xFFFFFF)}}},
+                {{P::TrafficLight, 2, {60, 940}, {h + 54, h + 64}, {150, 170}, {1, 2}},
+                 {{C::hex(0x22253D)}, {C::hex(0xFFC857)}}},
+                {{P::StreetSign, 2, {60, 940}, {h + 54, h + 64}, {110, 130}, {1, 1}},
+                 {{C::hex(0x4CC9A6), C::hex(0x5DA9E9)}, {C::hex(0xFFC857)}}},
+                {{P::Bench, 2, {60, 940}, {h + 54, h + 60}, {100, 115}, {1, 1}},
+                 {{C::hex(0x8E6C8A)}, {C::hex(0x22253D)}}},
+                {{P::Bus, 2, {150, 850}, {h + 124, 770}, {110, 125}, {1, 1}},
+                 {{C::hex(0xFFC857), C::hex(0xE94F4F)}, {C::hex(0x8FD3F4)}}},
             }};
 }
 
@@ -287,6 +305,10 @@ Theme toyRoomTheme(const Layout& layout, Variant variant) {
                  {{C::hex(0xFFD45C)}, {C::hex(0xF4845F)}}},
                 {{P::Cat, 2, {80, 920}, {h + 120, 770}, {75, 85}, {1, 1}},
                  {{C::hex(0x9E9E9E), C::hex(0xF4A261)}, {C::hex(0x8A5A3B)}}},
+                {{P::Train, 2, {80, 920}, {h + 130, 770}, {90, 110}, {1, 2}}, {kToys, kToys}},
+                {{P::Robot, 2, {80, 920}, {h + 80, h + 200}, {110, 130}, {1, 1}},
+                 {{C::hex(0xB0BEC5), C::hex(0x8FD3F4)}, {C::hex(0xE94F4F)}}},
+                {{P::SpinningTop, 2, {80, 920}, {h + 120, 770}, {70, 85}, {1, 2}}, {kToys, kToys}},
             }};
 }
 

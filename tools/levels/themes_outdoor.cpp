@@ -130,7 +130,7 @@ void beachScenery(Painter& painter, Random& random, const Layout& layout, Varian
     for (int i = 0; i < 9; ++i) {
         float x = random.range(0, W - 60);
         float y = random.range(seaTop + 25, h - 15);
-        painter.stroke(quadPoints({x, y}, {x + 20, y - 8}, {x + 40, y}, 8), C::hex(0xE6F7FF), 3);
+        painter.stroke(quadPoints({x, y}, {x + 20, y - 8}, {x + 40, y}, 8), C::hex(0xE6F7FF), kWaveWidth);
     }
     Color wood = C::hex(0xC8935E);
     float x = layout.landmark;
@@ -192,6 +192,18 @@ Theme gardenTheme(const Layout& layout, Variant variant) {
              {{C::hex(0xD9CBB8), C::hex(0xFFFFFF), C::hex(0xA1887F)}, {C::hex(0xFFFFFF)}}},
             {{P::Hedgehog, 2, {80, 920}, {h + 200, 765}, {60, 70}, {1, 2}},
              {{C::hex(0x8D6E63)}, {C::hex(0xF1DEC4)}}},
+            {{P::Hen, 2, {60, 940}, {h + 150, 760}, {75, 85}, {1, 2}},
+             {{C::hex(0xFFFFFF), C::hex(0xC68B59)}, {C::hex(0xE94F4F)}}},
+            {{P::Bench, 1, {100, 900}, {h + 40, h + 60}, {110, 130}, {1, 1}},
+             {{C::hex(0xC98B5B), C::hex(0x5DA9E9)}, {C::hex(0x3D405B)}}},
+            {{P::Beehive, 1, {100, 900}, {h + 50, h + 70}, {100, 120}, {1, 1}},
+             {{C::hex(0xFFC857), C::hex(0xF4A261)}, {C::hex(0x8A5A3B)}}},
+            {{P::Wheelbarrow, 2, {80, 920}, {h + 160, 760}, {90, 110}, {1, 1}},
+             {{C::hex(0xE94F4F), C::hex(0x5DA9E9)}, {C::hex(0x8A5A3B)}}},
+            {{P::Frog, 2, {80, 920}, {h + 180, 765}, {60, 70}, {1, 2}},
+             {{C::hex(0x7BD389), C::hex(0x4FAE5A)}, {C::hex(0xFFF1D6)}}},
+            {{P::Acorn, 2, {60, 940}, {h + 200, 765}, {50, 60}, {1, 2}},
+             {{C::hex(0xC68B59)}, {C::hex(0x8A5A3B)}}},
         }};
 }
 
@@ -231,6 +243,14 @@ Theme villageTheme(const Layout& layout, Variant variant) {
                  {{C::hex(0xE07A5F), C::hex(0x81B29A)}, {C::hex(0xF2CC8F)}}},
                 {{P::Car, 2, {120, 880}, {road + 70, 765}, {90, 100}, {2, 3}}, {kBright, {C::hex(0xF4F1EA)}}},
                 {{P::Ball, 2, {80, 920}, {road + 60, 765}, {60, 70}, {1, 1}}, {kBright, {Color::white()}}},
+                {{P::TrafficLight, 2, {60, 940}, {h + 40, h + 44}, {150, 170}, {1, 1}},
+                 {{C::hex(0x3D405B)}, {C::hex(0xFFC857)}}},
+                {{P::StreetSign, 2, {60, 940}, {h + 40, h + 44}, {110, 130}, {1, 1}},
+                 {{C::hex(0x4CC9A6), C::hex(0x5DA9E9)}, {C::hex(0xFFC857)}}},
+                {{P::Bench, 2, {60, 940}, {h + 36, h + 42}, {100, 115}, {1, 1}},
+                 {{C::hex(0xC98B5B)}, {C::hex(0x3D405B)}}},
+                {{P::Bus, 2, {150, 850}, {road + 90, 765}, {110, 125}, {1, 1}},
+                 {{C::hex(0xFFC857), C::hex(0xE94F4F)}, {C::hex(0x8FD3F4)}}},
             }};
 }
 
@@ -271,11 +291,23 @@ Theme forestTheme(const Layout& layout, Variant variant) {
                  {{C::hex(0xA9744F)}, {C::hex(0xE8C07D)}}},
                 {{P::Rock, 2, {60, 940}, {h + 230, 770}, {50, 60}, {1, 2}},
                  {{C::hex(0xA7A9AC), C::hex(0x8E9AA6)}, {kWhiteCloud}}},
+                {{P::Deer, 2, {80, 920}, {h + 150, 740}, {110, 130}, {1, 2}},
+                 {{C::hex(0xC68B59), C::hex(0xA1744F)}, {C::hex(0xFFF1D6)}}},
+                {{P::Acorn, 2, {60, 940}, {h + 220, 770}, {50, 60}, {1, 2}},
+                 {{C::hex(0xC68B59)}, {C::hex(0x8A5A3B)}}},
+                {{P::Stump, 2, {80, 920}, {h + 150, 740}, {70, 90}, {1, 2}},
+                 {{C::hex(0xA9744F)}, {C::hex(0xE8C07D)}}},
+                {{P::Tent, 1, {100, 900}, {h + 60, h + 90}, {130, 160}, {1, 1}},
+                 {{C::hex(0xE9724C), C::hex(0x4CC9A6)}, {C::hex(0xFFC857)}}},
+                {{P::Campfire, 2, {100, 900}, {h + 150, 740}, {80, 95}, {1, 1}},
+                 {{C::hex(0x8A5A3B)}, {C::hex(0xFF9F43)}}},
             }};
 }
 
 Theme beachTheme(const Layout& layout, Variant variant) {
     float h = layout.horizon;
+    // The boats sail in the layer of the palms, so that they keep clear of them: a hull just showing
+    // under a palm leaf would leave a thin light sliver that shimmers when the picture is shown small.
     return {
         "beach",
         {kInk, 4},
@@ -286,7 +318,7 @@ Theme beachTheme(const Layout& layout, Variant variant) {
             {{P::Bird, 1, {80, 920}, {150, h - 190}, {45, 55}, {2, 3}},
              {{C::hex(0xFFFFFF)}, {C::hex(0xB0BEC5)}}},
             {{P::Kite, 1, {80, 920}, {170, h - 180}, {110, 130}, {1, 1}}, {kBright, kBright}},
-            {{P::Sailboat, 0, {80, 920}, {h - 40, h - 25}, {110, 130}, {1, 2}},
+            {{P::Sailboat, 1, {80, 920}, {h - 40, h - 25}, {110, 130}, {1, 2}},
              {{C::hex(0xE9724C), C::hex(0x5DA9E9)}, {C::hex(0xE94F4F), C::hex(0x4CC9A6)}}},
             {{P::Palm, 1, {60, 940}, {h + 110, h + 140}, {280, 300}, {1, 2}},
              {{C::hex(0x4FAE5A)}, {C::hex(0x7A4E2D)}}},
@@ -305,6 +337,16 @@ Theme beachTheme(const Layout& layout, Variant variant) {
              {{C::hex(0xF4845F), C::hex(0xFFB347)}, {C::hex(0xFFF1D6)}}},
             {{P::Duck, 2, {80, 920}, {h + 180, 770}, {70, 80}, {1, 1}},
              {{C::hex(0xFFD45C)}, {C::hex(0xF4845F)}}},
+            {{P::Surfboard, 1, {80, 920}, {h + 140, h + 180}, {130, 160}, {1, 2}},
+             {kBright, {C::hex(0xFFFFFF)}}},
+            {{P::Lifebuoy, 2, {80, 920}, {h + 160, 760}, {70, 85}, {1, 1}},
+             {{C::hex(0xFFFFFF)}, {C::hex(0xE94F4F)}}},
+            {{P::Turtle, 2, {80, 920}, {h + 190, 770}, {75, 90}, {1, 2}},
+             {{C::hex(0x9BD770), C::hex(0x7CC4A4)}, {C::hex(0xA9744F)}}},
+            {{P::Anchor, 2, {80, 920}, {h + 170, 760}, {90, 110}, {1, 1}},
+             {{C::hex(0x8E9AAF)}, {C::hex(0xE8C07D)}}},
+            {{P::Campfire, 2, {100, 900}, {h + 200, 760}, {80, 95}, {1, 1}},
+             {{C::hex(0x8A5A3B)}, {C::hex(0xFF9F43)}}},
         }};
 }
 
