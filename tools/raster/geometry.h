@@ -1,6 +1,6 @@
-// Points on polar coordinates, affine transforms and bounding boxes for the art generators, on the
-// engine's Vec2. Picture coordinates have their origin at the top left with y pointing down, one
-// unit per pixel.
+// Polar points, affine transforms and bounding boxes for the art generators, on the engine's
+// Vec2. Picture coordinates have their origin at the top left with y pointing down, one unit per
+// pixel.
 #pragma once
 
 #include "platform/math.h"
