@@ -34,7 +34,7 @@ LevelRecord readLevel(const json& entry, int width, int height) {
         const json& d = differences[k];
         DifferenceArea area{d.at("x").get<float>(), d.at("y").get<float>(), d.at("width").get<float>(),
                             d.at("height").get<float>()};
-        LocalPosition expected = localPosition(area, width, height);
+        Vec2 expected = localPosition(area, width, height);
         if (!same(positions[k].at(0).get<float>(), expected.x) ||
             !same(positions[k].at(1).get<float>(), expected.y)) {
             throw std::runtime_error("level " + std::to_string(level.number) + ": position " +
@@ -57,7 +57,7 @@ LevelRecord readLevel(const json& entry, int width, int height) {
 
 }  // namespace
 
-LocalPosition localPosition(const DifferenceArea& area, int pictureWidth, int pictureHeight) {
+Vec2 localPosition(const DifferenceArea& area, int pictureWidth, int pictureHeight) {
     return {area.x - pictureWidth * 0.5f, pictureHeight * 0.5f - area.y};
 }
 
@@ -71,7 +71,7 @@ std::string levelTableText(const std::vector<LevelRecord>& levels, int pictureWi
         json sizes = json::array();
         json differences = json::array();
         for (const LevelDifference& d : level.differences) {
-            LocalPosition p = localPosition(d.area, pictureWidth, pictureHeight);
+            Vec2 p = localPosition(d.area, pictureWidth, pictureHeight);
             positions.push_back({number(p.x), number(p.y)});
             sizes.push_back({number(d.area.width), number(d.area.height)});
             json difference = {{"x", number(d.area.x)},

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "levels/difference_check.h"
+#include "platform/math.h"
 #include "progress/level_catalogue.h"
 
 #include <optional>
@@ -32,11 +33,7 @@ struct LevelRecord {
 };
 
 // The position the game places a difference area at: origin at the picture's centre, y up.
-struct LocalPosition {
-    float x;
-    float y;
-};
-LocalPosition localPosition(const DifferenceArea& area, int pictureWidth, int pictureHeight);
+Vec2 localPosition(const DifferenceArea& area, int pictureWidth, int pictureHeight);
 
 // The table as JSON text.
 std::string levelTableText(const std::vector<LevelRecord>& levels, int pictureWidth, int pictureHeight);
