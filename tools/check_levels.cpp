@@ -12,11 +12,7 @@ int main(int argc, char** argv) {
     }
     std::vector<std::string> figures;
     std::vector<std::string> problems = sd::assets::checkLevelContent(argv[1], &figures);
-    for (const std::string& line : figures) {
-        std::cout << "check_levels: " << line << "\n";
-    }
-    for (const std::string& problem : problems) {
-        std::cerr << "check_levels: " << problem << "\n";
-    }
+    for (const std::string& line : figures) std::cout << "check_levels: " << line << "\n";
+    for (const std::string& problem : problems) std::cerr << "check_levels: " << problem << "\n";
     return problems.empty() ? 0 : 1;
 }

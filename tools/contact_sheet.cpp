@@ -55,9 +55,7 @@ void placeThumbnail(Image& sheet, const Canvas8& picture, int x0, int y0) {
             for (int sy = 0; sy < kShrink; ++sy) {
                 for (int sx = 0; sx < kShrink; ++sx) {
                     const std::uint8_t* p = picture.pixel(tx * kShrink + sx, ty * kShrink + sy);
-                    for (int c = 0; c < 3; ++c) {
-                        sum[c] += p[c];
-                    }
+                    for (int c = 0; c < 3; ++c) sum[c] += p[c];
                 }
             }
             float scale = 1.0f / (255.0f * kShrink * kShrink);
@@ -75,9 +73,7 @@ void outlineAreas(Painter& painter, const LevelRecord& level, const std::vector<
         float left = x0 + (area.x - area.width / 2) / kShrink, right = left + area.width / kShrink;
         float top = y0 + (area.y - area.height / 2) / kShrink, bottom = top + area.height / kShrink;
         painter.stroke({{left, top}, {right, top}, {right, bottom}, {left, bottom}}, kMarkColour, 2, true);
-        if (k < figures.size()) {
-            writeNumber(painter, figures[k].visibility, left + 3, top + 3, 1.5f);
-        }
+        if (k < figures.size()) writeNumber(painter, figures[k].visibility, left + 3, top + 3, 1.5f);
     }
 }
 
@@ -121,9 +117,7 @@ int main(int argc, char** argv) {
         placeThumbnail(sheet, *top, x0, topY);
         placeThumbnail(sheet, *bottom, x0, bottomY);
         std::vector<DifferenceArea> areas;
-        for (const LevelDifference& d : level.differences) {
-            areas.push_back(d.area);
-        }
+        for (const LevelDifference& d : level.differences) areas.push_back(d.area);
         outlineAreas(painter, level, phoneFigures(*top, *bottom, areas), x0, topY);
         outlineAreas(painter, level, {}, x0, bottomY);
     }

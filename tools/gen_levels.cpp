@@ -53,12 +53,8 @@ int main(int argc, char** argv) {
     };
     std::vector<std::thread> workers;
     unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    for (unsigned i = 0; i < cores; ++i) {
-        workers.emplace_back(work);
-    }
-    for (std::thread& t : workers) {
-        t.join();
-    }
+    for (unsigned i = 0; i < cores; ++i) workers.emplace_back(work);
+    for (std::thread& t : workers) t.join();
 
     std::vector<sd::assets::LevelRecord> records;
     bool ok = written;

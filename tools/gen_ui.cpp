@@ -16,9 +16,7 @@ bool writeSprite(const std::string& folder, const sd::assets::ui::Sprite& sprite
     if (!sd::writePng(folder + "/" + sprite.name + ".png", sprite.image.canvas(), &error, kShipped)) {
         return false;
     }
-    if (!sprite.border) {
-        return true;
-    }
+    if (!sprite.border) return true;
     const std::array<int, 4>& b = *sprite.border;
     std::ofstream sidecar(folder + "/" + sprite.name + ".json");
     sidecar << "{\"border\": [" << b[0] << ", " << b[1] << ", " << b[2] << ", " << b[3] << "]}\n";

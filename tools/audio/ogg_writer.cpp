@@ -33,9 +33,7 @@ void drain(vorbis_dsp_state& dsp, vorbis_block& block, ogg_stream_state& stream,
         vorbis_bitrate_addblock(&block);
         while (vorbis_bitrate_flushpacket(&dsp, &packet) != 0) {
             ogg_stream_packetin(&stream, &packet);
-            while (ogg_stream_pageout(&stream, &page) != 0) {
-                file.write(page);
-            }
+            while (ogg_stream_pageout(&stream, &page) != 0) file.write(page);
         }
     }
 }
@@ -45,9 +43,7 @@ void drain(vorbis_dsp_state& dsp, vorbis_block& block, ogg_stream_state& stream,
 bool writeOgg(const std::string& path, const std::vector<float>& samples, int rate, float quality,
               int serial) {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> handle(std::fopen(path.c_str(), "wb"), std::fclose);
-    if (!handle) {
-        return false;
-    }
+    if (!handle) return false;
     File file{handle.get()};
     vorbis_info info;
     vorbis_info_init(&info);
@@ -70,9 +66,7 @@ bool writeOgg(const std::string& path, const std::vector<float>& samples, int ra
     ogg_stream_packetin(&stream, &commentHeader);
     ogg_stream_packetin(&stream, &codeHeader);
     ogg_page page;
-    while (ogg_stream_flush(&stream, &page) != 0) {
-        file.write(page);
-    }
+    while (ogg_stream_flush(&stream, &page) != 0) file.write(page);
 
     for (std::size_t done = 0; done < samples.size(); done += kBlock) {
         long count = static_cast<long>(std::min<std::size_t>(kBlock, samples.size() - done));
@@ -84,9 +78,7 @@ bool writeOgg(const std::string& path, const std::vector<float>& samples, int ra
     }
     vorbis_analysis_wrote(&dsp, 0);
     drain(dsp, block, stream, file);
-    while (ogg_stream_flush(&stream, &page) != 0) {
-        file.write(page);
-    }
+    while (ogg_stream_flush(&stream, &page) != 0) file.write(page);
 
     ogg_stream_clear(&stream);
     vorbis_block_clear(&block);

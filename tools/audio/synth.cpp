@@ -10,9 +10,7 @@ namespace {
 constexpr float kTwoPi = 6.28318530718f;
 
 float envelopeAt(const Envelope& e, float t, float length) {
-    if (t < 0) {
-        return 0;
-    }
+    if (t < 0) return 0;
     float level;
     if (t < e.attack) {
         level = t / e.attack;
@@ -100,16 +98,10 @@ void Track::add(const Noise& noise, Random& random) {
 
 void Track::normalise(float peakDb) {
     float peak = 0;
-    for (float s : samples_) {
-        peak = std::max(peak, std::fabs(s));
-    }
-    if (peak <= 0) {
-        return;
-    }
+    for (float s : samples_) peak = std::max(peak, std::fabs(s));
+    if (peak <= 0) return;
     float gain = std::pow(10.0f, peakDb / 20.0f) / peak;
-    for (float& s : samples_) {
-        s *= gain;
-    }
+    for (float& s : samples_) s *= gain;
 }
 
 float noteFrequency(int midiNote) { return 440.0f * std::pow(2.0f, (midiNote - 69) / 12.0f); }

@@ -28,14 +28,10 @@ float overlapArea(const Bounds& a, const Bounds& b) {
 bool keepsClear(const Prop& prop, const std::vector<Prop>& others) {
     Bounds mine = footprint(prop);
     for (const Prop& other : others) {
-        if (other.layer != prop.layer) {
-            continue;
-        }
+        if (other.layer != prop.layer) continue;
         Bounds theirs = footprint(other);
         float smaller = std::min(mine.width() * mine.height(), theirs.width() * theirs.height());
-        if (overlapArea(mine, theirs) > 0.12f * smaller) {
-            return false;
-        }
+        if (overlapArea(mine, theirs) > 0.12f * smaller) return false;
     }
     return true;
 }
@@ -60,9 +56,7 @@ std::array<int, 4> quarterCounts(const std::vector<Prop>& props) {
 std::vector<Placement> towardGap(const std::vector<Placement>& fillers, const std::vector<Prop>& props) {
     std::array<int, 4> counts = quarterCounts(props);
     auto emptiest = std::min_element(counts.begin(), counts.end());
-    if (*emptiest >= kQuarterShare) {
-        return fillers;
-    }
+    if (*emptiest >= kQuarterShare) return fillers;
     Bounds gap = quarters()[static_cast<std::size_t>(emptiest - counts.begin())];
     std::vector<Placement> reaching;
     for (Placement placement : fillers) {
@@ -122,9 +116,7 @@ std::vector<Prop> composeProps(const Theme& theme, Random& random) {
         int count = random.between(placement.count.min, placement.count.max);
         for (int i = 0; i < count; ++i) {
             Prop prop;
-            if (placeProp(placement, random, props, prop)) {
-                props.push_back(prop);
-            }
+            if (placeProp(placement, random, props, prop)) props.push_back(prop);
         }
     }
     // Then smaller objects of the kinds that come in numbers fill the gaps, so that the search
@@ -148,9 +140,7 @@ std::vector<Prop> composeProps(const Theme& theme, Random& random) {
             std::max(placement.size.min * shrink, std::min(placement.size.min, kSmallestFill));
         placement.size.max = std::max(placement.size.max * shrink, placement.size.min);
         Prop prop;
-        if (placeProp(placement, random, props, prop)) {
-            props.push_back(prop);
-        }
+        if (placeProp(placement, random, props, prop)) props.push_back(prop);
     }
     std::stable_sort(props.begin(), props.end(), drawnBefore);
     return props;
@@ -172,9 +162,7 @@ Image paintScenery(const Theme& theme, std::uint64_t scenerySeed) {
 Image paintPicture(const Theme& theme, const Image& scenery, const std::vector<Prop>& props) {
     Image image = scenery;
     Painter painter(image);
-    for (const Prop& prop : props) {
-        drawProp(painter, prop, theme.ink);
-    }
+    for (const Prop& prop : props) drawProp(painter, prop, theme.ink);
     return image;
 }
 

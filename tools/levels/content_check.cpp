@@ -92,9 +92,7 @@ std::vector<std::string> checkLevelContent(const std::string& contentDir, std::v
             readPicture(topPicturePath(contentDir, level.number), level.number, problems);
         std::optional<Canvas8> bottom =
             readPicture(bottomPicturePath(contentDir, level.number), level.number, problems);
-        if (!top || !bottom) {
-            continue;
-        }
+        if (!top || !bottom) continue;
         std::vector<DifferenceArea> areas;
         for (std::size_t k = 0; k < level.differences.size(); ++k) {
             const LevelDifference& d = level.differences[k];
@@ -109,17 +107,11 @@ std::vector<std::string> checkLevelContent(const std::string& contentDir, std::v
         }
         std::vector<PhoneFigures> phone = phoneFigures(*top, *bottom, areas);
         std::vector<int> visibility;
-        for (const PhoneFigures& f : phone) {
-            visibility.push_back(f.visibility);
-        }
+        for (const PhoneFigures& f : phone) visibility.push_back(f.visibility);
         visibilityByLevel.push_back(visibility);
-        if (figures) {
-            figures->push_back(figuresLine(level, phone));
-        }
+        if (figures) figures->push_back(figuresLine(level, phone));
     }
-    for (const std::string& problem : checkProgression(visibilityByLevel)) {
-        problems.push_back(problem);
-    }
+    for (const std::string& problem : checkProgression(visibilityByLevel)) problems.push_back(problem);
     return problems;
 }
 

@@ -43,9 +43,7 @@ void checkPlacement(const Canvas8& picture, const std::vector<DifferenceArea>& a
         }
         for (std::size_t j = i + 1; j < areas.size(); ++j) {
             const DifferenceArea& b = areas[j];
-            if (overlap(a, b)) {
-                problems.push_back(describe(i, a) + ": overlaps " + describe(j, b));
-            }
+            if (overlap(a, b)) problems.push_back(describe(i, a) + ": overlaps " + describe(j, b));
         }
     }
 }
@@ -67,9 +65,7 @@ void checkOnPhone(const Canvas8& top, const Canvas8& bottom, const std::vector<D
                                " px, " + std::to_string(rules.minPhoneRegion) + " px a side needed");
         }
     }
-    if (figures.empty()) {
-        return;
-    }
+    if (figures.empty()) return;
     auto byVisibility = [](const PhoneFigures& a, const PhoneFigures& b) {
         return a.visibility < b.visibility;
     };
@@ -120,13 +116,9 @@ std::vector<std::string> checkDifferences(const Canvas8& top, const Canvas8& bot
         for (int x = 0; x < top.width; ++x) {
             const std::uint8_t* a = top.pixel(x, y);
             const std::uint8_t* b = bottom.pixel(x, y);
-            if (!differs(a, b)) {
-                continue;
-            }
+            if (!differs(a, b)) continue;
             std::size_t k = 0;
-            while (k < areas.size() && !covers(areas[k], x, y)) {
-                ++k;
-            }
+            while (k < areas.size() && !covers(areas[k], x, y)) ++k;
             if (k == areas.size()) {
                 if (stray++ == 0) {
                     strayX = x;
@@ -172,9 +164,7 @@ std::optional<std::string> slightChange(const std::string& kind, float amount, c
 }
 
 float levelVisibility(std::vector<int> visibility) {
-    if (visibility.empty()) {
-        return 0;
-    }
+    if (visibility.empty()) return 0;
     std::sort(visibility.begin(), visibility.end());
     std::size_t middle = visibility.size() / 2;
     return visibility.size() % 2 ? static_cast<float>(visibility[middle])

@@ -36,18 +36,12 @@ float lerpf(float a, float b, float t) { return a + (b - a) * t; }
 // Picks an index with probability proportional to its weight; -1 when all weights are zero.
 int pickWeighted(const std::vector<float>& weights, Random& random) {
     float total = 0;
-    for (float w : weights) {
-        total += w;
-    }
-    if (total <= 0) {
-        return -1;
-    }
+    for (float w : weights) total += w;
+    if (total <= 0) return -1;
     float roll = random.unit() * total;
     for (std::size_t i = 0; i < weights.size(); ++i) {
         roll -= weights[i];
-        if (roll < 0 && weights[i] > 0) {
-            return static_cast<int>(i);
-        }
+        if (roll < 0 && weights[i] > 0) return static_cast<int>(i);
     }
     return static_cast<int>(weights.size()) - 1;
 }
@@ -69,9 +63,7 @@ Image paintAlone(const Prop* prop, const Ink& ink, int x0, int y0, int w, int h)
 Bounds changedRegion(const Prop* before, const Prop* after, const Ink& ink) {
     Bounds all;
     for (const Prop* p : {before, after}) {
-        if (p != nullptr) {
-            all.add(propBounds(*p, ink));
-        }
+        if (p != nullptr) all.add(propBounds(*p, ink));
     }
     int x0 = static_cast<int>(std::floor(all.minX)) - 2, y0 = static_cast<int>(std::floor(all.minY)) - 2;
     int w = static_cast<int>(std::ceil(all.maxX)) + 3 - x0,
@@ -91,9 +83,7 @@ Bounds changedRegion(const Prop* before, const Prop* after, const Ink& ink) {
 }
 
 bool fits(const DifferenceArea& area, const std::vector<Change>& chosen, float maxSide) {
-    if (std::max(area.width, area.height) > maxSide) {
-        return false;
-    }
+    if (std::max(area.width, area.height) > maxSide) return false;
     DifferenceArea spaced = area;
     spaced.width += 2 * kAreaGap;
     spaced.height += 2 * kAreaGap;
@@ -105,9 +95,7 @@ bool fits(const DifferenceArea& area, const std::vector<Change>& chosen, float m
 Color toneShifted(Color colour) {
     constexpr float step = kRecolourLumaStep + 0.04f;
     float lightness = luma(colour);
-    if (lightness > 0.5f) {
-        return darker(colour, std::min(0.9f, step / lightness));
-    }
+    if (lightness > 0.5f) return darker(colour, std::min(0.9f, step / lightness));
     return lighter(colour, std::min(0.9f, step / (1 - lightness)));
 }
 
@@ -197,9 +185,7 @@ float variety(const Prop& prop, const std::vector<Prop>& props, const std::vecto
     float weight = prop.layer == 0 ? 0.4f : 1.0f;
     for (const Change& c : chosen) {
         const Prop& other = c.target >= 0 ? props[c.target] : c.result;
-        if (other.type == prop.type) {
-            weight *= 0.15f;
-        }
+        if (other.type == prop.type) weight *= 0.15f;
     }
     return weight;
 }
@@ -218,9 +204,7 @@ bool tryChange(ChangeKind kind, const Theme& theme, const std::vector<Prop>& pro
     change.inTop = random.chance(0.5f);
     if (kind == ChangeKind::Added) {
         const Placement& placement = random.pick(theme.placements);
-        if (placement.layer == 0 || !placeProp(placement, random, props, change.result)) {
-            return false;
-        }
+        if (placement.layer == 0 || !placeProp(placement, random, props, change.result)) return false;
         change.region = propBounds(change.result, theme.ink);
     } else {
         std::vector<float> weights;
@@ -232,21 +216,15 @@ bool tryChange(ChangeKind kind, const Theme& theme, const std::vector<Prop>& pro
                                      : 0.0f);
         }
         change.target = pickWeighted(weights, random);
-        if (change.target < 0) {
-            return false;
-        }
+        if (change.target < 0) return false;
         const Prop& before = props[change.target];
-        if (!changedProp(kind, before, theme, difficulty, random, change.result, change.amount)) {
-            return false;
-        }
+        if (!changedProp(kind, before, theme, difficulty, random, change.result, change.amount)) return false;
         const Prop* after = kind == ChangeKind::Removed ? nullptr : &change.result;
         // Only a flip or a changed detail leaves much of the object as it was; any other change
         // touches all it covers, before and after, and painting it alone would tell no more.
         bool partial = kind == ChangeKind::Mirrored || kind == ChangeKind::Detail;
         change.region = partial ? changedRegion(&before, after, theme.ink) : propBounds(before, theme.ink);
-        if (!partial && after != nullptr) {
-            change.region.add(propBounds(*after, theme.ink));
-        }
+        if (!partial && after != nullptr) change.region.add(propBounds(*after, theme.ink));
     }
     // Early levels take only changes that cover a good part of an object.
     float minExtent = lerpf(70, 36, difficulty);
@@ -317,9 +295,7 @@ std::vector<Prop> applyChanges(const std::vector<Prop>& props, const std::vector
     std::vector<Prop> changed = props;
     std::vector<bool> removed(props.size(), false);
     for (const Change& change : changes) {
-        if (change.inTop != top || change.target < 0) {
-            continue;
-        }
+        if (change.inTop != top || change.target < 0) continue;
         if (change.kind == ChangeKind::Removed) {
             removed[change.target] = true;
         } else {
@@ -328,9 +304,7 @@ std::vector<Prop> applyChanges(const std::vector<Prop>& props, const std::vector
     }
     std::vector<Prop> result;
     for (std::size_t i = 0; i < changed.size(); ++i) {
-        if (!removed[i]) {
-            result.push_back(changed[i]);
-        }
+        if (!removed[i]) result.push_back(changed[i]);
     }
     for (const Change& change : changes) {
         if (change.inTop == top && change.kind == ChangeKind::Added) {

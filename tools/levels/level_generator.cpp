@@ -100,9 +100,7 @@ Canvas8 paintWindow(const Theme& theme, const Image& scenery, const std::vector<
                     const Window& window) {
     Image image(window.width, window.height);
     for (int y = 0; y < window.height; ++y) {
-        for (int x = 0; x < window.width; ++x) {
-            image.blend(x, y, scenery.at(window.x0 + x, window.y0 + y), 1);
-        }
+        for (int x = 0; x < window.width; ++x) image.blend(x, y, scenery.at(window.x0 + x, window.y0 + y), 1);
     }
     Painter painter(image);
     Vec2 origin{static_cast<float>(window.x0), static_cast<float>(window.y0)};
@@ -138,9 +136,7 @@ std::vector<std::size_t> keptChanges(const std::vector<PhoneFigures>& figures, f
             visibility.push_back(figures[k].visibility);
         }
     }
-    if (kept.size() < figures.size()) {
-        return kept;
-    }
+    if (kept.size() < figures.size()) return kept;
     float median = levelVisibility(visibility);
     if (median > target * kMedianBand || median < target / kMedianBand) {
         auto plainest = std::max_element(visibility.begin(), visibility.end());
@@ -193,9 +189,7 @@ std::optional<GeneratedLevel> generateLevel(int number, std::vector<std::string>
         std::vector<Change> kept;
         std::vector<PhoneFigures> keptFigures;
         std::vector<Bounds> bounds;
-        for (const Prop& prop : props) {
-            bounds.push_back(propBounds(prop, theme.ink));
-        }
+        for (const Prop& prop : props) bounds.push_back(propBounds(prop, theme.ink));
         for (int round = 0; round < kRounds; ++round) {
             std::vector<Change> changes =
                 chooseChanges(theme, props, bounds, difficulty, kDifferencesPerLevel, changing, kept);
@@ -211,13 +205,9 @@ std::optional<GeneratedLevel> generateLevel(int number, std::vector<std::string>
             if (keep.size() == changes.size()) {
                 GeneratedLevel level = paint(number, theme, scenery, props, changes);
                 std::vector<DifferenceArea> areas;
-                for (const LevelDifference& d : level.record.differences) {
-                    areas.push_back(d.area);
-                }
+                for (const LevelDifference& d : level.record.differences) areas.push_back(d.area);
                 problems = checkDifferences(level.top, level.bottom, areas, rules);
-                if (problems.empty() && encoded(level, problems)) {
-                    return level;
-                }
+                if (problems.empty() && encoded(level, problems)) return level;
                 break;
             }
             kept.clear();

@@ -13,9 +13,7 @@ using json = nlohmann::ordered_json;
 
 // Whole numbers are written without a fraction.
 json number(float value) {
-    if (std::floor(value) == value) {
-        return static_cast<int>(value);
-    }
+    if (std::floor(value) == value) return static_cast<int>(value);
     return value;
 }
 
@@ -47,9 +45,7 @@ LevelRecord readLevel(const json& entry, int width, int height) {
                                      " is not the size of difference " + std::to_string(k));
         }
         std::optional<float> amount;
-        if (d.contains("amount")) {
-            amount = d.at("amount").get<float>();
-        }
+        if (d.contains("amount")) amount = d.at("amount").get<float>();
         level.differences.push_back({d.at("kind").get<std::string>(), area, amount});
     }
     return level;
@@ -79,9 +75,7 @@ std::string levelTableText(const std::vector<LevelRecord>& levels, int pictureWi
                                {"width", number(d.area.width)},
                                {"height", number(d.area.height)},
                                {"kind", d.kind}};
-            if (d.amount) {
-                difference["amount"] = std::round(*d.amount * 1000) / 1000;
-            }
+            if (d.amount) difference["amount"] = std::round(*d.amount * 1000) / 1000;
             differences.push_back(difference);
         }
         json entry = {{"level", level.number},
@@ -105,9 +99,7 @@ std::optional<std::vector<LevelRecord>> readLevelTable(const std::string& path, 
         int width = table.at("pictureSize").at(0).get<int>();
         int height = table.at("pictureSize").at(1).get<int>();
         std::vector<LevelRecord> levels;
-        for (const json& entry : table.at("levels")) {
-            levels.push_back(readLevel(entry, width, height));
-        }
+        for (const json& entry : table.at("levels")) levels.push_back(readLevel(entry, width, height));
         return levels;
     } catch (const std::exception& e) {
         error = path + ": " + e.what();

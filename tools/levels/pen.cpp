@@ -38,12 +38,8 @@ void Pen::bar(const std::vector<Vec2>& points, Color colour, float width) const 
 
 void Pen::bars(const std::vector<std::vector<Vec2>>& lines, Color colour, float width) const {
     float pixels = std::max(3.0f, width * painter_.transform().meanScale());
-    for (const std::vector<Vec2>& points : lines) {
-        painter_.stroke(points, ink_, pixels + line_ * 2);
-    }
-    for (const std::vector<Vec2>& points : lines) {
-        painter_.stroke(points, colour, pixels);
-    }
+    for (const std::vector<Vec2>& points : lines) painter_.stroke(points, ink_, pixels + line_ * 2);
+    for (const std::vector<Vec2>& points : lines) painter_.stroke(points, colour, pixels);
 }
 
 void Pen::eye(Vec2 centre, float radius) const {

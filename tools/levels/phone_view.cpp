@@ -56,9 +56,7 @@ Grey shrink(const Grey& full, float scale) {
     Grey out{width, height, std::vector<float>(static_cast<std::size_t>(width) * height)};
     for (int x = 0; x < width; ++x) {
         std::vector<float> column;
-        for (int y = 0; y < full.height; ++y) {
-            column.push_back(rows.at(x, y));
-        }
+        for (int y = 0; y < full.height; ++y) column.push_back(rows.at(x, y));
         std::vector<float> shrunk = averageDown(column, scale, height);
         for (int y = 0; y < height; ++y) {
             out.values[static_cast<std::size_t>(y) * width + x] = shrunk[static_cast<std::size_t>(y)];
@@ -85,9 +83,7 @@ Mask neighbourhood(const Mask& mask, bool any) {
         for (int x = 0; x < mask.width; ++x) {
             int count = 0;
             for (int dy = -1; dy <= 1; ++dy) {
-                for (int dx = -1; dx <= 1; ++dx) {
-                    count += mask.at(x + dx, y + dy);
-                }
+                for (int dx = -1; dx <= 1; ++dx) count += mask.at(x + dx, y + dy);
             }
             out.on[static_cast<std::size_t>(y) * mask.width + x] = any ? count > 0 : count == 9;
         }
@@ -118,9 +114,7 @@ PhoneFigures figuresOf(const Mask& change, const DifferenceArea& area, float sca
     for (int y = 0; y < change.height; ++y) {
         for (int x = 0; x < change.width; ++x) {
             std::size_t start = static_cast<std::size_t>(y) * change.width + x;
-            if (seen[start] || !taken(x, y)) {
-                continue;
-            }
+            if (seen[start] || !taken(x, y)) continue;
             // One connected region, pixels touching at edges or corners.
             std::vector<std::pair<int, int>> todo = {{x, y}};
             seen[start] = 1;
@@ -160,9 +154,7 @@ std::vector<PhoneFigures> phoneFigures(const Canvas8& top, const Canvas8& bottom
     Mask change = visibleChange(shrink(lightness(top), rules.scale), shrink(lightness(bottom), rules.scale),
                                 rules.lumaStep);
     std::vector<PhoneFigures> figures;
-    for (const DifferenceArea& area : areas) {
-        figures.push_back(figuresOf(change, area, rules.scale));
-    }
+    for (const DifferenceArea& area : areas) figures.push_back(figuresOf(change, area, rules.scale));
     return figures;
 }
 

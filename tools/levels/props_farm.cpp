@@ -119,9 +119,7 @@ void drawTractor(const Pen& pen, const Prop& prop) {
     pen.shaded(body, prop.main, {-5, -4});
     pen.shape(Path::roundedRect(-44, -90, 34, 30, 5), kGlass);
     pen.shape(Path::roundedRect(56, -54, 10, 12, 3), kLitWindow);
-    for (int i = 0; i < 3; ++i) {
-        pen.fill(Path::rect(12 + i * 14.0f, -52, 6, 20), shadeOf(prop.main));
-    }
+    for (int i = 0; i < 3; ++i) pen.fill(Path::rect(12 + i * 14.0f, -52, 6, 20), shadeOf(prop.main));
     pen.shape(Path::circle({-30, -32}, 32), kTyre);
     pen.shape(Path::circle({-30, -32}, 14), prop.accent);
     pen.shape(Path::circle({46, -18}, 18), kTyre);

@@ -118,9 +118,7 @@ void drawClock(const Pen& pen, const Prop& prop) {
     Vec2 c{0, -50};
     pen.shaded(Path::circle(c, 48), prop.main, {-4, -4});
     pen.shape(Path::circle(c, 38), Color::white());
-    for (int i = 0; i < 12; i += 3) {
-        pen.fill(Path::circle(c + polar(30, 2 * kPi * i / 12), 3.5f), pen.ink());
-    }
+    for (int i = 0; i < 12; i += 3) pen.fill(Path::circle(c + polar(30, 2 * kPi * i / 12), 3.5f), pen.ink());
     float hour = 2 * kPi * prop.detail / 12.0f - kPi * 0.5f;
     pen.bar({c, c + polar(20, hour)}, prop.accent, 7);
     pen.bar({c, c + polar(28, -kPi * 0.5f)}, prop.accent, 5);
@@ -166,15 +164,11 @@ void drawToaster(const Pen& pen, const Prop& prop) {
     }
     Path body = Path::roundedRect(-48, -72, 96, 66, 18);
     pen.shaded(body, prop.main, {-6, -4});
-    for (float x : {-16.0f, 16.0f}) {
-        pen.fill(Path::roundedRect(x - 15, -70, 30, 5, 2), pen.ink());
-    }
+    for (float x : {-16.0f, 16.0f}) pen.fill(Path::roundedRect(x - 15, -70, 30, 5, 2), pen.ink());
     pen.fillWithin(body, Path::rect(-50, -36, 100, 8), prop.accent);
     pen.bar({{48, -56}, {58, -56}}, kIron, 6);
     pen.shape(Path::roundedRect(56, -62, 10, 14, 3), prop.accent);
-    for (float x : {-34.0f, 34.0f}) {
-        pen.shape(Path::roundedRect(x - 7, -8, 14, 8, 3), kIron);
-    }
+    for (float x : {-34.0f, 34.0f}) pen.shape(Path::roundedRect(x - 7, -8, 14, 8, 3), kIron);
     pen.gleam({-30, -56}, 6, 4, 0);
 }
 

@@ -33,9 +33,7 @@ void drawCampfire(const Pen& pen, const Prop& prop) {
     pen.fill(Path::ellipse({0, -40}, 54, 44), withAlpha(kFlameHeart, 0.3f));
     const Vec2 flames[3] = {{0, -22}, {-16, -20}, {16, -20}};
     const float heights[3] = {74, 48, 52};
-    for (int i = prop.detail - 1; i >= 0; --i) {
-        pen.flame(flames[i], heights[i] * 0.55f, heights[i]);
-    }
+    for (int i = prop.detail - 1; i >= 0; --i) pen.flame(flames[i], heights[i] * 0.55f, heights[i]);
     pen.bar({{-40, -8}, {34, -30}}, prop.accent, 12);
     pen.bar({{40, -8}, {-34, -30}}, prop.accent, 12);
     for (int k = 0; k < 5; ++k) {

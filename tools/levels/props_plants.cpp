@@ -92,9 +92,7 @@ void drawMushroom(const Pen& pen, const Prop& prop) {
     cap.moveTo({-46, -42}).cubicTo({-46, -104}, {46, -104}, {46, -42}).quadTo({0, -34}, {-46, -42}).close();
     pen.shaded(cap, prop.main, {-6, -6});
     const Vec2 spots[5] = {{-22, -60}, {10, -78}, {26, -56}, {-4, -56}, {-30, -48}};
-    for (int i = 0; i < prop.detail; ++i) {
-        pen.fillWithin(cap, Path::circle(spots[i], 7), prop.accent);
-    }
+    for (int i = 0; i < prop.detail; ++i) pen.fillWithin(cap, Path::circle(spots[i], 7), prop.accent);
 }
 
 void drawRock(const Pen& pen, const Prop& prop) {
@@ -114,9 +112,7 @@ void drawPalm(const Pen& pen, const Prop& prop) {
     }
     Vec2 top{18, -76};
     Path leaves;
-    for (float angle : {-2.9f, -2.2f, -1.4f, -0.7f, 0.0f}) {
-        leaves.add(leaf(top, angle, 52, 12));
-    }
+    for (float angle : {-2.9f, -2.2f, -1.4f, -0.7f, 0.0f}) leaves.add(leaf(top, angle, 52, 12));
     pen.shaded(leaves, prop.main, {0, -4});
     dots(pen, {{12, -70}, {24, -68}, {18, -62}}, prop.detail, 6, Color::hex(0x7A4E2D));
 }
@@ -151,9 +147,7 @@ void drawCoral(const Pen& pen, const Prop& prop) {
                                                 {{26, -48}, {44, -54}, {48, -66}}};
     std::vector<std::vector<Vec2>> branches(all.begin(), all.begin() + prop.detail);
     pen.bars(branches, prop.main, 13);
-    for (const std::vector<Vec2>& branch : branches) {
-        pen.fill(Path::circle(branch.back(), 4), prop.accent);
-    }
+    for (const std::vector<Vec2>& branch : branches) pen.fill(Path::circle(branch.back(), 4), prop.accent);
 }
 
 void drawAcorn(const Pen& pen, const Prop& prop) {

@@ -71,9 +71,7 @@ void drawVase(const Pen& pen, const Prop& prop) {
     }
     for (int i = 0; i < prop.detail; ++i) {
         Path petals;
-        for (int k = 0; k < 5; ++k) {
-            petals.add(Path::circle(blossoms[i] + polar(8, 2 * kPi * k / 5 + i), 7));
-        }
+        for (int k = 0; k < 5; ++k) petals.add(Path::circle(blossoms[i] + polar(8, 2 * kPi * k / 5 + i), 7));
         pen.shape(petals, prop.accent);
         pen.fill(Path::circle(blossoms[i], 5), kFlowerHeart);
     }

@@ -22,9 +22,7 @@ void window(const Pen& pen, float x, float y, float w, float h, Color glass) {
 bool windowLit(int k, int lit) {
     static const int order[12] = {4, 9, 1, 6, 11, 2, 7, 0, 10, 5, 3, 8};
     for (int i = 0; i < lit && i < 12; ++i) {
-        if (order[i] == k) {
-            return true;
-        }
+        if (order[i] == k) return true;
     }
     return false;
 }
@@ -40,9 +38,7 @@ void drawHouse(const Pen& pen, const Prop& prop) {
     pen.fill(Path::circle({26, -17}, 2.5f), Color::hex(0xFFD166));
     const Vec2 spots[4] = {{-32, -52}, {6, -52}, {-32, -30}, {-8, -52}};
     int windows = std::min(prop.detail, 3);
-    for (int i = 0; i < windows; ++i) {
-        window(pen, spots[i].x, spots[i].y, 18, 18, kGlass);
-    }
+    for (int i = 0; i < windows; ++i) window(pen, spots[i].x, spots[i].y, 18, 18, kGlass);
     if (prop.detail > 3) {
         pen.shape(Path::circle({0, -74}, 8), kGlass);
     }
@@ -148,9 +144,7 @@ void drawChest(const Pen& pen, const Prop& prop) {
         .quadTo({64, -88}, {64, -56})
         .close();
     pen.shaded(lid, lightOf(prop.main), {-4, -3});
-    for (float x : {-40.0f, 40.0f}) {
-        pen.shape(Path::rect(x - 6, -88, 12, 88), prop.accent);
-    }
+    for (float x : {-40.0f, 40.0f}) pen.shape(Path::rect(x - 6, -88, 12, 88), prop.accent);
     pen.shape(Path::roundedRect(-10, -64, 20, 22, 4), gold);
     pen.fill(Path::circle({0, -56}, 3), pen.ink());
 }

@@ -45,18 +45,14 @@ void drawSandcastle(const Pen& pen, const Prop& prop) {
     const Color sand = prop.main;
     auto tower = [&](float x, float w, float h) {
         Path t = Path::rect(x - w * 0.5f, -h, w, h);
-        for (int i = 0; i < 3; ++i) {
-            t.add(Path::rect(x - w * 0.5f + i * w * 0.4f, -h - 8, w * 0.2f, 9));
-        }
+        for (int i = 0; i < 3; ++i) t.add(Path::rect(x - w * 0.5f + i * w * 0.4f, -h - 8, w * 0.2f, 9));
         return t;
     };
     int towers = prop.detail;
     Path castle = Path::rect(-56, -44, 112, 44);
     const float xs[3] = {0, -40, 40};
     const float hs[3] = {82, 62, 62};
-    for (int i = 0; i < towers; ++i) {
-        castle.add(tower(xs[i], 30, hs[i]));
-    }
+    for (int i = 0; i < towers; ++i) castle.add(tower(xs[i], 30, hs[i]));
     pen.shaded(castle, sand, {-5, 0});
     pen.shape(Path::roundedRect(-12, -28, 24, 28, 10), darker(sand, 0.35f));
     pen.bar({{0, -90}, {0, -100}}, Color::hex(0x8A5A3B), 3);
@@ -136,9 +132,7 @@ void drawDrum(const Pen& pen, const Prop& prop) {
 
 void drawTrain(const Pen& pen, const Prop& prop) {
     const Vec2 puffs[3] = {{34, -86}, {46, -98}, {62, -104}};
-    for (int i = 0; i < prop.detail; ++i) {
-        pen.shape(Path::circle(puffs[i], 8 + i * 2.0f), kSmoke);
-    }
+    for (int i = 0; i < prop.detail; ++i) pen.shape(Path::circle(puffs[i], 8 + i * 2.0f), kSmoke);
     pen.shape(Path::polygon({{24, -76}, {40, -76}, {36, -58}, {28, -58}}), prop.accent);
     Path engine = Path::roundedRect(-60, -86, 42, 66, 6);
     engine.add(Path::roundedRect(-22, -60, 74, 40, 14));

@@ -18,9 +18,7 @@ const std::vector<ThemeMaker> kThemes = {gardenTheme, seaTheme,  villageTheme, k
 Theme themeNamed(const std::string& name, const Layout& layout, Variant variant) {
     for (ThemeMaker make : kThemes) {
         Theme theme = make(layout, variant);
-        if (name == theme.name) {
-            return theme;
-        }
+        if (name == theme.name) return theme;
     }
     throw std::invalid_argument("no theme is called \"" + name + "\"");
 }

@@ -95,9 +95,7 @@ void teaScenery(Painter& painter, Random& random, const Layout& layout, Variant 
     float h = layout.horizon;
     Color paper = wallTint(C::hex(0xF8E1E7), variant);
     painter.fill(Path::rect(0, 0, W, kPictureHeight), paper);
-    for (float x = 0; x < W; x += 70) {
-        painter.fill(Path::rect(x, 0, 35, h), darker(paper, 0.04f));
-    }
+    for (float x = 0; x < W; x += 70) painter.fill(Path::rect(x, 0, 35, h), darker(paper, 0.04f));
     paintWindow(painter, random, layout.landmark, h - 330, h - 90, variant, kInk);
     // Bunting across the top of the wall, for a party.
     std::vector<Vec2> string = quadPoints({-10, 20}, {W / 2, 90}, {W + 10, 20}, 24);

@@ -101,9 +101,7 @@ void citySkyline(Painter& painter, Random& random, const Layout& layout) {
         if (std::fabs(x + w / 2 - layout.landmark) > 130) {
             painter.outlined(Path::rect(x, h - tall, w, tall + 10), far, softInk(kNightInk, far), 3);
             for (float wy = h - tall + 16; wy < h - 20; wy += 28) {
-                if (random.chance(0.35f)) {
-                    painter.fill(Path::rect(x + w * 0.3f, wy, 8, 10), C::hex(0x8F86C9));
-                }
+                if (random.chance(0.35f)) painter.fill(Path::rect(x + w * 0.3f, wy, 8, 10), C::hex(0x8F86C9));
             }
         }
         x += w + random.range(0, 20);
@@ -137,9 +135,7 @@ void toyRoomScenery(Painter& painter, Random& random, const Layout& layout, Vari
     float h = layout.horizon;
     Color wall = wallTint(C::hex(0xE3F6EE), variant);
     painter.fill(Path::rect(0, 0, W, h), wall);
-    for (float x = 0; x < W; x += 80) {
-        painter.fill(Path::rect(x, 0, 40, h), darker(wall, 0.05f));
-    }
+    for (float x = 0; x < W; x += 80) painter.fill(Path::rect(x, 0, 40, h), darker(wall, 0.05f));
     paintWindow(painter, random, layout.landmark, 60, 280, variant, kInk);
     painter.outlined(Path::rect(-10, h - 24, W + 20, 24), C::hex(0xFFF8E7), kInk, 4);
     Color floor = C::hex(0xDDAA74);

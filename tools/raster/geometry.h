@@ -48,9 +48,7 @@ struct Bounds {
         maxY = std::max(maxY, p.y);
     }
     void add(const Bounds& other) {
-        if (other.empty()) {
-            return;
-        }
+        if (other.empty()) return;
         add(Vec2{other.minX, other.minY});
         add(Vec2{other.maxX, other.maxY});
     }

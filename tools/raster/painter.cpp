@@ -9,9 +9,7 @@ namespace sd::assets {
 namespace {
 
 Color paintAt(const Paint& paint, float x, float y) {
-    if (paint.kind == Paint::Kind::Solid) {
-        return paint.from;
-    }
+    if (paint.kind == Paint::Kind::Solid) return paint.from;
     Vec2 axis = paint.end - paint.start;
     float len2 = axis.x * axis.x + axis.y * axis.y;
     float t = len2 > 0 ? ((x - paint.start.x) * axis.x + (y - paint.start.y) * axis.y) / len2 : 0;
@@ -21,9 +19,7 @@ Color paintAt(const Paint& paint, float x, float y) {
 // A closed outline around each contour, `width` wide and centred on the edge.
 Path outlineOf(const Path& pixelPath, float width) {
     Path strokes;
-    for (const Contour& c : pixelPath.contours()) {
-        strokes.add(Path::strokeOf(c, width, true));
-    }
+    for (const Contour& c : pixelPath.contours()) strokes.add(Path::strokeOf(c, width, true));
     return strokes;
 }
 
@@ -63,9 +59,7 @@ void Painter::outlined(const Path& path, const Paint& paint, Color line, float w
 
 void Painter::stroke(const std::vector<Vec2>& points, Color colour, float width, bool closed) {
     std::vector<Vec2> pixelPoints;
-    for (const Vec2& p : points) {
-        pixelPoints.push_back(transform_.apply(p));
-    }
+    for (const Vec2& p : points) pixelPoints.push_back(transform_.apply(p));
     fillPixels(Path::strokeOf(pixelPoints, width, closed), colour);
 }
 
@@ -101,9 +95,7 @@ void Painter::clearClip() { clip_.reset(); }
 
 float Painter::clipAt(int x, int y) const {
     const Clip& c = *clip_;
-    if (x < c.x0 || y < c.y0 || x >= c.x0 + c.w || y >= c.y0 + c.h) {
-        return 0.0f;
-    }
+    if (x < c.x0 || y < c.y0 || x >= c.x0 + c.w || y >= c.y0 + c.h) return 0.0f;
     return c.coverage[static_cast<std::size_t>(y - c.y0) * c.w + (x - c.x0)];
 }
 
@@ -116,22 +108,14 @@ void Painter::fillPixels(const Path& pixelPath, const Paint& pixelPaint) {
         b.maxX = std::min(b.maxX, static_cast<float>(clip_->x0 + clip_->w));
         b.maxY = std::min(b.maxY, static_cast<float>(clip_->y0 + clip_->h));
     }
-    if (b.empty() || b.maxX < 0 || b.maxY < 0 || b.minX > width_ || b.minY > height_) {
-        return;
-    }
+    if (b.empty() || b.maxX < 0 || b.maxY < 0 || b.minX > width_ || b.minY > height_) return;
     touched_.add(b);
-    if (target_ == nullptr) {
-        return;
-    }
+    if (target_ == nullptr) return;
     rasterize(pixelPath, width_, height_, [&](int y, int x0, int count, const float* coverage) {
         for (int i = 0; i < count; ++i) {
             float c = coverage[i];
-            if (clip_) {
-                c *= clipAt(x0 + i, y);
-            }
-            if (c > 0.0f) {
-                target_->blend(x0 + i, y, paintAt(pixelPaint, x0 + i + 0.5f, y + 0.5f), c);
-            }
+            if (clip_) c *= clipAt(x0 + i, y);
+            if (c > 0.0f) target_->blend(x0 + i, y, paintAt(pixelPaint, x0 + i + 0.5f, y + 0.5f), c);
         }
     });
 }

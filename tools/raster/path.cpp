@@ -67,9 +67,7 @@ Path& Path::close() {
 
 void Path::finish() {
     if (open_.size() >= 3) {
-        if (signedArea(open_) < 0) {
-            std::reverse(open_.begin(), open_.end());
-        }
+        if (signedArea(open_) < 0) std::reverse(open_.begin(), open_.end());
         contours_.push_back(std::move(open_));
     }
     open_.clear();
@@ -102,9 +100,7 @@ Path Path::rect(float x, float y, float w, float h) {
 
 Path Path::roundedRect(float x, float y, float w, float h, float radius) {
     radius = std::min({radius, w * 0.5f, h * 0.5f});
-    if (radius <= 0) {
-        return rect(x, y, w, h);
-    }
+    if (radius <= 0) return rect(x, y, w, h);
     Path path;
     int steps = std::max(4, segmentsForRadius(radius) / 4);
     const Vec2 centres[4] = {{x + w - radius, y + radius},
@@ -156,16 +152,12 @@ Path Path::strokeOf(const std::vector<Vec2>& points, float width, bool closed) {
         Vec2 a = points[i];
         Vec2 b = points[(i + 1) % count];
         float len = (b - a).length();
-        if (len < 1e-4f) {
-            continue;
-        }
+        if (len < 1e-4f) continue;
         Vec2 n = Vec2{-(b.y - a.y), b.x - a.x} * (half / len);
         path.add(polygon({a + n, b + n, b - n, a - n}));
     }
     // Round joins and caps keep thick strokes free of notches at the corners.
-    for (const Vec2& p : points) {
-        path.add(circle(p, half));
-    }
+    for (const Vec2& p : points) path.add(circle(p, half));
     return path;
 }
 
@@ -177,12 +169,8 @@ Path Path::transformed(const Affine& m) const {
     for (const Contour& c : contours_) {
         Contour t;
         t.reserve(c.size());
-        for (const Vec2& p : c) {
-            t.push_back(m.apply(p));
-        }
-        if (mirrors) {
-            std::reverse(t.begin(), t.end());
-        }
+        for (const Vec2& p : c) t.push_back(m.apply(p));
+        if (mirrors) std::reverse(t.begin(), t.end());
         out.contours_.push_back(std::move(t));
     }
     return out;
@@ -191,9 +179,7 @@ Path Path::transformed(const Affine& m) const {
 Bounds Path::bounds() const {
     Bounds b;
     for (const Contour& c : contours_) {
-        for (const Vec2& p : c) {
-            b.add(p);
-        }
+        for (const Vec2& p : c) b.add(p);
     }
     return b;
 }
@@ -209,9 +195,7 @@ std::vector<Vec2> quadPoints(Vec2 from, Vec2 control, Vec2 to, int steps) {
 
 std::vector<Vec2> arcPoints(Vec2 centre, float radius, float a0, float a1, int steps) {
     std::vector<Vec2> points;
-    for (int i = 0; i <= steps; ++i) {
-        points.push_back(centre + polar(radius, a0 + (a1 - a0) * i / steps));
-    }
+    for (int i = 0; i <= steps; ++i) points.push_back(centre + polar(radius, a0 + (a1 - a0) * i / steps));
     return points;
 }
 

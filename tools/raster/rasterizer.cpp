@@ -27,13 +27,9 @@ std::vector<Edge> edgesOf(const Path& path) {
         for (std::size_t i = 0; i < c.size(); ++i) {
             Vec2 p = c[i];
             Vec2 q = c[(i + 1) % c.size()];
-            if (p.y == q.y) {
-                continue;
-            }
+            if (p.y == q.y) continue;
             int winding = q.y > p.y ? 1 : -1;
-            if (winding < 0) {
-                std::swap(p, q);
-            }
+            if (winding < 0) std::swap(p, q);
             edges.push_back({p.y, q.y, p.x, (q.x - p.x) / (q.y - p.y), winding});
         }
     }
@@ -59,16 +55,12 @@ void addSpan(float xa, float xb, float weight, std::vector<float>& partial, std:
 
 void rasterize(const Path& path, int width, int height, const CoverageRow& row) {
     Bounds b = path.bounds();
-    if (b.empty()) {
-        return;
-    }
+    if (b.empty()) return;
     int rowStart = std::max(0, static_cast<int>(std::floor(b.minY)));
     int rowEnd = std::min(height, static_cast<int>(std::ceil(b.maxY)));
     int x0 = std::max(0, static_cast<int>(std::floor(b.minX)));
     int x1 = std::min(width, static_cast<int>(std::ceil(b.maxX)) + 1);
-    if (rowStart >= rowEnd || x0 >= x1) {
-        return;
-    }
+    if (rowStart >= rowEnd || x0 >= x1) return;
     int span = x1 - x0;
     std::vector<Edge> edges = edgesOf(path);
     std::vector<const Edge*> active;
@@ -83,9 +75,7 @@ void rasterize(const Path& path, int width, int height, const CoverageRow& row) 
         bool touched = false;
         for (int s = 0; s < kSubScanlines; ++s) {
             float sy = y + (s + 0.5f) * weight;
-            while (next < edges.size() && edges[next].y0 <= sy) {
-                active.push_back(&edges[next++]);
-            }
+            while (next < edges.size() && edges[next].y0 <= sy) active.push_back(&edges[next++]);
             std::erase_if(active, [sy](const Edge* e) { return e->y1 <= sy; });
             crossings.clear();
             for (const Edge* e : active) {
@@ -112,9 +102,7 @@ void rasterize(const Path& path, int width, int height, const CoverageRow& row) 
                 }
             }
         }
-        if (!touched) {
-            continue;
-        }
+        if (!touched) continue;
         float run = 0;
         for (int i = 0; i < span; ++i) {
             run += runs[i];

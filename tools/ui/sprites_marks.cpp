@@ -79,9 +79,7 @@ Image softDisc(int size, float core, float radius) {
             float d = std::hypot(x + 0.5f - c, y + 0.5f - c);
             float t = std::clamp((d - core) / (radius - core), 0.0f, 1.0f);
             float alpha = 1.0f - t * t * (3 - 2 * t);
-            if (alpha > 0) {
-                image.blend(x, y, kWhiteUi, alpha);
-            }
+            if (alpha > 0) image.blend(x, y, kWhiteUi, alpha);
         }
     }
     return image;

@@ -39,9 +39,7 @@ Image toggle(void (*icon)(Painter&, Vec2), bool on, bool pressed, Vec2 iconShift
     raisedDisc(painter, kCentre, kRadius, on ? kMint : kGrey, lift);
     Vec2 face = faceCentre(kCentre, lift);
     icon(painter, face + iconShift);
-    if (!on) {
-        iconCross(painter, face + crossAt, 15, 10);
-    }
+    if (!on) iconCross(painter, face + crossAt, 15, 10);
     return image;
 }
 

@@ -26,9 +26,7 @@ struct Decoded {
 
     float peakDb() const {
         int peak = 0;
-        for (short s : samples) {
-            peak = std::max(peak, std::abs(static_cast<int>(s)));
-        }
+        for (short s : samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
         return 20 * std::log10(peak / 32768.0f);
     }
 };
@@ -37,9 +35,7 @@ Decoded decode(const std::string& path) {
     Decoded d;
     short* data = nullptr;
     int count = stb_vorbis_decode_filename(path.c_str(), &d.channels, &d.rate, &data);
-    if (count > 0) {
-        d.samples.assign(data, data + count * d.channels);
-    }
+    if (count > 0) d.samples.assign(data, data + count * d.channels);
     std::free(data);
     return d;
 }
@@ -81,9 +77,7 @@ TEST(SoundClips, TableListsExactlyTheGamesClips) {
 
 TEST(SoundClips, FitTheSizeBudget) {
     std::uintmax_t total = 0;
-    for (const char* name : kClips) {
-        total += std::filesystem::file_size(kAudio + name + ".ogg");
-    }
+    for (const char* name : kClips) total += std::filesystem::file_size(kAudio + name + ".ogg");
     EXPECT_LE(total, 1500u * 1000u);
 }
 
@@ -92,9 +86,7 @@ TEST(SoundClips, MusicIsALoopThatJoinsWithoutAClick) {
     ASSERT_GE(music.samples.size(), 30u * 22050u);
     const std::vector<short>& s = music.samples;
     int largestStep = 0;
-    for (std::size_t i = 1; i < s.size(); ++i) {
-        largestStep = std::max(largestStep, std::abs(s[i] - s[i - 1]));
-    }
+    for (std::size_t i = 1; i < s.size(); ++i) largestStep = std::max(largestStep, std::abs(s[i] - s[i - 1]));
     // Across the join the wave moves no more than it does between two neighbouring samples inside.
     EXPECT_LT(std::abs(s.front() - s.back()), largestStep / 4);
 }

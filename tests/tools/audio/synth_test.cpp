@@ -9,9 +9,7 @@ namespace {
 
 float energy(const std::vector<float>& samples, std::size_t from, std::size_t to) {
     float sum = 0;
-    for (std::size_t i = from; i < to; ++i) {
-        sum += samples[i] * samples[i];
-    }
+    for (std::size_t i = from; i < to; ++i) sum += samples[i] * samples[i];
     return sum;
 }
 
@@ -35,9 +33,7 @@ TEST(Track, NormalisesItsPeakToTheGivenLevel) {
     track.add(tone);
     track.normalise(-3);
     float peak = 0;
-    for (float s : track.samples()) {
-        peak = std::max(peak, std::fabs(s));
-    }
+    for (float s : track.samples()) peak = std::max(peak, std::fabs(s));
     EXPECT_NEAR(20 * std::log10(peak), -3.0f, 1e-3f);
 }
 

@@ -14,26 +14,20 @@ constexpr int kSize = 64;
 std::vector<float> coverageOf(const Path& path) {
     std::vector<float> grid(kSize * kSize, 0.0f);
     rasterize(path, kSize, kSize, [&](int y, int x0, int count, const float* coverage) {
-        for (int i = 0; i < count; ++i) {
-            grid[y * kSize + x0 + i] = coverage[i];
-        }
+        for (int i = 0; i < count; ++i) grid[y * kSize + x0 + i] = coverage[i];
     });
     return grid;
 }
 
 float total(const std::vector<float>& grid) {
     float sum = 0;
-    for (float c : grid) {
-        sum += c;
-    }
+    for (float c : grid) sum += c;
     return sum;
 }
 
 float maximum(const std::vector<float>& grid) {
     float top = 0;
-    for (float c : grid) {
-        top = std::max(top, c);
-    }
+    for (float c : grid) top = std::max(top, c);
     return top;
 }
 

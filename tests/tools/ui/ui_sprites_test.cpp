@@ -100,9 +100,7 @@ TEST(UiSprites, BackgroundsAreOpaque) {
     for (const char* name : {"bg_play", "bg_menu", "bg_splash", "ad_card"}) {
         std::optional<Canvas8> image = sprite(name);
         ASSERT_TRUE(image) << name;
-        for (std::size_t i = 3; i < image->rgba.size(); i += 4) {
-            ASSERT_EQ(image->rgba[i], 255) << name;
-        }
+        for (std::size_t i = 3; i < image->rgba.size(); i += 4) ASSERT_EQ(image->rgba[i], 255) << name;
     }
 }
 
