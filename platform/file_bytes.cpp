@@ -32,6 +32,21 @@ std::optional<std::string> readFileBytes(const std::string& path, std::string* p
     return bytes;
 }
 
+bool writeFileBytes(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string* error) {
+    const auto fail = [&](const std::string& what) {
+        if (error) *error = what;
+        return false;
+    };
+    if (bytes.empty()) return fail("there is nothing to write");
+    // Every step is checked: a full disk shows only when the buffered bytes are flushed or closed.
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return fail(std::strerror(errno));
+    bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
+    int writeError = errno;
+    if (std::fclose(file) != 0 && written) written = false, writeError = errno;
+    return written || fail(std::strerror(writeError));
+}
+
 bool fileReadable(const std::string& path) { return OpenFile(std::fopen(path.c_str(), "rb")) != nullptr; }
 
 }  // namespace sd

@@ -1,16 +1,24 @@
-// A whole file's bytes, read through the C library. The engine's file readers (pictures, the font,
+// A whole file's bytes, read and written through the C library. The engine's file readers (pictures, the font,
 // sounds, content files) share it; it also keeps C++'s file streams, and the locales they bring,
 // out of the browser's code, where they were a tenth of it.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace sd {
 
 // The file's bytes; nothing when it cannot be opened or read to its end, with the reason in *problem:
 // "missing", "cannot be opened: <the system's reason>" or "cannot be read".
 std::optional<std::string> readFileBytes(const std::string& path, std::string* problem = nullptr);
+
+// Writes the bytes as the file, every step checked; false when it cannot be written whole (a full
+// disk, say) or there are no bytes, with the system's reason (or "there is nothing to write") in
+// *error when given.
+bool writeFileBytes(const std::string& path, const std::vector<std::uint8_t>& bytes,
+                    std::string* error = nullptr);
 
 // Whether a file can be opened for reading there.
 bool fileReadable(const std::string& path);

@@ -4,7 +4,7 @@
 #include "levels/content_check.h"
 #include "levels/level_generator.h"
 #include "levels/theme.h"
-#include "platform/draw/png.h"
+#include "platform/file_bytes.h"
 
 #include <atomic>
 #include <filesystem>

@@ -7,9 +7,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -107,21 +105,6 @@ std::vector<std::uint8_t> encodePng(const Canvas8& image, const PngOptions& opti
                                 options.alpha ? image.rgba.data() : rgb.data(), image.width * channels))
         return fail("the image cannot be encoded");
     return encoded;
-}
-
-bool writeFileBytes(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string* error) {
-    const auto fail = [&](const std::string& what) {
-        if (error) *error = what;
-        return false;
-    };
-    if (bytes.empty()) return fail("there is nothing to write");
-    // Every step is checked: a full disk shows only when the buffered bytes are flushed or closed.
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return fail(std::strerror(errno));
-    bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
-    int writeError = errno;
-    if (std::fclose(file) != 0 && written) written = false, writeError = errno;
-    return written || fail(std::strerror(writeError));
 }
 
 bool writePng(const std::string& path, const Canvas8& image, std::string* error, const PngOptions& options) {

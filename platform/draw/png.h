@@ -22,12 +22,7 @@ struct PngOptions {
 std::vector<std::uint8_t> encodePng(const Canvas8& image, const PngOptions& options = {},
                                     std::string* error = nullptr);
 
-// Writes the bytes as the file, every step checked; false when it cannot be written whole (a full
-// disk, say) or there are no bytes, with what went wrong in *error when given.
-bool writeFileBytes(const std::string& path, const std::vector<std::uint8_t>& bytes,
-                    std::string* error = nullptr);
-
-// encodePng, then writeFileBytes.
+// encodePng, then writeFileBytes (platform/file_bytes.h).
 bool writePng(const std::string& path, const Canvas8& image, std::string* error = nullptr,
               const PngOptions& options = {});
 

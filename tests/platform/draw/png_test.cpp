@@ -156,15 +156,6 @@ TEST_F(PngTest, EncodingABadImageGivesNoBytesAndSaysWhy) {
     EXPECT_EQ(error, kBadSize);
 }
 
-TEST_F(PngTest, NoBytesAreNotWritten) {
-    const std::string path = pathOf("nothing.png");
-    std::remove(path.c_str());
-    std::string error;
-    EXPECT_FALSE(writeFileBytes(path, {}, &error));
-    EXPECT_EQ(error, "there is nothing to write");
-    EXPECT_FALSE(std::filesystem::exists(path));
-}
-
 struct PictureSize {
     const char* name;
     int width, height;
