@@ -19,6 +19,8 @@ constexpr float kSameLandmark = 150;
 constexpr int kLeastObjects = 30;
 constexpr int kLeastPerQuarter = 3;
 constexpr int kCompositions = 4;
+// Of the scenery, the share that two levels' layouts of one theme paint differently at least.
+constexpr double kLeastLayoutChange = 0.05;
 
 std::string levelName(std::size_t index) { return "level " + std::to_string(index + 1); }
 
@@ -58,6 +60,32 @@ TEST(LevelDesigns, NoTwoLevelsShareALayoutOrASetOfObjects) {
                 EXPECT_NE(a.variant, b.variant)
                     << levelName(i) << " and " << levelName(j) << " share a light";
             }
+        }
+    }
+}
+
+// The share of the pixels where the two pictures differ.
+double shareChanged(const Image& a, const Image& b) {
+    int changed = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            changed += a.sameAt(b, x, y) ? 0 : 1;
+        }
+    }
+    return static_cast<double>(changed) / (a.width() * a.height());
+}
+
+// A layout is no mere label: in one light, the scenery of two levels of a theme differs plainly.
+TEST(LevelDesigns, PaintEachLayoutOfAThemeInAnotherScenery) {
+    const std::vector<LevelDesign>& designs = levelDesigns();
+    for (std::size_t i = 0; i < designs.size(); ++i) {
+        for (std::size_t j = i + 1; j < designs.size(); ++j) {
+            if (std::string(designs[i].theme) != designs[j].theme) {
+                continue;
+            }
+            Image a = paintScenery(themeNamed(designs[i].theme, designs[i].layout, Variant::Noon), 1);
+            Image b = paintScenery(themeNamed(designs[j].theme, designs[j].layout, Variant::Noon), 1);
+            EXPECT_GE(shareChanged(a, b), kLeastLayoutChange) << levelName(i) << " and " << levelName(j);
         }
     }
 }
