@@ -105,7 +105,8 @@ void paintHills(Painter& painter, Random& random, float baseY, float bottomY, fl
                 Color ink);
 // The span of the wall beside a window at `x`, on the wider side.
 Span besideWindow(float x);
-// A window onto the variant's sky, kWindowWidth wide, between `top` and `bottom`: a sun by day, a moon and stars by night.
+// A window onto the variant's sky, kWindowWidth wide, between `top` and `bottom`: a sun by day, a
+// moon and stars by night.
 void paintWindow(Painter& painter, Random& random, float x, float top, float bottom, Variant variant,
                  Color ink);
 // A wall colour lit by the variant: cooler at night, warmer at sunset.
