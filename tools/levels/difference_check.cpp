@@ -1,6 +1,7 @@
 #include "levels/difference_check.h"
 
 #include "levels/phone_view.h"
+#include "raster/color_mix.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,16 +18,10 @@ std::string describe(std::size_t index, const DifferenceArea& area) {
     return text.str();
 }
 
-float luma(const std::uint8_t* p) { return 0.299f * p[0] + 0.587f * p[1] + 0.114f * p[2]; }
-
 float colourDistance(const std::uint8_t* a, const std::uint8_t* b) {
     float dr = static_cast<float>(a[0]) - b[0], dg = static_cast<float>(a[1]) - b[1];
     float db = static_cast<float>(a[2]) - b[2];
     return std::sqrt(dr * dr + dg * dg + db * db);
-}
-
-bool differs(const std::uint8_t* a, const std::uint8_t* b) {
-    return a[0] != b[0] || a[1] != b[1] || a[2] != b[2];
 }
 
 void checkPlacement(const Canvas8& picture, const std::vector<DifferenceArea>& areas, const CheckRules& rules,
@@ -87,6 +82,12 @@ struct AreaTally {
 
 }  // namespace
 
+bool differsAt(const Canvas8& a, const Canvas8& b, int x, int y) {
+    const std::uint8_t* p = a.pixel(x, y);
+    const std::uint8_t* q = b.pixel(x, y);
+    return p[0] != q[0] || p[1] != q[1] || p[2] != q[2];
+}
+
 bool covers(const DifferenceArea& area, int x, int y) {
     return std::fabs(x + 0.5f - area.x) <= area.width / 2 && std::fabs(y + 0.5f - area.y) <= area.height / 2;
 }
@@ -114,9 +115,9 @@ std::vector<std::string> checkDifferences(const Canvas8& top, const Canvas8& bot
     int strayX = 0, strayY = 0;
     for (int y = 0; y < top.height; ++y) {
         for (int x = 0; x < top.width; ++x) {
+            if (!differsAt(top, bottom, x, y)) continue;
             const std::uint8_t* a = top.pixel(x, y);
             const std::uint8_t* b = bottom.pixel(x, y);
-            if (!differs(a, b)) continue;
             std::size_t k = 0;
             while (k < areas.size() && !covers(areas[k], x, y)) ++k;
             if (k == areas.size()) {
@@ -127,7 +128,8 @@ std::vector<std::string> checkDifferences(const Canvas8& top, const Canvas8& bot
                 continue;
             }
             tallies[k].clear += colourDistance(a, b) >= rules.clearColourDistance ? 1 : 0;
-            tallies[k].luma += std::fabs(luma(a) - luma(b)) >= rules.clearLumaStep ? 1 : 0;
+            tallies[k].luma +=
+                std::fabs(luma(a[0], a[1], a[2]) - luma(b[0], b[1], b[2])) >= rules.clearLumaStep ? 1 : 0;
         }
     }
     if (stray > 0) {

@@ -47,6 +47,8 @@ struct CheckRules {
 bool covers(const DifferenceArea& area, int x, int y);
 // Whether two areas share more than an edge.
 bool overlap(const DifferenceArea& a, const DifferenceArea& b);
+// Whether the two pictures' colours differ at (x, y): what the player could find there.
+bool differsAt(const Canvas8& a, const Canvas8& b, int x, int y);
 
 // Every broken rule as one sentence naming the area; empty when the pair is good.
 std::vector<std::string> checkDifferences(const Canvas8& top, const Canvas8& bottom,

@@ -24,12 +24,6 @@ constexpr std::uint64_t kSeedBase = 0x5D1FF0000ull;
 // tightly as zlib can.
 constexpr PngOptions kPictureFile{.alpha = false, .bestCompression = true};
 
-bool differsAt(const Canvas8& a, const Canvas8& b, int x, int y) {
-    const std::uint8_t* p = a.pixel(x, y);
-    const std::uint8_t* q = b.pixel(x, y);
-    return p[0] != q[0] || p[1] != q[1] || p[2] != q[2];
-}
-
 // The tap target around the pixels of the change's region that really differ in the stored pictures
 // (fewer than the region allows where something covers the change), centred on them.
 DifferenceArea fitArea(const Canvas8& top, const Canvas8& bottom, const Change& change) {

@@ -1,5 +1,7 @@
 #include "levels/phone_view.h"
 
+#include "raster/color_mix.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -22,7 +24,7 @@ Grey lightness(const Canvas8& picture) {
     for (int y = 0; y < picture.height; ++y) {
         for (int x = 0; x < picture.width; ++x) {
             const std::uint8_t* p = picture.pixel(x, y);
-            grey.values.push_back(0.299f * p[0] + 0.587f * p[1] + 0.114f * p[2]);
+            grey.values.push_back(luma(p[0], p[1], p[2]));
         }
     }
     return grey;

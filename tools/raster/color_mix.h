@@ -7,8 +7,10 @@
 namespace sd::assets {
 
 inline Color withAlpha(Color c, float alpha) { return {c.r, c.g, c.b, alpha}; }
-// Greyscale lightness as a phone's greyscale mode would show it (Rec. 601 weights).
-inline float luma(Color c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
+// Greyscale lightness as a phone's greyscale mode would show it (Rec. 601 weights), in the channels'
+// own scale: 0 to 1 for a colour, 0 to 255 for a pixel's bytes.
+inline float luma(float r, float g, float b) { return 0.299f * r + 0.587f * g + 0.114f * b; }
+inline float luma(Color c) { return luma(c.r, c.g, c.b); }
 
 inline Color mix(Color x, Color y, float t) {
     return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
