@@ -61,9 +61,7 @@ std::string figuresLine(const LevelRecord& level, const std::vector<PhoneFigures
 std::vector<std::string> checkLevelContent(const std::string& contentDir, std::vector<std::string>* figures) {
     std::string error;
     std::optional<std::vector<LevelRecord>> levels = readLevelTable(levelTablePath(contentDir), error);
-    if (!levels) {
-        return {error};
-    }
+    if (!levels) return {error};
     std::vector<std::string> problems;
     std::vector<std::vector<int>> visibilityByLevel;
     if (levels->size() != kLevelCount) {

@@ -186,9 +186,7 @@ void drawJellyfish(const Pen& pen, const Prop& prop) {
     for (int i = 0; i < prop.detail; ++i) {
         float x = -24 + 48.0f * i / std::max(1, prop.detail - 1);
         std::vector<Vec2> line;
-        for (int s = 0; s <= 8; ++s) {
-            line.push_back({x + std::sin(s * 0.9f + i) * 5, -50 + s * 6.0f});
-        }
+        for (int s = 0; s <= 8; ++s) line.push_back({x + std::sin(s * 0.9f + i) * 5, -50 + s * 6.0f});
         pen.bar(line, prop.accent, 5);
     }
     Path dome;

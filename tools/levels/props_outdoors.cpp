@@ -43,9 +43,7 @@ void drawCampfire(const Pen& pen, const Prop& prop) {
 }
 
 void drawTelescope(const Pen& pen, const Prop& prop) {
-    for (float x : {-30.0f, 0.0f, 30.0f}) {
-        pen.bar({{0, -46}, {x, 0}}, kWood, 6);
-    }
+    for (float x : {-30.0f, 0.0f, 30.0f}) pen.bar({{0, -46}, {x, 0}}, kWood, 6);
     Affine aim = Affine::translate({0, -52}) * Affine::rotate(-0.6f);
     Path tube = Path::roundedRect(-40, -11, 84, 22, 6).transformed(aim);
     pen.shaded(tube, prop.main, {-3, -4});
@@ -82,9 +80,7 @@ void drawWheelbarrow(const Pen& pen, const Prop& prop) {
     pen.bar({{-24, -30}, {-30, 0}}, kWood, 6);
     pen.bar({{30, -34}, {44, -18}}, kWood, 6);
     const Vec2 spots[3] = {{-18, -54}, {8, -56}, {-4, -68}};
-    for (int i = 0; i < prop.detail; ++i) {
-        pen.shaded(Path::circle(spots[i], 13), prop.accent, {-2, -2});
-    }
+    for (int i = 0; i < prop.detail; ++i) pen.shaded(Path::circle(spots[i], 13), prop.accent, {-2, -2});
     Path tray = Path::polygon({{-40, -52}, {46, -52}, {30, -24}, {-26, -24}});
     pen.shaded(tray, prop.main, {-5, 0});
     pen.shape(Path::rect(-44, -56, 94, 8), lightOf(prop.main));

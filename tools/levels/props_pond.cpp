@@ -24,17 +24,13 @@ void drawFrog(const Pen& pen, const Prop& prop) {
     pen.mark(quadPoints({-16, -42}, {0, -30}, {16, -42}, 10));
     pen.blush({-26, -44}, 6);
     pen.blush({26, -44}, 6);
-    for (float x : {-14.0f, 14.0f}) {
-        pen.shape(Path::ellipse({x, -3}, 9, 5), prop.main);
-    }
+    for (float x : {-14.0f, 14.0f}) pen.shape(Path::ellipse({x, -3}, 9, 5), prop.main);
 }
 
 void drawLilyPad(const Pen& pen, const Prop& prop) {
     Vec2 c{0, -24};
     std::vector<Vec2> rim = arcPoints(c, 1, 0.35f, 2 * kPi - 0.05f, 40);
-    for (Vec2& p : rim) {
-        p = c + Vec2{(p.x - c.x) * 70, (p.y - c.y) * 22};
-    }
+    for (Vec2& p : rim) p = c + Vec2{(p.x - c.x) * 70, (p.y - c.y) * 22};
     rim.push_back(c);
     Path pad = Path::polygon(rim);
     pen.shaded(pad, prop.main, {-4, -3});

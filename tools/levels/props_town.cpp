@@ -39,9 +39,7 @@ void drawHouse(const Pen& pen, const Prop& prop) {
     const Vec2 spots[4] = {{-32, -52}, {6, -52}, {-32, -30}, {-8, -52}};
     int windows = std::min(prop.detail, 3);
     for (int i = 0; i < windows; ++i) window(pen, spots[i].x, spots[i].y, 18, 18, kGlass);
-    if (prop.detail > 3) {
-        pen.shape(Path::circle({0, -74}, 8), kGlass);
-    }
+    if (prop.detail > 3) pen.shape(Path::circle({0, -74}, 8), kGlass);
 }
 
 void drawTower(const Pen& pen, const Prop& prop) {
@@ -201,9 +199,7 @@ void drawTrafficLight(const Pen& pen, const Prop& prop) {
         Vec2 c{0, -88 + k * 21.0f};
         bool lit = k == prop.detail;
         pen.shape(Path::circle(c, 9), lit ? kSignal[k] : darker(kSignal[k], 0.6f));
-        if (lit) {
-            pen.gleam(c + Vec2{-3, -3}, 3, 2);
-        }
+        if (lit) pen.gleam(c + Vec2{-3, -3}, 3, 2);
     }
     pen.shape(Path::roundedRect(-10, -4, 20, 4, 2), kMetal);
 }

@@ -96,9 +96,7 @@ void drawTeddy(const Pen& pen, const Prop& prop) {
     pen.fill(Path::ellipse({0, -66}, 5, 3.5f), pen.ink());
     pen.eye({-10, -76}, 4);
     pen.eye({10, -76}, 4);
-    for (int i = 0; i < prop.detail; ++i) {
-        pen.shape(Path::circle({0, -36 + i * 12.0f}, 4), prop.accent);
-    }
+    for (int i = 0; i < prop.detail; ++i) pen.shape(Path::circle({0, -36 + i * 12.0f}, 4), prop.accent);
 }
 
 void drawRocket(const Pen& pen, const Prop& prop) {
@@ -167,9 +165,7 @@ void drawRobot(const Pen& pen, const Prop& prop) {
     }
     pen.shape(Path::roundedRect(-10, -63, 20, 5, 2), shadeOf(prop.main));
     const Color lights[3] = {prop.accent, kLitWindow, Color::hex(0x3DDC84)};
-    for (int i = 0; i < prop.detail; ++i) {
-        pen.shape(Path::circle({-12 + i * 12.0f, -40}, 4.5f), lights[i]);
-    }
+    for (int i = 0; i < prop.detail; ++i) pen.shape(Path::circle({-12 + i * 12.0f, -40}, 4.5f), lights[i]);
 }
 
 void drawSpinningTop(const Pen& pen, const Prop& prop) {

@@ -76,9 +76,7 @@ void villageScenery(Painter& painter, Random& random, const Layout& layout, Vari
     paintHills(painter, random, h - 60, h, 24, light.grass, kInk);
     Color pavement = C::hex(0xE4DCCF);
     painter.outlined(Path::rect(-10, h, W + 20, 60), pavement, softInk(kInk, pavement), 3);
-    for (float x = 40; x < W; x += 90) {
-        painter.stroke({{x, h + 2}, {x - 20, h + 58}}, C::hex(0xCFC4B3), 3);
-    }
+    for (float x = 40; x < W; x += 90) painter.stroke({{x, h + 2}, {x - 20, h + 58}}, C::hex(0xCFC4B3), 3);
     Color road = C::hex(0x7D8597);
     painter.outlined(Path::rect(-10, h + 58, W + 20, kPictureHeight - h), road, softInk(kInk, road), 3);
     float middle = (h + 58 + kPictureHeight) / 2;

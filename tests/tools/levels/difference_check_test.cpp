@@ -36,13 +36,9 @@ class DifferenceCheck : public testing::Test {
 protected:
     void SetUp() override {
         top = filledCanvas(kWidth, kHeight, 0xffc8c8c8u);  // opaque grey 200
-        for (const DifferenceArea& a : areas) {
-            paintDisc(top, a.x, a.y, 22, {128, 128, 128});
-        }
+        for (const DifferenceArea& a : areas) paintDisc(top, a.x, a.y, 22, {128, 128, 128});
         bottom = top;
-        for (const DifferenceArea& a : areas) {
-            paintDisc(bottom, a.x, a.y, 22, {20, 20, 20});
-        }
+        for (const DifferenceArea& a : areas) paintDisc(bottom, a.x, a.y, 22, {20, 20, 20});
     }
 
     bool mentions(const std::vector<std::string>& problems, const std::string& text) const {

@@ -71,9 +71,7 @@ protected:
     Canvas8 paint(const Prop& prop) const {
         Image image(kPictureWidth, kPictureHeight);
         for (int y = 0; y < kPictureHeight; ++y) {
-            for (int x = 0; x < kPictureWidth; ++x) {
-                image.blend(x, y, Color::hex(0xDFF2C9), 1);
-            }
+            for (int x = 0; x < kPictureWidth; ++x) image.blend(x, y, Color::hex(0xDFF2C9), 1);
         }
         Painter painter(image);
         drawProp(painter, prop, ink);
@@ -122,13 +120,9 @@ TEST(ChoosingChanges, TurnsOnlyObjectsThatShowItByAtLeast45Degrees) {
             Random random(seed);
             std::vector<Prop> props = composeProps(theme, random);
             std::vector<Bounds> bounds;
-            for (const Prop& prop : props) {
-                bounds.push_back(propBounds(prop, theme.ink));
-            }
+            for (const Prop& prop : props) bounds.push_back(propBounds(prop, theme.ink));
             for (const Change& c : chooseChanges(theme, props, bounds, 1.0f, 5, random)) {
-                if (c.kind != ChangeKind::Turned) {
-                    continue;
-                }
+                if (c.kind != ChangeKind::Turned) continue;
                 ++turns;
                 const PropInfo& info = propInfo(props[c.target].type);
                 EXPECT_TRUE(info.asymmetric && !info.round) << theme.name << ": a turned " << info.name;
@@ -146,9 +140,7 @@ TEST(ChoosingChanges, TurnsNothingOnTheFirstLevel) {
         Random random(7);
         std::vector<Prop> props = composeProps(theme, random);
         std::vector<Bounds> bounds;
-        for (const Prop& prop : props) {
-            bounds.push_back(propBounds(prop, theme.ink));
-        }
+        for (const Prop& prop : props) bounds.push_back(propBounds(prop, theme.ink));
         for (const Change& c : chooseChanges(theme, props, bounds, 0.0f, 5, random)) {
             EXPECT_NE(c.kind, ChangeKind::Turned) << theme.name;
         }

@@ -39,9 +39,7 @@ protected:
             for (const LevelDifference& d : levels[static_cast<std::size_t>(n - 1)].differences) {
                 areas.push_back(d.area);
             }
-            for (const PhoneFigures& f : phoneFigures(*top, *bottom, areas)) {
-                all.push_back(f.visibility);
-            }
+            for (const PhoneFigures& f : phoneFigures(*top, *bottom, areas)) all.push_back(f.visibility);
         }
         return levelVisibility(all);
     }
@@ -51,9 +49,7 @@ protected:
 
 TEST_F(LevelContent, EveryLevelKeepsEveryDifferenceRule) {
     std::vector<std::string> problems = checkLevelContent(kContent);
-    for (const std::string& problem : problems) {
-        ADD_FAILURE() << problem;
-    }
+    for (const std::string& problem : problems) ADD_FAILURE() << problem;
 }
 
 TEST_F(LevelContent, CyclesThroughAtLeastTwelveThemes) {

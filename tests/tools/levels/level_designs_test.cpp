@@ -37,9 +37,7 @@ TEST(LevelDesigns, PlaceOnlyKindsTheirThemeHasAPlaceFor) {
     for (std::size_t i = 0; i < levelDesigns().size(); ++i) {
         std::vector<PropType> missing;
         designedTheme(levelDesigns()[i], missing);
-        for (PropType kind : missing) {
-            ADD_FAILURE() << levelName(i) << ": " << propInfo(kind).name;
-        }
+        for (PropType kind : missing) ADD_FAILURE() << levelName(i) << ": " << propInfo(kind).name;
     }
 }
 
@@ -68,9 +66,7 @@ TEST(LevelDesigns, NoTwoLevelsShareALayoutOrASetOfObjects) {
 double shareChanged(const Image& a, const Image& b) {
     int changed = 0;
     for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            changed += a.sameAt(b, x, y) ? 0 : 1;
-        }
+        for (int x = 0; x < a.width(); ++x) changed += a.sameAt(b, x, y) ? 0 : 1;
     }
     return static_cast<double>(changed) / (a.width() * a.height());
 }
@@ -80,9 +76,7 @@ TEST(LevelDesigns, PaintEachLayoutOfAThemeInAnotherScenery) {
     const std::vector<LevelDesign>& designs = levelDesigns();
     for (std::size_t i = 0; i < designs.size(); ++i) {
         for (std::size_t j = i + 1; j < designs.size(); ++j) {
-            if (std::string(designs[i].theme) != designs[j].theme) {
-                continue;
-            }
+            if (std::string(designs[i].theme) != designs[j].theme) continue;
             Image a = paintScenery(themeNamed(designs[i].theme, designs[i].layout, Variant::Noon), 1);
             Image b = paintScenery(themeNamed(designs[j].theme, designs[j].layout, Variant::Noon), 1);
             EXPECT_GE(shareChanged(a, b), kLeastLayoutChange) << levelName(i) << " and " << levelName(j);

@@ -39,9 +39,7 @@ bool unlike(Color a, Color b) {
 int changedPixels(const Image& a, const Image& b) {
     int changed = 0;
     for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            changed += unlike(a.at(x, y), b.at(x, y)) ? 1 : 0;
-        }
+        for (int x = 0; x < a.width(); ++x) changed += unlike(a.at(x, y), b.at(x, y)) ? 1 : 0;
     }
     return changed;
 }
@@ -49,9 +47,7 @@ int changedPixels(const Image& a, const Image& b) {
 int coveredPixels(const Image& image) {
     int covered = 0;
     for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            covered += image.at(x, y).a > 0.5f ? 1 : 0;
-        }
+        for (int x = 0; x < image.width(); ++x) covered += image.at(x, y).a > 0.5f ? 1 : 0;
     }
     return covered;
 }
@@ -123,18 +119,14 @@ TEST_P(TurnableKind, LooksDifferentTurned) {
 std::vector<int> kindsWhere(bool (*keep)(const PropInfo&)) {
     std::vector<int> kinds;
     for (int k = 0; k < kPropTypeCount; ++k) {
-        if (keep(propInfo(static_cast<PropType>(k)))) {
-            kinds.push_back(k);
-        }
+        if (keep(propInfo(static_cast<PropType>(k)))) kinds.push_back(k);
     }
     return kinds;
 }
 
 std::string kindName(const testing::TestParamInfo<int>& kind) {
     std::string name = propInfo(static_cast<PropType>(kind.param)).name;
-    for (char& c : name) {
-        c = c == ' ' ? '_' : c;
-    }
+    for (char& c : name) c = c == ' ' ? '_' : c;
     return name;
 }
 
