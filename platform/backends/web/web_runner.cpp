@@ -67,7 +67,8 @@ private:
     bool hidden_ = false;
     std::string waitingScene_;
     std::vector<WebPicture> waitingPictures_;
-    std::vector<WebPicture> likelyPictures_;  // the next scene's, likely: taken in as they arrive
+    std::vector<WebPicture> likelyPictures_;  // the next scene's, likely: fetched once this one shows
+    bool likelyToFetch_ = false;
     std::string shownScene_;
     int contentGeneration_ = 0;  // of the packages unpacked when last looked
 };
@@ -142,6 +143,8 @@ void WebLoop::frame() {
         shownScene_ = drawnScene;
         sdweb_scene_shown(drawnScene.c_str());
     }
+    // Only once the scene is on the screen, so that nothing shares the link with its first frame.
+    if (!drawnScene.empty() && std::exchange(likelyToFetch_, false)) pictures_.fetch(likelyPictures_);
 }
 
 // The game stands still while nobody sees it; the first frame back counts from the moment it is seen.
@@ -207,14 +210,15 @@ void WebLoop::loadWaitingScene() {
 
 void WebLoop::openUrl(const std::string& address) { sdweb_open_url(address.c_str()); }
 
-// The pictures kept decoded are this scene's (a replay builds it again) and the likely next ones.
+// The pictures kept decoded are this scene's (a replay builds it again) and the likely next ones, which
+// are fetched once the scene is on the screen.
 void WebLoop::sceneLoaded(const std::string& name) {
     log_.info("Scene " + name);
     std::vector<WebPicture> kept = game_.neededBy ? game_.neededBy(name) : std::vector<WebPicture>{};
     likelyPictures_ = game_.likelyAfter ? game_.likelyAfter(name) : std::vector<WebPicture>{};
     kept.insert(kept.end(), likelyPictures_.begin(), likelyPictures_.end());
     pictures_.keepOnly(kept);
-    pictures_.fetch(likelyPictures_);
+    likelyToFetch_ = true;
 }
 
 void runFrame(void* loop) { static_cast<WebLoop*>(loop)->frame(); }
