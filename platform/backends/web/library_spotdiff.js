@@ -10,6 +10,7 @@ var LibrarySpotdiff = {
         pictures: {},       // sprite path -> {} on its way, then {pixels, width, height} or {error}
         storageError: "",
         audio: null,        // {context, node, ring, channels, read, queued, resumeOnShow}
+        makeAudio: null,    // makes `audio`, once sdweb_audio_open has found Web Audio
         kStorageKey: "spotdiff.prefs",
 
         // The context, its audio node and the ring the node plays from; null when the browser will
@@ -89,24 +90,27 @@ var LibrarySpotdiff = {
     // ---- sound: a ring buffer the C++ side fills after each frame, drained by the audio graph
 
     // Browsers let sound start only from the player's touch, click or key. Making the context takes a
-    // long moment on a slow phone (a tenth of a second), so it is made, silent, once the page is idle,
-    // and the first touch (often the one that starts a level) only resumes it; a touch that comes
-    // first makes it then, inside that event, so it plays at once. 0 when the browser has no Web Audio.
+    // long moment on a slow phone (a tenth of a second): sdweb_audio_prepare makes it, silent, and the
+    // first touch (often the one that starts a level) only resumes it; a touch that comes first makes
+    // it then, inside that event, so it plays at once. 0 when the browser has no Web Audio.
     sdweb_audio_open: function(rate, channels) {
         var Context = window.AudioContext || window.webkitAudioContext;
         if (!Context) return 0;
-        var make = function() {
+        SD.makeAudio = function() {
             if (!SD.audio) SD.audio = SD.openAudio(Context, rate, channels);
         };
         var unlock = function() {
-            make();
+            SD.makeAudio();
             if (SD.audio && SD.audio.context.state === "suspended" && !document.hidden) SD.audio.context.resume();
         };
         ["touchend", "mousedown", "pointerup", "keydown"].forEach(function(type) {
             document.addEventListener(type, unlock, true);
         });
-        if (window.requestIdleCallback) window.requestIdleCallback(make, {"timeout": 5000});
         return 1;
+    },
+
+    sdweb_audio_prepare: function() {
+        if (SD.makeAudio) SD.makeAudio();
     },
 
 

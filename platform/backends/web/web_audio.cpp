@@ -15,6 +15,10 @@ bool WebAudioOutput::open(const Mixer& mixer, std::string& why) {
     return true;
 }
 
+void WebAudioOutput::prepare() {
+    if (open_) sdweb_audio_prepare();
+}
+
 bool WebAudioOutput::running() const { return open_ && sdweb_audio_running(); }
 
 void WebAudioOutput::feed(Mixer& mixer, double seconds) {

@@ -1,6 +1,7 @@
 // The game's sound in the browser: an AudioContext whose audio node plays from a ring buffer that
 // the backend fills from the world's mixer after each frame, paced like the desktop's queue. Browsers
-// let sound start only from a touch, so the context is made at the player's first touch; until then
+// let sound start only from a touch: the context is made silent beforehand (prepare()), as making it
+// is slow, and resumed at the player's first touch (or made then, if that comes first); until then
 // the world moves the voices on by itself, so the music has been "playing" silently and sounds from
 // where it is.
 #pragma once
@@ -19,6 +20,9 @@ public:
     // Web Audio.
     bool open(const Mixer& mixer, std::string& why);
     bool isOpen() const { return open_; }
+    // Makes the context, silent until the first touch: a tenth of a second on a slow phone, better
+    // spent before that touch than inside it.
+    void prepare();
     // True once the browser lets the context play.
     bool running() const;
     // Renders and queues the sound of a frame that took `seconds` of game time.

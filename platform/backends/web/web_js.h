@@ -9,6 +9,7 @@ void sdweb_scene_shown(const char* name);
 void sdweb_install_hook();
 
 int sdweb_audio_open(int rate, int channels);
+void sdweb_audio_prepare();
 int sdweb_audio_running();
 int sdweb_audio_queued();
 void sdweb_audio_push(const float* samples, int frames);

@@ -69,6 +69,7 @@ private:
     std::vector<WebPicture> waitingPictures_;
     std::vector<WebPicture> likelyPictures_;  // the next scene's, likely: fetched once this one shows
     bool likelyToFetch_ = false;
+    int scenesShown_ = 0;  // scenes of different names, one after another
     std::string shownScene_;
     int contentGeneration_ = 0;  // of the packages unpacked when last looked
 };
@@ -124,8 +125,9 @@ void WebLoop::frame() {
     }
     loadWaitingScene();
     // Prefetched pictures are taken in (a patch laid over its base) the frame they arrive, so the tap
-    // that chooses their level finds them ready.
-    pictures_.settled(likelyPictures_);
+    // that chooses their level finds them ready; not under the first scene, which covers the loading
+    // and whose clock a long frame would hold back.
+    if (scenesShown_ > 1) pictures_.settled(likelyPictures_);
     world.setPointer(pointer_.takeFrame());
     // Until the browser lets the sound play, the world moves the voices on by itself.
     world.setAudioRendered(audio_.running());
@@ -142,6 +144,8 @@ void WebLoop::frame() {
     if (!drawnScene.empty() && drawnScene != shownScene_) {
         shownScene_ = drawnScene;
         sdweb_scene_shown(drawnScene.c_str());
+        // The sound is made ready once the first scene has made way, for the same reason.
+        if (++scenesShown_ == 2) audio_.prepare();
     }
     // Only once the scene is on the screen, so that nothing shares the link with its first frame.
     if (!drawnScene.empty() && std::exchange(likelyToFetch_, false)) pictures_.fetch(likelyPictures_);
