@@ -47,6 +47,4 @@ bool writeFileBytes(const std::string& path, const std::vector<std::uint8_t>& by
     return written || fail(std::strerror(writeError));
 }
 
-bool fileReadable(const std::string& path) { return OpenFile(std::fopen(path.c_str(), "rb")) != nullptr; }
-
 }  // namespace sd

@@ -20,7 +20,4 @@ std::optional<std::string> readFileBytes(const std::string& path, std::string* p
 bool writeFileBytes(const std::string& path, const std::vector<std::uint8_t>& bytes,
                     std::string* error = nullptr);
 
-// Whether a file can be opened for reading there.
-bool fileReadable(const std::string& path);
-
 }  // namespace sd

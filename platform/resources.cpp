@@ -1,5 +1,7 @@
 #include "platform/resources.h"
 
+#include <dirent.h>
+
 #include <algorithm>
 
 #include "platform/anim/animator_controller.h"
@@ -48,8 +50,27 @@ const nlohmann::json* Resources::json(const std::string& relativePath) {
 }
 
 namespace {
+std::set<std::string> namesIn(const std::string& folder) {
+    std::set<std::string> names;
+    if (DIR* listing = opendir(folder.c_str())) {
+        while (const dirent* entry = readdir(listing)) names.insert(entry->d_name);
+        closedir(listing);
+    }
+    return names;
+}
+}  // namespace
+
+bool Resources::contentHas(const std::string& relativePath) {
+    std::size_t slash = relativePath.rfind('/');
+    std::string folder = slash == std::string::npos ? "" : relativePath.substr(0, slash);
+    auto [listing, isNew] = folderListings_.try_emplace(folder);
+    if (isNew) listing->second = namesIn(root_ + "/" + folder);
+    return listing->second.count(relativePath.substr(slash + 1)) > 0;
+}
+
+namespace {
 void readBorder(Resources& resources, const std::string& sidecar, Sprite& sprite) {
-    if (!fileReadable(resources.root() + "/" + sidecar)) return;
+    if (!resources.contentHas(sidecar)) return;
     const nlohmann::json* json = resources.json(sidecar);
     if (!json) return;
     auto border = json->find("border");
@@ -120,6 +141,7 @@ ClipRef Resources::clip(const std::string& name) {
 }
 
 void Resources::contentArrived() {
+    folderListings_.clear();
     std::erase_if(awaitedClips_, [this](const auto& awaited) {
         const auto& [name, silent] = awaited;
         if (stillComing_ && stillComing_(clipFile(name))) return false;

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -66,6 +67,10 @@ public:
     static constexpr int kDeepestJson = 256;
     const nlohmann::json* json(const std::string& relativePath);
     Log& log() const { return log_; }
+    // Whether the content folder holds the file, from a listing of its folder made once (until more
+    // content arrives): most sprites have no border file, and in the browser every open that fails
+    // costs its file system a stack trace.
+    bool contentHas(const std::string& relativePath);
     // A text setting of the game (settings.json at the content root: the advertising game
     // identifier, the store page address...); empty, with an error line, when it is missing.
     std::string setting(const std::string& key);
@@ -85,6 +90,7 @@ private:
     std::unique_ptr<Font> font_;
     bool fontTried_ = false;
     std::map<std::string, std::unique_ptr<nlohmann::json>> documents_;
+    std::map<std::string, std::set<std::string>> folderListings_;  // folder -> the names of its files
 };
 
 }  // namespace sd
