@@ -304,6 +304,26 @@ TEST(Sprites, ComeFromThePictureSourceBeforeTheirFiles) {
         EXPECT_EQ(line.find("cannot be loaded"), std::string::npos) << line;
 }
 
+// A sprite's border file is found in its folder as the content stands: one that arrives with later
+// content (the browser streams its packages in) is read for the sprites loaded after it.
+TEST(Sprites, ReadTheBorderFilesOfTheContentAsItArrives) {
+    TempContent content;
+    content.borrow("sprites/UI/dot_on.png").borrow("sprites/UI/panel.png");
+    content.file("sprites/UI/dot_on.json", R"({"border": [1, 2, 3, 4]})");
+    TestGame game(content.dir());
+    Resources& resources = game.app().resources();
+    SpriteRef bordered = resources.sprite("UI/dot_on");
+    ASSERT_TRUE(bordered);
+    EXPECT_EQ(std::vector<float>(bordered->border, bordered->border + 4), (std::vector<float>{1, 2, 3, 4}));
+    content.file("sprites/UI/panel.json", R"({"border": [5, 6, 7, 8]})");
+    resources.contentArrived();
+    SpriteRef later = resources.sprite("UI/panel");
+    ASSERT_TRUE(later);
+    EXPECT_EQ(std::vector<float>(later->border, later->border + 4), (std::vector<float>{5, 6, 7, 8}));
+    for (const std::string& line : game.lines())
+        EXPECT_EQ(line.find("sprites/UI"), std::string::npos) << line;
+}
+
 // A sound whose file is still on its way plays silent, without an error, and the same clip sounds once
 // the file has come; one that never comes says so when the rest has arrived.
 TEST(Clips, StillOnTheirWayAreSilentUntilTheirFilesArrive) {
