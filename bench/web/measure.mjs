@@ -121,7 +121,8 @@ const pageFiles = fs.readdirSync(pageDir).filter((name) => fs.statSync(path.join
                                                            !/\.(br|gz)$/.test(name));
 for (const name of pageFiles.sort()) {
     const file = path.join(pageDir, name);
-    console.log(`${name.padEnd(24)} ${sizeOf(file)}  brotli ${sizeOf(file + ".br")}  gzip ${sizeOf(file + ".gz")}`);
+    const copies = `brotli ${sizeOf(file + ".br")}  gzip ${sizeOf(file + ".gz")}`;
+    console.log(`${name.padEnd(24)} ${sizeOf(file)}  ${copies}`);
 }
 const filesUnder = (dir) => fs.readdirSync(dir, {recursive: true}).map((name) => path.join(dir, name))
     .filter((file) => fs.statSync(file).isFile());

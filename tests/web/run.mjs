@@ -47,6 +47,38 @@ const steps = [
         await sceneIs("s === 'Splash'");
         await sceneIs("s === 'MainMenu'");
     }],
+    ["the boot package's pictures reach the game exactly as packed, their half-transparent edges too",
+     async () => {
+        const found = await page.evaluate(async () => {
+            const boot = Module.content.packages[0];
+            const file = boot.files.find((f) => f[0] === "sprites/UI/title.webp");
+            if (!file) return {error: "no title.webp in the boot package"};
+            const bytes = new Uint8Array(await (await fetch(boot.file)).arrayBuffer(), file[1], file[2]);
+            // The browser's image decoder, asked for the pixels as stored, is the reference.
+            const decoder = new ImageDecoder({data: bytes, type: "image/webp", premultiplyAlpha: "none",
+                                              colorSpaceConversion: "none"});
+            const {image} = await decoder.decode();
+            const reference = new Uint8Array(image.allocationSize());
+            await image.copyTo(reference);
+            const bgra = image.format.startsWith("BGR");
+            image.close();
+            decoder.close();
+            const given = Module.content.picture("UI/title").pixels;
+            let differing = 0, halfTransparent = 0;
+            for (let i = 0; i < given.length; i += 4) {
+                const rgba = bgra ? [2, 1, 0, 3] : [0, 1, 2, 3];
+                if (rgba.some((c, k) => reference[i + c] !== given[i + k])) ++differing;
+                if (given[i + 3] > 0 && given[i + 3] < 255) ++halfTransparent;
+            }
+            return {size: given.length, expected: reference.length, differing, halfTransparent};
+        });
+        if (found.error) throw new Error(found.error);
+        if (found.size !== found.expected)
+            throw new Error(`${found.size} bytes of pixels, not ${found.expected}`);
+        if (found.halfTransparent < 100)
+            throw new Error(`only ${found.halfTransparent} half-transparent pixels`);
+        if (found.differing) throw new Error(`${found.differing} pixels differ from the packed picture`);
+    }],
     ["a touch on level 1 waits for its pictures, then starts the play scene with them", async () => {
         await page.waitForTimeout(500);  // the menu's buttons settle in
         await tap("Level1");

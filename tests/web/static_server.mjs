@@ -38,8 +38,10 @@ export async function serve(root, {compress = false, holdContent = false} = {}) 
         const headers = {
             "Content-Type": TYPES[extension] || "application/octet-stream", "Cache-Control": "no-cache",
         };
-        const accepted = (request.headers["accept-encoding"] || "").split(",").map((e) => e.split(";")[0].trim());
-        const copy = PRECOMPRESSED.find((c) => accepted.includes(c.encoding) && fs.existsSync(file + c.suffix));
+        const accepted = (request.headers["accept-encoding"] || "").split(",")
+            .map((encoding) => encoding.split(";")[0].trim());
+        const copy = PRECOMPRESSED.find((c) => accepted.includes(c.encoding) &&
+                                               fs.existsSync(file + c.suffix));
         if (compress && copy) {
             body = fs.readFileSync(file + copy.suffix);
             headers["Content-Encoding"] = copy.encoding;

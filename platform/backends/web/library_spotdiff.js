@@ -101,7 +101,8 @@ var LibrarySpotdiff = {
         };
         var unlock = function() {
             SD.makeAudio();
-            if (SD.audio && SD.audio.context.state === "suspended" && !document.hidden) SD.audio.context.resume();
+            var audio = SD.audio;
+            if (audio && audio.context.state === "suspended" && !document.hidden) audio.context.resume();
         };
         ["touchend", "mousedown", "pointerup", "keydown"].forEach(function(type) {
             document.addEventListener(type, unlock, true);
