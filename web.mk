@@ -6,7 +6,6 @@
 #   make web-test    runs the browser test (tests/web) against the built page
 #   make web-bench   measures a first visit (bench/web/measure.mjs)
 #   make web-setup   installs the browser test's playwright-core from npm (tests/web/node_modules)
-#   make web-tools   installs the build's JavaScript optimiser from npm (web/node_modules)
 # The Debian packages the web build and its test need join the Makefile's PACKAGES, so `make setup`
 # installs them: include this file after PACKAGES is set.
 WEB_BUILD ?= build-web
@@ -14,19 +13,17 @@ JOBS ?= $(shell nproc)
 WEB_PORT ?= 8080
 WEB_LAN ?=
 WEB_BIND = $(if $(WEB_LAN),0.0.0.0,127.0.0.1)
-PACKAGES += emscripten node-acorn chromium webp zopfli brotli fonttools python3
-# Debian's emscripten runs its JavaScript optimiser with Node.js and Debian's acorn.
+PACKAGES += emscripten node-acorn terser chromium webp zopfli brotli fonttools python3
+# Debian's emscripten runs its JavaScript optimiser with Node.js and Debian's acorn, and terser
+# finds its own modules there too.
 WEB_ENV = NODE_PATH=/usr/share/nodejs
 
-.PHONY: web web-serve web-test web-setup web-tools web-bench
+.PHONY: web web-serve web-test web-setup web-bench
 
 web-setup:
 	@[ -d tests/web/node_modules/playwright-core ] || npm ci --prefix tests/web --no-audit --no-fund
 
-web-tools:
-	@[ -d web/node_modules/google-closure-compiler ] || npm ci --prefix web --no-audit --no-fund
-
-web: setup web-tools
+web: setup
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS) --target content_assets content_files
 	$(WEB_ENV) emcmake cmake -S web -B $(WEB_BUILD) -DSPOTDIFF_CONTENT_DIR=$(abspath $(BUILD))/content
