@@ -91,12 +91,21 @@ bool fits(const DifferenceArea& area, const std::vector<Change>& chosen, float m
                         [&](const Change& c) { return overlap(spaced, c.reach); });
 }
 
+Color raised(Color c, float power) {
+    return {std::pow(c.r, power), std::pow(c.g, power), std::pow(c.b, power), c.a};
+}
+
 // The same hue made just lighter or darker enough to show in greyscale, so the object stays natural.
+// Darker goes first by a power of each channel, which deepens a colour where mixing in black would dull
+// it (a yellow sun turns orange, not olive); black makes up what a power cannot (in white, say).
 Color toneShifted(Color colour) {
     constexpr float step = kRecolourLumaStep + 0.04f;
     float lightness = luma(colour);
-    if (lightness > 0.5f) return darker(colour, std::min(0.9f, step / lightness));
-    return lighter(colour, std::min(0.9f, step / (1 - lightness)));
+    if (lightness <= 0.5f) return lighter(colour, std::min(0.9f, step / (1 - lightness)));
+    const float target = lightness - step;
+    Color deep = colour;
+    for (float power = 1.25f; power <= 4 && luma(deep) > target; power += 0.25f) deep = raised(colour, power);
+    return luma(deep) > target ? darker(deep, 1 - target / luma(deep)) : deep;
 }
 
 // Another colour the same kind of object wears in this theme, or a clearly lighter or darker tone of
