@@ -39,7 +39,7 @@ void writeNumber(Painter& painter, int number, float x, float y, float cell) {
         for (int r = 0; r < 5; ++r) {
             for (int c = 0; c < 3; ++c) {
                 if (rows[r] & (4 >> c)) {
-                    painter.fill(Path::rect(x + c * cell, y + r * cell, cell, cell), Color::hex(0x2B3A67));
+                    painter.fill(Path::rect(x + c * cell, y + r * cell, cell, cell), kInk);
                 }
             }
         }

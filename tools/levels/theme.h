@@ -64,6 +64,10 @@ struct Theme {
     int objects = 30;
 };
 
+// The ink most themes outline in, and the deeper one of their night pictures.
+constexpr Color kInk = Color::hex(0x2B3A67);
+constexpr Color kNightInk = Color::hex(0x15142E);
+
 // Colours that several themes dress their objects in.
 inline const std::vector<Color> kLeafGreens = {Color::hex(0x6CC551), Color::hex(0x4FAE5A),
                                                Color::hex(0x8BD16A)};

@@ -12,8 +12,6 @@ using C = Color;
 using P = PropType;
 constexpr float W = kPictureWidth;
 
-const Color kInk = C::hex(0x2B3A67);
-const Color kNightInk = C::hex(0x15142E);
 const Color kWater = C::hex(0x5DB1E2);
 
 // Fields in stripes along the horizon, a sandy yard below them with a duck pond at the landmark.

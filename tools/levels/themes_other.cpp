@@ -14,9 +14,7 @@ using C = Color;
 using P = PropType;
 constexpr float W = kPictureWidth;
 
-const Color kInk = C::hex(0x2B3A67);
 const Color kSeaInk = C::hex(0x173A5E);
-const Color kNightInk = C::hex(0x15142E);
 
 // Water of one colour a band, deepening: flat bands keep the picture small to download.
 void seaScenery(Painter& painter, Random& random, const Layout& layout, Variant variant) {

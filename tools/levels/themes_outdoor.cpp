@@ -12,7 +12,6 @@ using C = Color;
 using P = PropType;
 constexpr float W = kPictureWidth;
 
-const Color kInk = C::hex(0x2B3A67);
 const Color kForestInk = C::hex(0x2E3B2C);
 const Color kWhiteCloud = C::hex(0xFFFFFF);
 const Color kSunYellow = C::hex(0xFFD45C);
