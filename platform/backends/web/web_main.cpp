@@ -36,6 +36,9 @@ std::vector<sd::WebPicture> likelyAfter(const std::string& scene) {
     return {};
 }
 
+// The splash always makes way for the menu.
+std::string followedBy(const std::string& scene) { return scene == "Splash" ? "MainMenu" : ""; }
+
 }  // namespace
 
-int main() { return sd::runWeb({sd::registerGameComponents, neededBy, likelyAfter, "MainMenu"}); }
+int main() { return sd::runWeb({sd::registerGameComponents, neededBy, likelyAfter, followedBy, "MainMenu"}); }

@@ -54,6 +54,7 @@ private:
     std::unique_ptr<Scene> buildScene(const std::string& name);
     void applyScreen();
     void loadWaitingScene();
+    void buildNextScene();
 
     WebGame game_;
     Log& log_;
@@ -65,6 +66,9 @@ private:
     CanvasSize size_{0, 0, 0, 0};
     double last_ = 0;  // emscripten_get_now() of the last frame, in milliseconds
     bool hidden_ = false;
+    std::string nextSceneName_;  // the scene that will follow this one, built while this one is up
+    std::unique_ptr<Scene> nextScene_;
+    CanvasSize nextSceneSize_{0, 0, 0, 0};  // the screen it was laid out for
     std::string waitingScene_;
     std::vector<WebPicture> waitingPictures_;
     std::vector<WebPicture> likelyPictures_;  // the next scene's, likely: fetched once this one shows
@@ -124,6 +128,7 @@ void WebLoop::frame() {
         app_->resources().contentArrived();
     }
     loadWaitingScene();
+    buildNextScene();
     // Prefetched pictures are taken in (a patch laid over its base) the frame they arrive, so the tap
     // that chooses their level finds them ready; not under the first scene, which covers the loading
     // and whose clock a long frame would hold back.
@@ -186,8 +191,12 @@ std::unique_ptr<Scene> WebLoop::buildScene(const std::string& name) {
     std::vector<WebPicture> needed = game_.neededBy ? game_.neededBy(name) : std::vector<WebPicture>{};
     pictures_.forgetFailures(needed);  // a prefetch that failed is tried again now the scene needs it
     pictures_.fetch(needed);
-    if (sceneContentReady(name) && pictures_.settled(needed) && pictures_.failures(needed).empty())
-        return app_->loader().loadScene(name);
+    if (sceneContentReady(name) && pictures_.settled(needed) && pictures_.failures(needed).empty()) {
+        const bool builtAlready = nextScene_ && name == nextSceneName_ &&
+                                  nextSceneSize_.width == size_.width &&
+                                  nextSceneSize_.height == size_.height;
+        return builtAlready ? std::move(nextScene_) : app_->loader().loadScene(name);
+    }
     waitingScene_ = name;
     waitingPictures_ = std::move(needed);
     sdweb_show_loading(1);
@@ -212,6 +221,17 @@ void WebLoop::loadWaitingScene() {
     app_->world().loadScene(game_.fallbackScene);
 }
 
+// Built in a frame of its own once the scene before it is on the screen, so it never holds back that
+// scene's first frame.
+void WebLoop::buildNextScene() {
+    if (nextScene_ || nextSceneName_.empty() || shownScene_ != app_->world().activeSceneName() ||
+        !sceneContentReady(nextSceneName_))
+        return;
+    nextScene_ = app_->loader().loadScene(nextSceneName_);
+    nextSceneSize_ = size_;
+    if (!nextScene_) nextSceneName_.clear();  // its error is logged; the switch will try again and say so
+}
+
 void WebLoop::openUrl(const std::string& address) { sdweb_open_url(address.c_str()); }
 
 // The pictures kept decoded are this scene's (a replay builds it again) and the likely next ones, which
@@ -223,6 +243,8 @@ void WebLoop::sceneLoaded(const std::string& name) {
     kept.insert(kept.end(), likelyPictures_.begin(), likelyPictures_.end());
     pictures_.keepOnly(kept);
     likelyToFetch_ = true;
+    nextScene_.reset();
+    nextSceneName_ = game_.followedBy ? game_.followedBy(name) : "";
 }
 
 void runFrame(void* loop) { static_cast<WebLoop*>(loop)->frame(); }

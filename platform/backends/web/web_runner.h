@@ -12,6 +12,8 @@
 //   - web addresses in a new tab (the world lets through plain http(s) ones only);
 //   - a scene built once the page's packages have brought its files (the splash waits for the
 //     menu's itself); sounds asked for before theirs are in are silent until they come;
+//   - the scene that follows the first one for certain (the splash's menu) built while the first one is
+//     up, once its files are in, so that the switch costs no more than a frame;
 //   - the pictures a scene needs that the packages leave out (the level pictures) fetched and
 //     decoded before the scene is built, and those it will likely need next while it is played; a
 //     scene whose pictures cannot be had is not built: one line says why and the player is taken
@@ -34,6 +36,8 @@ struct WebGame {
     std::function<std::vector<WebPicture>(const std::string& scene)> neededBy;
     // The pictures the player will likely want soon after a scene is up.
     std::function<std::vector<WebPicture>(const std::string& scene)> likelyAfter;
+    // The scene that will follow a scene whatever the player does ("" when none is sure).
+    std::function<std::string(const std::string& scene)> followedBy;
     // The scene the player is taken back to when a scene's pictures cannot be had.
     std::string fallbackScene;
 };
