@@ -103,6 +103,9 @@ EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* lo
 }
 
 bool WebLoop::start() {
+    // The canvas takes its size before the context is made, which then allocates its drawing buffer
+    // once rather than again at the first frame.
+    applyScreen();
     std::string why;
     if (!drawer_.open(kCanvas, why)) {
         log_.error("Cannot draw the game: " + why);
@@ -111,7 +114,6 @@ bool WebLoop::start() {
     if (!audio_.open(app_->world().mixer(), why)) log_.info("Playing without sound: " + why);
     pointer_.listen(kCanvas);
     emscripten_set_visibilitychange_callback(this, false, onVisibility);
-    applyScreen();
     last_ = emscripten_get_now();
     return app_->start();
 }
