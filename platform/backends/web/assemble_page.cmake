@@ -33,7 +33,7 @@ foreach(i RANGE ${last})
     string(APPEND PACKAGE_FILES "\"${file}\", ")
 endforeach()
 
-file(COPY ${GAME}/spotdiff.js ${GAME}/spotdiff.wasm ${CONTENT}/icon.png DESTINATION ${PAGE})
+file(COPY ${GAME}/spotdiff.wasm ${CONTENT}/icon.png DESTINATION ${PAGE})
 # A tiny icon for the browser's tab (fetched before the first frame, so it must cost next to nothing),
 # one for the home screen, and the big one only for installing.
 foreach(size 32 192)
@@ -46,8 +46,8 @@ endforeach()
 
 # The version names the offline copy: any change to a file of the page makes a new one.
 set(fingerprint "")
-file(GLOB_RECURSE page_files ${PAGE}/*.js ${PAGE}/*.wasm ${PAGE}/*.pack ${PAGE}/*.png ${PAGE}/*.webp
-     ${PAGE_SOURCES}/*)
+file(GLOB_RECURSE page_files ${GAME}/spotdiff.js ${PAGE}/*.wasm ${PAGE}/*.pack ${PAGE}/*.png
+     ${PAGE}/*.webp ${PAGE_SOURCES}/*)
 list(SORT page_files)
 foreach(file IN LISTS page_files)
     if(NOT file MATCHES "service-worker.js$")
@@ -64,6 +64,14 @@ file(SIZE ${PAGE}/spotdiff.wasm WASM_BYTES)
 foreach(name index.html manifest.webmanifest service-worker.js)
     configure_file(${PAGE_SOURCES}/${name} ${PAGE}/${name} @ONLY)
 endforeach()
+
+# The game's JavaScript goes inside the page (see index.html); a "</script" in it would end the page's
+# script element early, and in JavaScript "<\/script" means the same.
+file(READ ${GAME}/spotdiff.js game_script)
+string(REPLACE "</script" "<\\/script" game_script "${game_script}")
+file(READ ${PAGE}/index.html page)
+string(REPLACE "<script>/* the game's script */</script>" "<script>${game_script}</script>" page "${page}")
+file(WRITE ${PAGE}/index.html "${page}")
 
 # Every file that is not compressed already, also as FILE.br (brotli) and FILE.gz (gzip by zopfli),
 # for a server that sends a file's smallest copy the browser accepts: brotli takes a fifth off the

@@ -5,7 +5,7 @@
 const CACHE = "spotdiff-@VERSION@";
 const FILES = [
     "./", "index.html", "manifest.webmanifest", "icon.png", "icon-192.png", "icon-32.png",
-    "spotdiff.js", "spotdiff.wasm", @PACKAGE_FILES@
+    "spotdiff.wasm", @PACKAGE_FILES@
 ];
 
 self.addEventListener("install", (event) => {
