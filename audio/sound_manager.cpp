@@ -79,7 +79,7 @@ void SoundManager::start() {
     vibrationOn = readSetting(kVibrationKey);
     std::vector<AudioSource*> players;
     for (auto& c : object().components())
-        if (auto* player = dynamic_cast<AudioSource*>(c.get())) players.push_back(player);
+        if (auto* player = SceneObject::componentAs<AudioSource>(c.get())) players.push_back(player);
     musicAudioSrc = players.size() > 0 ? players[0] : nullptr;
     soundAudioSrc = players.size() > 1 ? players[1] : nullptr;
     if (players.size() < 2)

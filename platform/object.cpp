@@ -170,7 +170,7 @@ Component& SceneObject::addComponent(std::unique_ptr<Component> component) {
     component->object_ = this;
     Component& added = *component;
     components_.push_back(std::move(component));
-    if (auto* rect = dynamic_cast<RectTransform*>(&added); rect && !rect_) rect_ = rect;
+    if (auto* rect = componentAs<RectTransform>(&added); rect && !rect_) rect_ = rect;
     world_->componentAdded(added);
     return added;
 }

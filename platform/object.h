@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/component.h"
@@ -78,7 +79,10 @@ public:
         if (c->removed()) return nullptr;
         if constexpr (requires { T::kTypeName; })
             return c->typeId() == componentTypeId<T>() ? static_cast<T*>(c) : nullptr;
-        else return dynamic_cast<T*>(c);
+        else if constexpr (std::is_same_v<T, Graphic>) return c->asGraphic();
+        else if constexpr (std::is_same_v<T, Behaviour>) return c->asBehaviour();
+        else if constexpr (std::is_same_v<T, Drawable>) return c->asDrawable();
+        else static_assert(sizeof(T) == 0, "a base class of components needs an as...() in Component");
     }
     template <class T>
     T* getInChildren() const;
