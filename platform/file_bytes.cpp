@@ -1,5 +1,7 @@
 #include "platform/file_bytes.h"
 
+#include <dirent.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -30,6 +32,17 @@ std::optional<std::string> readFileBytes(const std::string& path, std::string* p
         return std::nullopt;
     }
     return bytes;
+}
+
+std::set<std::string> namesIn(const std::string& folder) {
+    std::set<std::string> names;
+    if (DIR* listing = opendir(folder.c_str())) {
+        while (const dirent* entry = readdir(listing)) names.insert(entry->d_name);
+        closedir(listing);
+    }
+    names.erase(".");
+    names.erase("..");
+    return names;
 }
 
 bool writeFileBytes(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string* error) {

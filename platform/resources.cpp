@@ -1,7 +1,5 @@
 #include "platform/resources.h"
 
-#include <dirent.h>
-
 #include <algorithm>
 
 #include "platform/anim/animator_controller.h"
@@ -48,17 +46,6 @@ const nlohmann::json* Resources::json(const std::string& relativePath) {
     }
     return document.get();
 }
-
-namespace {
-std::set<std::string> namesIn(const std::string& folder) {
-    std::set<std::string> names;
-    if (DIR* listing = opendir(folder.c_str())) {
-        while (const dirent* entry = readdir(listing)) names.insert(entry->d_name);
-        closedir(listing);
-    }
-    return names;
-}
-}  // namespace
 
 bool Resources::contentHas(const std::string& relativePath) {
     std::size_t slash = relativePath.rfind('/');

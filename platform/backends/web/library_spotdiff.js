@@ -1,5 +1,6 @@
 // The browser's side of the web backend, linked with --js-library: the sound output, localStorage,
-// pictures fetched on demand, opening addresses, the loading indicator and the page's test hook.
+// the content files, pictures fetched on demand, opening addresses, the loading indicator and the
+// page's test hook.
 // Each sdweb_* function is called from C++ (see the web_*.cpp files that declare them).
 
 var LibrarySpotdiff = {
@@ -272,6 +273,25 @@ var LibrarySpotdiff = {
 
     // ---- the content the page streams in (Module.content, from index.html); all of it is here when
     // the page streams nothing
+
+    // A content file's size in bytes, -1 when no package that has arrived holds it; then its bytes,
+    // copied to the game's memory.
+    sdweb_file_size: function(path) {
+        var content = Module["content"];
+        var file = content && content["file"](UTF8ToString(path));
+        return file ? file.length : -1;
+    },
+
+    sdweb_file_copy: function(path, bytes) {
+        var file = Module["content"]["file"](UTF8ToString(path));
+        if (file) HEAPU8.set(file, bytes);
+    },
+
+    // The names directly in a content folder, one a line (to free).
+    sdweb_folder_names: function(folder) {
+        var content = Module["content"];
+        return allocateUTF8(content ? content["names"](UTF8ToString(folder)).join("\n") : "");
+    },
 
     sdweb_content_arrived: function() {
         var content = Module["content"];

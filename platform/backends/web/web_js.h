@@ -28,6 +28,9 @@ void sdweb_picture_size(const char* sprite, int* width, int* height);
 void sdweb_picture_take(const char* sprite, unsigned char* rgba);
 void sdweb_picture_forget(const char* sprite);
 
+int sdweb_file_size(const char* path);
+void sdweb_file_copy(const char* path, char* bytes);
+char* sdweb_folder_names(const char* folder);
 float sdweb_content_arrived();
 int sdweb_scene_ready(const char* scene);
 int sdweb_content_is_coming(const char* path);

@@ -4,6 +4,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace sd {
 namespace {
@@ -22,6 +25,45 @@ TEST(FileBytes, WrittenBytesReadBackWhole) {
     ASSERT_TRUE(back) << error;
     EXPECT_EQ(std::vector<std::uint8_t>(back->begin(), back->end()), bytes);
 }
+
+struct Listing {
+    const char* name;
+    std::vector<std::string> made;  // below the listed folder; a name ending in '/' is a folder
+    std::string listed;             // relative to the folder made
+    std::set<std::string> names;
+};
+
+class FileBytesListing : public testing::TestWithParam<Listing> {};
+
+TEST_P(FileBytesListing, NamesWhatIsDirectlyInTheFolder) {
+    const Listing& listing = GetParam();
+    const std::filesystem::path folder = tempPath(std::string("listing_") + listing.name);
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    for (const std::string& made : listing.made) {
+        const std::filesystem::path path = folder / made;
+        if (made.back() == '/') {
+            std::filesystem::create_directories(path);
+        } else {
+            std::filesystem::create_directories(path.parent_path());
+            ASSERT_TRUE(writeFileBytes(path.string(), {1}));
+        }
+    }
+    EXPECT_EQ(namesIn((folder / listing.listed).string()), listing.names);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FileBytes, FileBytesListing,
+    testing::Values(Listing{"FilesAndFolders",
+                            {"a.png", "a.json", "sub/deeper.png", "empty/"},
+                            "",
+                            {"a.json", "a.png", "empty", "sub"}},
+                    Listing{
+                        "ASubfolder", {"sub/deeper.png", "sub/more/x.json"}, "sub", {"deeper.png", "more"}},
+                    Listing{"AnEmptyFolder", {"empty/"}, "empty", {}},
+                    Listing{"AMissingFolder", {"a.png"}, "missing", {}},
+                    Listing{"AFileNotAFolder", {"a.png"}, "a.png", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct BadFileWrite {
     const char* name;
