@@ -8,11 +8,11 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
 #include "fuzz/fuzz_support.h"
 #include "platform/anim/animator.h"
 #include "platform/app.h"
+#include "platform/json_parser.h"
+#include "platform/resources.h"
 #include "platform/world.h"
 
 namespace {
@@ -54,12 +54,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     sd::fuzz::check(animator != nullptr, "the scene has its animator");
     animator->setEnabled(true);
     play(app, kFramesPerTrigger);
-    nlohmann::json json = nlohmann::json::parse(bytes, nullptr, false);
-    if (json.is_object() && json.contains("triggers") && json["triggers"].is_object())
-        for (const auto& [trigger, clip] : json["triggers"].items()) {
-            animator->setTrigger(trigger);
-            play(app, kFramesPerTrigger);
-        }
+    sd::JsonValue json = sd::JsonParser::parse(bytes, sd::Resources::kDeepestJson).value;
+    for (const auto& [trigger, clip] : json["triggers"].members()) {
+        animator->setTrigger(trigger);
+        play(app, kFramesPerTrigger);
+    }
     app.drawList();
     return 0;
 }

@@ -8,11 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "fuzz/fuzz_support.h"
 #include "gameplay/mark_positions.h"
 #include "platform/json_fields.h"
+#include "platform/json_value.h"
 #include "platform/resources.h"
 
 namespace {
@@ -34,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     sd::FieldReadContext context{resources,
                                  [](const std::string&, sd::ObjectRef&, std::string*) { return false; },
                                  references, errors};
-    const nlohmann::json entry = {{"markPositions", {{"include", "levels.json"}, {"select", "levels"}}}};
+    const sd::JsonValue entry = sd::JsonValue::object(
+        {{"markPositions", sd::JsonValue::object({{"include", "levels.json"}, {"select", "levels"}})}});
     std::vector<sd::MarkPositions> markPositions;
     sd::JsonFieldReader reader(entry, "GamePlay", context);
     static_cast<sd::FieldVisitor&>(reader).visit("markPositions", markPositions);  // as GamePlay::fields does

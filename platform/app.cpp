@@ -11,10 +11,10 @@ namespace sd {
 namespace {
 AdvertisingSettings advertisingSettings(Resources& resources) {
     AdvertisingSettings settings;
-    const nlohmann::json* json = resources.json("settings.json");
-    if (!json || !json->is_object()) return settings;
+    const JsonValue* json = resources.json("settings.json");
+    if (!json) return settings;
     auto number = [&](const char* key, float& out) {
-        if (auto it = json->find(key); it != json->end() && isFloatNumber(*it)) out = it->get<float>();
+        if (const JsonValue* found = json->find(key); found && isFloatNumber(*found)) out = found->asFloat();
     };
     number("rewardedReadyAfter", settings.rewardedReadyAfter);
     number("interstitialCloseAfter", settings.interstitialCloseAfter);

@@ -11,11 +11,11 @@
 namespace sd {
 
 namespace {
-bool readFloats(const nlohmann::json& j, float* out, std::size_t minCount, std::size_t maxCount) {
-    if (!j.is_array() || j.size() < minCount || j.size() > maxCount) return false;
+bool readFloats(const JsonValue& j, float* out, std::size_t minCount, std::size_t maxCount) {
+    if (!j.isArray() || j.size() < minCount || j.size() > maxCount) return false;
     for (std::size_t i = 0; i < j.size(); ++i) {
         if (!isFloatNumber(j[i])) return false;
-        out[i] = j[i].get<float>();
+        out[i] = j[i].asFloat();
     }
     return true;
 }
@@ -39,13 +39,13 @@ bool readHexColor(const std::string& text, Color& color) {
 }
 }  // namespace
 
-bool isFloatNumber(const nlohmann::json& j) {
-    if (!j.is_number()) return false;
-    double value = j.get<double>();
+bool isFloatNumber(const JsonValue& j) {
+    if (!j.isNumber()) return false;
+    double value = j.asDouble();
     return std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max();
 }
 
-JsonFieldReader::JsonFieldReader(const nlohmann::json& json, std::string where, FieldReadContext& context,
+JsonFieldReader::JsonFieldReader(const JsonValue& json, std::string where, FieldReadContext& context,
                                  bool strict)
     : json_(json), where_(std::move(where)), context_(context), strict_(strict) {}
 
@@ -55,48 +55,46 @@ void JsonFieldReader::fail(const char* name, const std::string& problem) {
     context_.errors.push_back(fieldName(name) + ": " + problem);
 }
 
-const nlohmann::json* JsonFieldReader::value(const char* name) {
+const JsonValue* JsonFieldReader::value(const char* name) {
     if (!name) return &json_;  // an element of a list is the value itself
-    if (!json_.is_object()) return nullptr;
-    auto it = json_.find(name);
-    if (it == json_.end()) return nullptr;
-    used_.insert(name);
-    return &*it;
+    const JsonValue* found = json_.find(name);
+    if (found) used_.insert(name);
+    return found;
 }
 
 void JsonFieldReader::finish() {
-    if (!strict_ || !json_.is_object()) return;
-    for (auto& [key, v] : json_.items())
+    if (!strict_) return;
+    for (auto& [key, v] : json_.members())
         if (key != "type" && key != "enabled" && !used_.count(key))
             context_.errors.push_back(where_ + ": unknown field '" + key + "'");
 }
 
 void JsonFieldReader::visit(const char* name, bool& out) {
     if (const auto* j = value(name)) {
-        if (j->is_boolean()) out = j->get<bool>();
+        if (j->isBool()) out = j->asBool();
         else fail(name, "expected true or false");
     }
 }
 
 void JsonFieldReader::visit(const char* name, int& out) {
     if (const auto* j = value(name)) {
-        if (j->is_number_integer() && j->get<long long>() >= std::numeric_limits<int>::min() &&
-            j->get<long long>() <= std::numeric_limits<int>::max())
-            out = j->get<int>();
+        if (j->isWholeNumber() && j->asDouble() >= std::numeric_limits<int>::min() &&
+            j->asDouble() <= std::numeric_limits<int>::max())
+            out = j->asInt();
         else fail(name, "expected a whole number");
     }
 }
 
 void JsonFieldReader::visit(const char* name, float& out) {
     if (const auto* j = value(name)) {
-        if (isFloatNumber(*j)) out = j->get<float>();
+        if (isFloatNumber(*j)) out = j->asFloat();
         else fail(name, "expected a number");
     }
 }
 
 void JsonFieldReader::visit(const char* name, std::string& out) {
     if (const auto* j = value(name)) {
-        if (j->is_string()) out = j->get<std::string>();
+        if (j->isString()) out = j->asString();
         else fail(name, "expected a text");
     }
 }
@@ -112,7 +110,7 @@ void JsonFieldReader::visit(const char* name, Vec2& out) {
 void JsonFieldReader::visit(const char* name, Vec3& out) {
     if (const auto* j = value(name)) {
         float f[3] = {0, 0, 0};
-        if (isFloatNumber(*j)) out = Vec3::all(j->get<float>());
+        if (isFloatNumber(*j)) out = Vec3::all(j->asFloat());
         else if (readFloats(*j, f, 2, 3)) out = {f[0], f[1], j->size() == 3 ? f[2] : 0.0f};
         else fail(name, "expected [x, y] or [x, y, z]");
     }
@@ -121,7 +119,7 @@ void JsonFieldReader::visit(const char* name, Vec3& out) {
 void JsonFieldReader::visit(const char* name, Color& out) {
     if (const auto* j = value(name)) {
         float f[4] = {1, 1, 1, 1};
-        if (j->is_string() && readHexColor(j->get<std::string>(), out)) return;
+        if (j->isString() && readHexColor(j->asString(), out)) return;
         if (readFloats(*j, f, 3, 4)) out = {f[0], f[1], f[2], f[3]};
         else fail(name, "expected \"#rrggbb\", \"#rrggbbaa\" or [r, g, b, a]");
     }
@@ -129,12 +127,12 @@ void JsonFieldReader::visit(const char* name, Color& out) {
 
 void JsonFieldReader::visit(const char* name, ObjectRef& out) {
     const auto* j = value(name);
-    if (!j || j->is_null()) return;
-    if (j->is_string()) {
-        context_.references.push_back({&out, j->get<std::string>(), fieldName(name)});
-    } else if (j->is_object() && j->size() == 1 && j->contains("prefab") && (*j)["prefab"].is_string()) {
+    if (!j || j->isNull()) return;
+    if (j->isString()) {
+        context_.references.push_back({&out, j->asString(), fieldName(name)});
+    } else if (j->isObject() && j->size() == 1 && (*j)["prefab"].isString()) {
         std::string problem;
-        if (!context_.resolveTemplate((*j)["prefab"].get<std::string>(), out, &problem)) fail(name, problem);
+        if (!context_.resolveTemplate((*j)["prefab"].asString(), out, &problem)) fail(name, problem);
     } else {
         fail(name, "expected an object path or {\"prefab\": NAME}");
     }
@@ -142,22 +140,22 @@ void JsonFieldReader::visit(const char* name, ObjectRef& out) {
 
 void JsonFieldReader::visit(const char* name, SpriteRef& out) {
     const auto* j = value(name);
-    if (!j || j->is_null()) return;
-    if (j->is_string()) out = context_.resources.sprite(j->get<std::string>());
+    if (!j || j->isNull()) return;
+    if (j->isString()) out = context_.resources.sprite(j->asString());
     else fail(name, "expected a sprite path");
 }
 
 void JsonFieldReader::visit(const char* name, ClipRef& out) {
     const auto* j = value(name);
-    if (!j || j->is_null()) return;
-    if (j->is_string()) out = context_.resources.clip(j->get<std::string>());
+    if (!j || j->isNull()) return;
+    if (j->isString()) out = context_.resources.clip(j->asString());
     else fail(name, "expected a sound clip name");
 }
 
 void JsonFieldReader::visit(const char* name, ControllerRef& out) {
     const auto* j = value(name);
-    if (!j || j->is_null()) return;
-    if (j->is_string()) out = context_.resources.controller(j->get<std::string>());
+    if (!j || j->isNull()) return;
+    if (j->isString()) out = context_.resources.controller(j->asString());
     else fail(name, "expected an animation name");
 }
 
@@ -167,22 +165,21 @@ void JsonFieldReader::visitList(const char* name, ListField& list) {
     const auto* j = value(name);
     if (!j) return;
     bool strict = strict_;
-    if (j->is_object() && j->contains("include") && (*j)["include"].is_string()) {
-        const nlohmann::json* included = context_.resources.json((*j)["include"].get<std::string>());
-        if (!included) return fail(name, "cannot read " + (*j)["include"].get<std::string>());
-        auto selected = j->find("select");
-        if (selected != j->end() && !selected->is_string())
-            return fail(name, "\"select\" must name a key of " + (*j)["include"].get<std::string>());
-        std::string select = selected == j->end() ? "" : selected->get<std::string>();
+    if (j->isObject() && (*j)["include"].isString()) {
+        const std::string& file = (*j)["include"].asString();
+        const JsonValue* included = context_.resources.json(file);
+        if (!included) return fail(name, "cannot read " + file);
+        const JsonValue* selected = j->find("select");
+        if (selected && !selected->isString()) return fail(name, "\"select\" must name a key of " + file);
+        std::string select = selected ? selected->asString() : "";
         if (!select.empty()) {
-            if (!included->is_object() || !included->contains(select))
-                return fail(name, "no \"" + select + "\" in " + (*j)["include"].get<std::string>());
-            included = &(*included)[select];
+            included = included->find(select);
+            if (!included) return fail(name, "no \"" + select + "\" in " + file);
         }
         j = included;
         strict = false;
     }
-    if (!j->is_array()) return fail(name, "expected a list");
+    if (!j->isArray()) return fail(name, "expected a list");
     list.resize(j->size());
     for (std::size_t i = 0; i < j->size(); ++i) {
         JsonFieldReader element((*j)[i], fieldName(name) + "[" + std::to_string(i) + "]", context_, strict);
@@ -193,7 +190,7 @@ void JsonFieldReader::visitList(const char* name, ListField& list) {
 void JsonFieldReader::visitRecord(const char* name, const std::function<void(FieldVisitor&)>& fields) {
     const auto* j = value(name);
     if (!j) return;
-    if (!j->is_object()) return fail(name, "expected an object");
+    if (!j->isObject()) return fail(name, "expected an object");
     JsonFieldReader record(*j, fieldName(name), context_, strict_);
     fields(record);
     record.finish();
@@ -205,7 +202,7 @@ void JsonFieldReader::visitEnum(const char* name, int& out, std::initializer_lis
     int index = 0;
     std::string choices;
     for (const char* n : names) {
-        if (j->is_string() && j->get<std::string>() == n) {
+        if (j->isString() && j->asString() == n) {
             out = index;
             return;
         }
@@ -215,19 +212,19 @@ void JsonFieldReader::visitEnum(const char* name, int& out, std::initializer_lis
 }
 
 void JsonFieldWriter::visit(const char* name, ObjectRef& value) {
-    put(name, value ? nlohmann::json(value->name()) : nlohmann::json());
+    put(name, value ? JsonValue(value->name()) : JsonValue());
 }
 
 void JsonFieldWriter::visit(const char* name, SpriteRef& value) {
-    put(name, value ? nlohmann::json(value->path) : nlohmann::json());
+    put(name, value ? JsonValue(value->path) : JsonValue());
 }
 
 void JsonFieldWriter::visit(const char* name, ClipRef& value) {
-    put(name, value ? nlohmann::json(value->name) : nlohmann::json());
+    put(name, value ? JsonValue(value->name) : JsonValue());
 }
 
 void JsonFieldWriter::visit(const char* name, ControllerRef& value) {
-    put(name, value ? nlohmann::json(true) : nlohmann::json());
+    put(name, value ? JsonValue(true) : JsonValue());
 }
 
 void JsonFieldWriter::visitRecord(const char* name, const std::function<void(FieldVisitor&)>& fields) {

@@ -7,9 +7,8 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/fields.h"
+#include "platform/json_value.h"
 
 namespace sd {
 
@@ -17,7 +16,7 @@ class Resources;
 
 // A JSON number that a float holds: finite, and within the float range (a larger double would
 // become infinite on the way).
-bool isFloatNumber(const nlohmann::json& j);
+bool isFloatNumber(const JsonValue& j);
 
 // A reference written as a path in a scene file, resolved once every object of the file exists.
 struct PendingReference {
@@ -37,8 +36,7 @@ struct FieldReadContext {
 class JsonFieldReader : public FieldVisitor {
 public:
     // `strict`: every key of `json` must name a field (false for data files shared with tools).
-    JsonFieldReader(const nlohmann::json& json, std::string where, FieldReadContext& context,
-                    bool strict = true);
+    JsonFieldReader(const JsonValue& json, std::string where, FieldReadContext& context, bool strict = true);
     // Notes the keys that named no field; call after the component's fields() has run.
     void finish();
 
@@ -59,11 +57,11 @@ public:
 
 private:
     // The JSON value of a field, or null when the entry does not set it.
-    const nlohmann::json* value(const char* name);
+    const JsonValue* value(const char* name);
     void fail(const char* name, const std::string& problem);
     std::string fieldName(const char* name) const;
 
-    const nlohmann::json& json_;
+    const JsonValue& json_;
     std::string where_;
     FieldReadContext& context_;
     bool strict_;
@@ -72,15 +70,19 @@ private:
 
 class JsonFieldWriter : public FieldVisitor {
 public:
-    nlohmann::json result = nlohmann::json::object();
+    JsonValue result = JsonValue::object();
 
     void visit(const char* name, bool& value) override { put(name, value); }
     void visit(const char* name, int& value) override { put(name, value); }
     void visit(const char* name, float& value) override { put(name, value); }
     void visit(const char* name, std::string& value) override { put(name, value); }
-    void visit(const char* name, Vec2& value) override { put(name, {value.x, value.y}); }
-    void visit(const char* name, Vec3& value) override { put(name, {value.x, value.y, value.z}); }
-    void visit(const char* name, Color& value) override { put(name, {value.r, value.g, value.b, value.a}); }
+    void visit(const char* name, Vec2& value) override { put(name, JsonValue::array({value.x, value.y})); }
+    void visit(const char* name, Vec3& value) override {
+        put(name, JsonValue::array({value.x, value.y, value.z}));
+    }
+    void visit(const char* name, Color& value) override {
+        put(name, JsonValue::array({value.r, value.g, value.b, value.a}));
+    }
     void visit(const char* name, ObjectRef& value) override;
     void visit(const char* name, SpriteRef& value) override;
     void visit(const char* name, ClipRef& value) override;
@@ -90,7 +92,7 @@ public:
     void visitEnum(const char* name, int& value, std::initializer_list<const char*> names) override;
 
 private:
-    void put(const char* name, nlohmann::json value) {
+    void put(const char* name, JsonValue value) {
         if (name) result[name] = std::move(value);
     }
 };

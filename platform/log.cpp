@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/utf8.h"
+
 namespace sd {
 
 namespace {
@@ -10,29 +12,10 @@ constexpr std::size_t kKeptStart = 700, kKeptEnd = 200;
 
 bool isContinuation(unsigned char byte) { return (byte & 0xc0) == 0x80; }
 
-// The length of the well-formed UTF-8 character at `at`, or 0 when the byte there starts none
-// (a stray continuation, an overlong form, a surrogate, a code point past U+10FFFF, a cut-off one).
-std::size_t characterLength(std::string_view text, std::size_t at) {
-    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    unsigned char lead = byte(at);
-    if (lead < 0x80) return 1;
-    std::size_t length = lead >= 0xc2 && lead <= 0xdf   ? 2
-                         : lead >= 0xe0 && lead <= 0xef ? 3
-                         : lead >= 0xf0 && lead <= 0xf4 ? 4
-                                                        : 0;
-    if (length == 0 || at + length > text.size()) return 0;
-    for (std::size_t i = 1; i < length; ++i)
-        if (!isContinuation(byte(at + i))) return 0;
-    unsigned char second = byte(at + 1);
-    bool overlongOrOutOfRange = (lead == 0xe0 && second < 0xa0) || (lead == 0xed && second > 0x9f) ||
-                                (lead == 0xf0 && second < 0x90) || (lead == 0xf4 && second > 0x8f);
-    return overlongOrOutOfRange ? 0 : length;
-}
-
 void appendEscaped(std::string_view text, std::string& out) {
     for (std::size_t at = 0; at < text.size();) {
         auto byte = static_cast<unsigned char>(text[at]);
-        std::size_t length = characterLength(text, at);
+        std::size_t length = utf8CharacterLength(text, at);
         bool control = length == 1 && ((byte < 0x20 && byte != '\t') || byte == 0x7f);
         if (length == 0 || control) {
             char escaped[5];

@@ -8,6 +8,7 @@
 #include "platform/draw/png.h"
 #include "platform/file_bytes.h"
 #include "platform/json_fields.h"
+#include "platform/json_parser.h"
 #include "platform/log.h"
 
 namespace sd {
@@ -15,35 +16,21 @@ namespace sd {
 Resources::Resources(std::string contentRoot, Log& log) : root_(std::move(contentRoot)), log_(log) {}
 Resources::~Resources() = default;
 
-namespace {
-struct NestedTooDeep {};
-
-// Throws NestedTooDeep as soon as the parser goes below kDeepestJson levels.
-nlohmann::json parseShallow(const std::string& text) {
-    return nlohmann::json::parse(text, [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-        if (depth > Resources::kDeepestJson) throw NestedTooDeep{};
-        return true;
-    });
-}
-}  // namespace
-
-const nlohmann::json* Resources::json(const std::string& relativePath) {
+const JsonValue* Resources::json(const std::string& relativePath) {
     if (auto it = documents_.find(relativePath); it != documents_.end()) return it->second.get();
-    std::unique_ptr<nlohmann::json>& document = documents_[relativePath];
+    std::unique_ptr<JsonValue>& document = documents_[relativePath];
     std::string path = root_ + "/" + relativePath;
     const std::optional<std::string> text = readFileBytes(path);
     if (!text) {
         log_.error("Cannot read " + path + ": file missing");
         return nullptr;
     }
-    try {
-        document = std::make_unique<nlohmann::json>(parseShallow(*text));
-    } catch (const nlohmann::json::exception& e) {
-        log_.error("Cannot read " + path + ": not valid JSON (" + e.what() + ")");
-    } catch (const NestedTooDeep&) {
+    JsonDocument parsed = JsonParser::parse(*text, kDeepestJson);
+    if (parsed.tooDeep)
         log_.error("Cannot read " + path + ": nested deeper than " + std::to_string(kDeepestJson) +
                    " levels");
-    }
+    else if (!parsed.ok()) log_.error("Cannot read " + path + ": not valid JSON (" + parsed.error + ")");
+    else document = std::make_unique<JsonValue>(std::move(parsed.value));
     return document.get();
 }
 
@@ -58,16 +45,16 @@ bool Resources::contentHas(const std::string& relativePath) {
 namespace {
 void readBorder(Resources& resources, const std::string& sidecar, Sprite& sprite) {
     if (!resources.contentHas(sidecar)) return;
-    const nlohmann::json* json = resources.json(sidecar);
+    const JsonValue* json = resources.json(sidecar);
     if (!json) return;
-    auto border = json->find("border");
-    if (border == json->end() || !border->is_array() || border->size() != 4 ||
-        !std::all_of(border->begin(), border->end(), [](auto& b) { return isFloatNumber(b); })) {
+    const JsonValue& border = (*json)["border"];
+    if (!border.isArray() || border.size() != 4 ||
+        !std::all_of(border.elements().begin(), border.elements().end(), isFloatNumber)) {
         resources.log().error("Sprite border file " + resources.root() + "/" + sidecar +
                               " needs \"border\": [left, bottom, right, top]");
         return;
     }
-    for (int i = 0; i < 4; ++i) sprite.border[i] = (*border)[static_cast<std::size_t>(i)].get<float>();
+    for (std::size_t i = 0; i < 4; ++i) sprite.border[i] = border[i].asFloat();
 }
 }  // namespace
 
@@ -141,7 +128,7 @@ ControllerRef Resources::controller(const std::string& name) {
     if (auto it = controllers_.find(name); it != controllers_.end()) return it->second;
     std::string file = "animations/" + name + ".json";
     ControllerRef result;
-    if (const nlohmann::json* json = this->json(file)) {
+    if (const JsonValue* json = this->json(file)) {
         std::string error;
         result = AnimatorController::parse(*json, &error);
         if (!result) log_.error("Animation " + root_ + "/" + file + " is malformed: " + error);
@@ -151,13 +138,12 @@ ControllerRef Resources::controller(const std::string& name) {
 }
 
 std::string Resources::setting(const std::string& key) {
-    const nlohmann::json* settings = json("settings.json");
-    bool found = settings && settings->is_object() && settings->contains(key) && (*settings)[key].is_string();
-    if (!found) {
+    const JsonValue* settings = json("settings.json");
+    if (!settings || !(*settings)[key].isString()) {
         log_.error("Setting '" + key + "' is missing from " + root_ + "/settings.json");
         return {};
     }
-    return (*settings)[key].get<std::string>();
+    return (*settings)[key].asString();
 }
 
 Font* Resources::font() {

@@ -17,11 +17,10 @@
 #include <set>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/draw/rasterizer.h"
 #include "platform/draw/texture_store.h"
 #include "platform/fields.h"
+#include "platform/json_value.h"
 
 namespace sd {
 
@@ -65,7 +64,7 @@ public:
     // nest a few levels; one nested past kDeepestJson levels is refused as it is read, before any
     // reader walks (or prints) its values one level at a time.
     static constexpr int kDeepestJson = 256;
-    const nlohmann::json* json(const std::string& relativePath);
+    const JsonValue* json(const std::string& relativePath);
     Log& log() const { return log_; }
     // Whether the content folder holds the file, from a listing of its folder made once (until more
     // content arrives): most sprites have no border file, and in the browser every open that fails
@@ -89,7 +88,7 @@ private:
     std::map<std::string, ControllerRef> controllers_;
     std::unique_ptr<Font> font_;
     bool fontTried_ = false;
-    std::map<std::string, std::unique_ptr<nlohmann::json>> documents_;
+    std::map<std::string, std::unique_ptr<JsonValue>> documents_;
     std::map<std::string, std::set<std::string>> folderListings_;  // folder -> the names of its files
 };
 

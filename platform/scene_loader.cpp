@@ -1,6 +1,7 @@
 #include "platform/scene_loader.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/json_fields.h"
 #include "platform/log.h"
@@ -79,16 +80,17 @@ bool SceneLoader::report(const std::string& file, const std::vector<std::string>
 bool SceneLoader::finish(const Build& build) { return report(build.file, build.errors) && !build.refused; }
 
 std::vector<std::string> SceneLoader::buildScenes() {
-    const nlohmann::json* json = resources_.json("build.json");
+    const JsonValue* json = resources_.json("build.json");
     std::vector<std::string> scenes;
     if (!json) return scenes;
-    const auto& list = json->is_object() ? json->value("scenes", nlohmann::json()) : nlohmann::json();
-    if (!list.is_array() || list.empty() ||
-        !std::all_of(list.begin(), list.end(), [](auto& s) { return s.is_string(); })) {
+    const JsonValue& list = (*json)["scenes"];
+    const std::vector<JsonValue>& names = list.elements();
+    if (!list.isArray() || list.empty() ||
+        !std::all_of(names.begin(), names.end(), std::mem_fn(&JsonValue::isString))) {
         report("build.json", {"\"scenes\" must be a list of scene names"});
         return scenes;
     }
-    for (auto& s : list) scenes.push_back(s.get<std::string>());
+    for (const JsonValue& s : names) scenes.push_back(s.asString());
     return scenes;
 }
 
@@ -96,19 +98,19 @@ std::unique_ptr<Scene> SceneLoader::loadScene(const std::string& name) {
     overLimit_ = false;
     Build build;
     build.file = "scenes/" + name + ".json";
-    const nlohmann::json* json = resources_.json(build.file);
+    const JsonValue* json = resources_.json(build.file);
     if (!json) return nullptr;
     prepare(build);
     build.scene = true;
     build.landscape = world_.screen().width > world_.screen().height;
-    const auto* objects = json->is_object() && json->contains("objects") ? &(*json)["objects"] : nullptr;
-    if (!objects || !objects->is_array()) {
+    const JsonValue& objects = (*json)["objects"];
+    if (!objects.isArray()) {
         report(build.file, {"needs a list \"objects\""});
         return nullptr;
     }
     std::vector<std::shared_ptr<SceneObject>> roots;
-    for (std::size_t i = 0; i < objects->size(); ++i)
-        if (auto object = buildObject((*objects)[i], "objects[" + std::to_string(i) + "]", build))
+    for (std::size_t i = 0; i < objects.size(); ++i)
+        if (auto object = buildObject(objects[i], "objects[" + std::to_string(i) + "]", build))
             roots.push_back(object);
     resolve(build, roots);
     if (!finish(build)) return nullptr;
@@ -134,7 +136,7 @@ SceneObject* SceneLoader::prefab(const std::string& name) {
     Template made;
     Build build;
     build.file = file;
-    if (const nlohmann::json* json = resources_.json(build.file)) {
+    if (const JsonValue* json = resources_.json(build.file)) {
         prepare(build);
         loadingPrefabs_.push_back(name);
         std::shared_ptr<SceneObject> root = buildObject(*json, "template", build);
@@ -149,33 +151,32 @@ const SceneLoader::Template* SceneLoader::usableTemplate(const std::string& name
     return prefab(name) ? &prefabs_[name] : nullptr;
 }
 
-std::shared_ptr<SceneObject> SceneLoader::buildObject(const nlohmann::json& json, const std::string& where,
+std::shared_ptr<SceneObject> SceneLoader::buildObject(const JsonValue& json, const std::string& where,
                                                       Build& build) {
     if (build.refused) return nullptr;
-    if (!json.is_object()) {
+    if (!json.isObject()) {
         build.errors.push_back(where + ": an object must be a JSON object");
         return nullptr;
     }
     int level = build.level + 1;
     std::shared_ptr<SceneObject> object;
-    if (json.contains("prefab")) {
-        const nlohmann::json& name = json["prefab"];
-        const Template* source = name.is_string() ? usableTemplate(name.get<std::string>()) : nullptr;
+    if (const JsonValue* name = json.find("prefab")) {
+        const Template* source = name->isString() ? usableTemplate(name->asString()) : nullptr;
         if (!source) {
             // A template refused for a limit has said so; its users fail without a line of their own.
             if (overLimit_) build.refused = true;
-            else build.errors.push_back(where + ".prefab: no usable template " + name.dump());
+            else build.errors.push_back(where + ".prefab: no usable template " + name->dump());
             return nullptr;
         }
         if (!withinLimits(level, source->objects, source->height, where, build)) return nullptr;
         object = copyTree(*source->root, world_);
     } else {
-        if (!json.contains("name") || !json["name"].is_string()) {
+        if (!json["name"].isString()) {
             build.errors.push_back(where + ": needs a \"name\"");
             return nullptr;
         }
         if (!withinLimits(level, 1, 1, where, build)) return nullptr;
-        object = SceneObject::create(world_, json["name"].get<std::string>());
+        object = SceneObject::create(world_, json["name"].asString());
     }
     int outer = std::exchange(build.level, level);
     applyObject(*object, json, where, build);
@@ -183,25 +184,23 @@ std::shared_ptr<SceneObject> SceneLoader::buildObject(const nlohmann::json& json
     return object;
 }
 
-void SceneLoader::applyObject(SceneObject& object, const nlohmann::json& json, const std::string& where,
+void SceneLoader::applyObject(SceneObject& object, const JsonValue& json, const std::string& where,
                               Build& build) {
     static const char* const kKeys[] = {"name",     "active", "position", "scale",    "components",
                                         "children", "prefab", "override", "landscape"};
-    for (auto& [key, value] : json.items())
+    for (auto& [key, value] : json.members())
         if (std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys))
             build.errors.push_back(where + ": unknown key '" + key + "'");
     std::string here =
-        where + " " +
-        quotedName(json.contains("name") && json["name"].is_string() ? json["name"].get<std::string>()
-                                                                     : object.name());
+        where + " " + quotedName(json["name"].isString() ? json["name"].asString() : object.name());
     applyPlacement(object, json, here, build);
-    static const nlohmann::json kNone = nlohmann::json::array();
-    auto member = [&](const char* key) -> const nlohmann::json& {
-        auto it = json.find(key);
-        return it == json.end() ? kNone : *it;
+    static const JsonValue kNone = JsonValue::array();
+    auto member = [&](const char* key) -> const JsonValue& {
+        const JsonValue* found = json.find(key);
+        return found ? *found : kNone;
     };
-    const nlohmann::json& components = member("components");
-    if (!components.is_array()) build.errors.push_back(here + ".components: expected a list");
+    const JsonValue& components = member("components");
+    if (!components.isArray()) build.errors.push_back(here + ".components: expected a list");
     else {
         // The n-th entry of a type sets the object's n-th component of that type (a template's, when
         // this is an instance), or adds one: so an object can carry two audio players.
@@ -210,8 +209,8 @@ void SceneLoader::applyObject(SceneObject& object, const nlohmann::json& json, c
             applyComponent(object, components[i], seen, here + ".components[" + std::to_string(i) + "]",
                            build);
     }
-    const nlohmann::json& children = member("children");
-    if (!children.is_array()) build.errors.push_back(here + ".children: expected a list");
+    const JsonValue& children = member("children");
+    if (!children.isArray()) build.errors.push_back(here + ".children: expected a list");
     else
         for (std::size_t i = 0; i < children.size(); ++i)
             if (auto child = buildObject(children[i], here + ".children[" + std::to_string(i) + "]", build))
@@ -220,17 +219,17 @@ void SceneLoader::applyObject(SceneObject& object, const nlohmann::json& json, c
     applyLandscape(object, json, here, build);
 }
 
-void SceneLoader::applyOverrides(SceneObject& object, const nlohmann::json& json, const std::string& here,
+void SceneLoader::applyOverrides(SceneObject& object, const JsonValue& json, const std::string& here,
                                  Build& build) {
-    auto overrides = json.find("override");
-    if (overrides == json.end()) return;
-    if (!overrides->is_object()) {
+    const JsonValue* overrides = json.find("override");
+    if (!overrides) return;
+    if (!overrides->isObject()) {
         build.errors.push_back(here + ".override: expected {PATH: OBJECT}");
         return;
     }
-    for (auto& [path, patch] : overrides->items()) {
+    for (auto& [path, patch] : overrides->members()) {
         SceneObject* target = object.find(path);
-        if (!target || !patch.is_object())
+        if (!target || !patch.isObject())
             build.errors.push_back(here + ".override: nothing at '" + path + "'");
         else overrideObject(object, *target, patch, here + ".override[" + path + "]", build);
     }
@@ -238,17 +237,17 @@ void SceneLoader::applyOverrides(SceneObject& object, const nlohmann::json& json
 
 // A scene object's layout for screens wider than tall, laid over the upright one when the scene is
 // loaded. Templates are built once and shared by scenes loaded on any screen, so they have none.
-void SceneLoader::applyLandscape(SceneObject& object, const nlohmann::json& json, const std::string& here,
+void SceneLoader::applyLandscape(SceneObject& object, const JsonValue& json, const std::string& here,
                                  Build& build) {
-    auto landscape = json.find("landscape");
-    if (landscape == json.end()) return;
+    const JsonValue* landscape = json.find("landscape");
+    if (!landscape) return;
     if (!build.scene) build.errors.push_back(here + ".landscape: only a scene can have a landscape layout");
-    else if (!landscape->is_object()) build.errors.push_back(here + ".landscape: expected an OBJECT");
+    else if (!landscape->isObject()) build.errors.push_back(here + ".landscape: expected an OBJECT");
     else if (build.landscape) applyObject(object, *landscape, here + ".landscape", build);
 }
 
 // A patch to an object inside `object` (a template's copy): what it adds sits below the target.
-void SceneLoader::overrideObject(SceneObject& object, SceneObject& target, const nlohmann::json& patch,
+void SceneLoader::overrideObject(SceneObject& object, SceneObject& target, const JsonValue& patch,
                                  const std::string& where, Build& build) {
     int outer = build.level;
     for (SceneObject* o = &target; o != &object; o = o->parent()) ++build.level;
@@ -257,7 +256,7 @@ void SceneLoader::overrideObject(SceneObject& object, SceneObject& target, const
 }
 
 // The object's own name, active flag, position and scale, read like a component's fields.
-void SceneLoader::applyPlacement(SceneObject& object, const nlohmann::json& json, const std::string& where,
+void SceneLoader::applyPlacement(SceneObject& object, const JsonValue& json, const std::string& where,
                                  Build& build) {
     JsonFieldReader reader(json, where, *build.context, false);
     std::string name = object.name();
@@ -273,13 +272,13 @@ void SceneLoader::applyPlacement(SceneObject& object, const nlohmann::json& json
     object.setAnchoredPosition(position);
 }
 
-void SceneLoader::applyComponent(SceneObject& object, const nlohmann::json& json,
-                                 std::map<std::string, int>& seen, const std::string& where, Build& build) {
-    if (!json.is_object() || !json.contains("type") || !json["type"].is_string()) {
+void SceneLoader::applyComponent(SceneObject& object, const JsonValue& json, std::map<std::string, int>& seen,
+                                 const std::string& where, Build& build) {
+    if (!json["type"].isString()) {
         build.errors.push_back(where + ": a component needs a \"type\"");
         return;
     }
-    std::string type = json["type"].get<std::string>();
+    const std::string& type = json["type"].asString();
     Component* component = nullptr;
     int wanted = seen[type]++;
     for (auto& c : object.components())
@@ -295,9 +294,9 @@ void SceneLoader::applyComponent(SceneObject& object, const nlohmann::json& json
         }
         component = &object.addComponent(std::move(created));
     }
-    if (json.contains("enabled")) {
-        if (!json["enabled"].is_boolean()) build.errors.push_back(where + ".enabled: expected true or false");
-        else component->setEnabled(json["enabled"].get<bool>());
+    if (const JsonValue* enabled = json.find("enabled")) {
+        if (!enabled->isBool()) build.errors.push_back(where + ".enabled: expected true or false");
+        else component->setEnabled(enabled->asBool());
     }
     JsonFieldReader reader(json, where + " " + type, *build.context);
     component->fields(reader);

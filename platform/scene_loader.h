@@ -26,9 +26,8 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/component_registry.h"
+#include "platform/json_value.h"
 
 namespace sd {
 
@@ -64,18 +63,14 @@ private:
     // Counts the object (or the template's copy) to be placed at `level`; false, after the one
     // line that refuses the file, when that goes past a limit.
     bool withinLimits(int level, int objects, int height, const std::string& where, Build& build);
-    std::shared_ptr<SceneObject> buildObject(const nlohmann::json& json, const std::string& where,
-                                             Build& build);
-    void applyObject(SceneObject& object, const nlohmann::json& json, const std::string& where, Build& build);
-    void applyOverrides(SceneObject& object, const nlohmann::json& json, const std::string& here,
-                        Build& build);
-    void applyLandscape(SceneObject& object, const nlohmann::json& json, const std::string& here,
-                        Build& build);
-    void overrideObject(SceneObject& object, SceneObject& target, const nlohmann::json& patch,
+    std::shared_ptr<SceneObject> buildObject(const JsonValue& json, const std::string& where, Build& build);
+    void applyObject(SceneObject& object, const JsonValue& json, const std::string& where, Build& build);
+    void applyOverrides(SceneObject& object, const JsonValue& json, const std::string& here, Build& build);
+    void applyLandscape(SceneObject& object, const JsonValue& json, const std::string& here, Build& build);
+    void overrideObject(SceneObject& object, SceneObject& target, const JsonValue& patch,
                         const std::string& where, Build& build);
-    void applyPlacement(SceneObject& object, const nlohmann::json& json, const std::string& where,
-                        Build& build);
-    void applyComponent(SceneObject& object, const nlohmann::json& json, std::map<std::string, int>& seen,
+    void applyPlacement(SceneObject& object, const JsonValue& json, const std::string& where, Build& build);
+    void applyComponent(SceneObject& object, const JsonValue& json, std::map<std::string, int>& seen,
                         const std::string& where, Build& build);
     void resolve(Build& build, const std::vector<std::shared_ptr<SceneObject>>& roots);
     bool report(const std::string& file, const std::vector<std::string>& errors);

@@ -4,7 +4,7 @@
 #include "audio/ogg_writer.h"
 #include "audio/synth.h"
 
-#include <nlohmann/json.hpp>
+#include "platform/json_value.h"
 
 #include <filesystem>
 #include <fstream>
@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     std::vector<sd::assets::audio::Clip> clips = sd::assets::audio::soundEffects();
     clips.push_back(sd::assets::audio::introMusic());
 
-    nlohmann::ordered_json table = nlohmann::ordered_json::object();
+    sd::JsonValue table = sd::JsonValue::object();
     bool ok = true;
     for (std::size_t i = 0; i < clips.size(); ++i) {
         const sd::assets::audio::Clip& clip = clips[i];
@@ -30,9 +30,9 @@ int main(int argc, char** argv) {
             std::cerr << "gen_audio: cannot write " << folder << "/" << file << "\n";
             ok = false;
         }
-        table[clip.name] = {
-            {"file", file},
-            {"length", static_cast<double>(clip.samples.size()) / sd::assets::audio::kSampleRate}};
+        table[clip.name] = sd::JsonValue::object(
+            {{"file", file},
+             {"length", static_cast<double>(clip.samples.size()) / sd::assets::audio::kSampleRate}});
     }
     std::ofstream out(folder + "/clips.json");
     out << table.dump(2) << "\n";

@@ -25,48 +25,47 @@ const std::map<std::string, std::pair<Property, int>>& propertyNames() {
     return names;
 }
 
-bool parseValue(const nlohmann::json& v, int width, float* out) {
-    if (width == 1 && v.is_boolean()) {
-        out[0] = v.get<bool>() ? 1.0f : 0.0f;
+bool parseValue(const JsonValue& v, int width, float* out) {
+    if (width == 1 && v.isBool()) {
+        out[0] = v.asBool() ? 1.0f : 0.0f;
         return true;
     }
     if (width == 1 && isFloatNumber(v)) {
-        out[0] = v.get<float>();
+        out[0] = v.asFloat();
         return true;
     }
-    if (!v.is_array() || static_cast<int>(v.size()) != width) return false;
-    for (int i = 0; i < width; ++i) {
-        if (!isFloatNumber(v[static_cast<std::size_t>(i)])) return false;
-        out[i] = v[static_cast<std::size_t>(i)].get<float>();
+    if (!v.isArray() || static_cast<int>(v.size()) != width) return false;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        if (!isFloatNumber(v[i])) return false;
+        out[i] = v[i].asFloat();
     }
     return true;
 }
 
-bool parseTrack(const nlohmann::json& j, AnimationTrack& track, std::string* error) {
-    if (!j.is_object() || !j.contains("property") || !j["property"].is_string() || !j.contains("keys") ||
-        !j["keys"].is_array()) {
+bool parseTrack(const JsonValue& j, AnimationTrack& track, std::string* error) {
+    if (!j["property"].isString() || !j["keys"].isArray()) {
         *error = "a track needs \"property\" and \"keys\"";
         return false;
     }
-    auto property = propertyNames().find(j["property"].get<std::string>());
+    auto property = propertyNames().find(j["property"].asString());
     if (property == propertyNames().end()) {
-        *error = "unknown property '" + j["property"].get<std::string>() + "'";
+        *error = "unknown property '" + j["property"].asString() + "'";
         return false;
     }
     track.property = property->second.first;
-    if (j.contains("path") && !j["path"].is_string()) {
+    if (j.contains("path") && !j["path"].isString()) {
         *error = "a track's \"path\" must be a text";
         return false;
     }
-    track.path = j.value("path", "");
-    for (auto& k : j["keys"]) {
+    track.path = j["path"].asString();
+    for (const JsonValue& k : j["keys"].elements()) {
         AnimationTrack::Key key;
-        if (!k.is_array() || k.size() != 2 || !isFloatNumber(k[0]) ||
+        if (!k.isArray() || k.size() != 2 || !isFloatNumber(k[0]) ||
             !parseValue(k[1], property->second.second, key.value)) {
             *error = "a key of '" + property->first + "' must be [time, value]";
             return false;
         }
-        key.time = k[0].get<float>();
+        key.time = k[0].asFloat();
         track.keys.push_back(key);
     }
     std::stable_sort(track.keys.begin(), track.keys.end(), [](auto& a, auto& b) { return a.time < b.time; });
@@ -74,36 +73,31 @@ bool parseTrack(const nlohmann::json& j, AnimationTrack& track, std::string* err
 }
 }  // namespace
 
-std::shared_ptr<const AnimatorController> AnimatorController::parse(const nlohmann::json& json,
+std::shared_ptr<const AnimatorController> AnimatorController::parse(const JsonValue& json,
                                                                     std::string* error) {
     auto controller = std::make_shared<AnimatorController>();
-    if (!json.is_object() || !json.contains("clips") || !json["clips"].is_object()) {
+    if (!json["clips"].isObject()) {
         *error = "needs an object \"clips\"";
         return nullptr;
     }
-    static const nlohmann::json kEmpty = nlohmann::json::object();
-    auto member = [&](const char* key) -> const nlohmann::json& {
-        auto it = json.find(key);
-        return it == json.end() ? kEmpty : *it;
-    };
-    for (auto& [name, c] : json["clips"].items()) {
+    for (auto& [name, c] : json["clips"].members()) {
         AnimationClip clip;
-        bool wellTyped = c.is_object() && (!c.contains("duration") || isFloatNumber(c["duration"])) &&
-                         (!c.contains("loop") || c["loop"].is_boolean());
+        bool wellTyped = c.isObject() && (!c.contains("duration") || isFloatNumber(c["duration"])) &&
+                         (!c.contains("loop") || c["loop"].isBool());
         if (!wellTyped) {
             *error = "clip '" + name +
                      "' needs to be an object, its \"duration\" a number and its \"loop\" "
                      "true or false";
             return nullptr;
         }
-        clip.duration = c.value("duration", 0.0f);
-        clip.loop = c.value("loop", false);
-        auto tracks = c.find("tracks");
-        if (tracks == c.end() || !tracks->is_array()) {
+        clip.duration = c["duration"].asFloat();
+        clip.loop = c["loop"].asBool();
+        const JsonValue& tracks = c["tracks"];
+        if (!tracks.isArray()) {
             *error = "clip '" + name + "' needs a list \"tracks\"";
             return nullptr;
         }
-        for (auto& t : *tracks) {
+        for (const JsonValue& t : tracks.elements()) {
             AnimationTrack track;
             if (!parseTrack(t, track, error)) {
                 *error = "clip '" + name + "': " + *error;
@@ -113,23 +107,22 @@ std::shared_ptr<const AnimatorController> AnimatorController::parse(const nlohma
         }
         controller->clips_[name] = std::move(clip);
     }
-    const nlohmann::json& triggers = member("triggers");
-    if (!triggers.is_object()) {
+    if (json.contains("triggers") && !json["triggers"].isObject()) {
         *error = "\"triggers\" must map trigger names to clip names";
         return nullptr;
     }
-    for (auto& [trigger, clip] : triggers.items()) {
-        if (!clip.is_string() || !controller->clips_.count(clip.get<std::string>())) {
+    for (auto& [trigger, clip] : json["triggers"].members()) {
+        if (!clip.isString() || !controller->clips_.count(clip.asString())) {
             *error = "trigger '" + trigger + "' names no clip";
             return nullptr;
         }
-        controller->triggers_[trigger] = clip.get<std::string>();
+        controller->triggers_[trigger] = clip.asString();
     }
-    if (json.contains("default") && !json["default"].is_string()) {
+    if (json.contains("default") && !json["default"].isString()) {
         *error = "\"default\" must name a clip";
         return nullptr;
     }
-    controller->default_ = json.value("default", "");
+    controller->default_ = json["default"].asString();
     if (!controller->default_.empty() && !controller->clips_.count(controller->default_)) {
         *error = "the default clip '" + controller->default_ + "' does not exist";
         return nullptr;

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "platform/json_value.h"
 
 namespace sd {
 
@@ -46,7 +46,7 @@ struct AnimationClip {
 
 class AnimatorController {
 public:
-    static std::shared_ptr<const AnimatorController> parse(const nlohmann::json& json, std::string* error);
+    static std::shared_ptr<const AnimatorController> parse(const JsonValue& json, std::string* error);
     const AnimationClip* clipForTrigger(const std::string& trigger) const;
     const AnimationClip* defaultClip() const;
 

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "platform/json_value.h"
 
 #include "tests/support/ogg_file.h"
 #include "tests/support/test_game.h"
@@ -26,13 +26,12 @@ inline void addGameClips(TempContent& content) {
 }
 
 // The manager's object: the music player first (looping, at 0.8), then the sound player.
-inline nlohmann::json soundManagerObject(const std::string& name = "SoundManager") {
-    nlohmann::json manager = {{"type", "SoundManager"}};
+inline JsonValue soundManagerObject(const std::string& name = "SoundManager") {
+    JsonValue manager = JsonValue::object({{"type", "SoundManager"}});
     for (auto& [field, seconds] : gameClips()) manager[field] = field;
-    return {
-        {"name", name},
-        {"components",
-         {{{"type", "AudioSource"}, {"loop", true}, {"volume", 0.8}}, {{"type", "AudioSource"}}, manager}}};
+    JsonValue music = JsonValue::object({{"type", "AudioSource"}, {"loop", true}, {"volume", 0.8}});
+    JsonValue sounds = JsonValue::object({{"type", "AudioSource"}});
+    return JsonValue::object({{"name", name}, {"components", JsonValue::array({music, sounds, manager})}});
 }
 
 }  // namespace sd::test

@@ -15,8 +15,9 @@ class Sound : public ::testing::Test {
 protected:
     void start(std::map<std::string, int> prefs = {}) {
         addGameClips(content);
-        nlohmann::json scene = {{"objects", {soundManagerObject()}}};
-        nlohmann::json later = {{"objects", {soundManagerObject("LaterSoundManager")}}};
+        JsonValue scene = JsonValue::object({{"objects", JsonValue::array({soundManagerObject()})}});
+        JsonValue later =
+            JsonValue::object({{"objects", JsonValue::array({soundManagerObject("LaterSoundManager")})}});
         content.file("build.json", R"({"scenes": ["Sound", "Later"]})")
             .file("scenes/Sound.json", scene.dump())
             .file("scenes/Later.json", later.dump());

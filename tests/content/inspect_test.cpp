@@ -6,10 +6,9 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/backends/headless/object_report.h"
 #include "platform/component.h"
+#include "platform/json_value.h"
 #include "platform/object.h"
 #include "platform/world.h"
 #include "tests/content/shown_scene.h"
@@ -21,7 +20,7 @@ struct InspectCase {
     const char* type;
     const char* scene;  // where an object of the type lives
     std::vector<const char*> fields;
-    nlohmann::json someValues;  // a few fields with the value inspect prints for them
+    std::vector<JsonValue::Member> someValues;  // a few fields with the value inspect prints for them
 };
 
 Component* firstOfType(World& world, const std::string& type) {
@@ -44,10 +43,11 @@ TEST_P(Inspect, PrintsEveryFieldOfTheType) {
     ASSERT_NE(game, nullptr);
     Component* component = firstOfType(game->world(), c.type);
     ASSERT_NE(component, nullptr) << "no " << c.type << " in " << c.scene;
-    nlohmann::json printed = describeFields(*component);
+    JsonValue printed = describeFields(*component);
     for (const char* field : c.fields) EXPECT_TRUE(printed.contains(field)) << c.type << "." << field;
-    for (auto& [field, value] : c.someValues.items())
-        EXPECT_EQ(printed[field], value) << c.type << "." << field;
+    for (auto& [field, value] : c.someValues)
+        EXPECT_TRUE(printed[field] == value)
+            << c.type << "." << field << " is " << printed[field].dump() << ", not " << value.dump();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"NSA_iPhoneX", 2},
              {"Panel", "SafeArea"},
              {"ConformX", true},
-             {"LastSafeArea", {{"x", 0}, {"y", 0}, {"width", 1080}, {"height", 1920}}}}}),
+             {"LastSafeArea", JsonValue::object({{"x", 0}, {"y", 0}, {"width", 1080}, {"height", 1920}})}}}),
     [](const ::testing::TestParamInfo<InspectCase>& info) { return std::string(info.param.type); });
 
 }  // namespace

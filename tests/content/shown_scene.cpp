@@ -1,10 +1,8 @@
 #include "tests/content/shown_scene.h"
 
-#include <fstream>
-
-#include <nlohmann/json.hpp>
-
 #include "menus/main_menu.h"
+#include "platform/file_bytes.h"
+#include "platform/json_parser.h"
 #include "platform/object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
@@ -13,11 +11,10 @@
 namespace sd::test {
 
 std::vector<std::string> buildScenes() {
-    std::ifstream in(std::string(SPOTDIFF_CONTENT_DIR) + "/build.json");
-    nlohmann::json build = nlohmann::json::parse(in, nullptr, false);
+    std::optional<std::string> text = readFileBytes(std::string(SPOTDIFF_CONTENT_DIR) + "/build.json");
+    JsonValue build = text ? JsonParser::parse(*text, 4).value : JsonValue();
     std::vector<std::string> scenes;
-    if (build.is_object() && build["scenes"].is_array())
-        for (auto& scene : build["scenes"]) scenes.push_back(scene.get<std::string>());
+    for (const JsonValue& scene : build["scenes"].elements()) scenes.push_back(scene.asString());
     return scenes;
 }
 

@@ -2,9 +2,8 @@
 
 #include <filesystem>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/draw/png.h"
+#include "platform/json_value.h"
 #include "platform/object.h"
 #include "platform/world.h"
 #include "progress/game_controller.h"
@@ -12,59 +11,79 @@
 
 namespace sd::test {
 
-using nlohmann::json;
-
 namespace {
 
-json rect(float w, float h) { return {{"type", "RectTransform"}, {"size", {w, h}}}; }
+using Json = JsonValue;
 
-json image(bool raycastTarget = true) { return {{"type", "Image"}, {"raycastTarget", raycastTarget}}; }
+Json rect(float w, float h) {
+    return Json::object({{"type", "RectTransform"}, {"size", Json::array({w, h})}});
+}
 
-json ui(const std::string& name, Vec2 at, Vec2 size, json components = json::array(),
-        json children = json::array()) {
-    json c = json::array({rect(size.x, size.y)});
-    for (auto& component : components) c.push_back(component);
-    return {{"name", name}, {"position", {at.x, at.y}}, {"components", c}, {"children", children}};
+Json image(bool raycastTarget = true) {
+    return Json::object({{"type", "Image"}, {"raycastTarget", raycastTarget}});
+}
+
+Json component(const char* type) { return Json::object({{"type", type}}); }
+
+Json ui(const std::string& name, Vec2 at, Vec2 size, std::vector<Json> components = {},
+        std::vector<Json> children = {}) {
+    components.insert(components.begin(), rect(size.x, size.y));
+    return Json::object({{"name", name},
+                         {"position", Json::array({at.x, at.y})},
+                         {"components", Json::array(std::move(components))},
+                         {"children", Json::array(std::move(children))}});
 }
 
 // A button that calls an operation of the behaviour on the object at `target`.
-json button(const std::string& target, const std::string& component, const std::string& operation) {
-    return {{"type", "Button"},
-            {"onClick", {{{"target", target}, {"component", component}, {"operation", operation}}}}};
+Json button(const std::string& target, const std::string& behaviour, const std::string& operation) {
+    return Json::object(
+        {{"type", "Button"},
+         {"onClick", Json::array({Json::object(
+                         {{"target", target}, {"component", behaviour}, {"operation", operation}})})}});
 }
 
-json popUp() { return {{"type", "PopUp"}}; }
+Json popUp() { return component("PopUp"); }
 
-json particles() { return {{"type", "ParticleSystem"}, {"playOnAwake", false}}; }
+Json particles() { return Json::object({{"type", "ParticleSystem"}, {"playOnAwake", false}}); }
 
-json area(int k) {
-    return ui("Area" + std::to_string(k), {0, 0}, {120, 120},
-              {image(), {{"type", "Button"}}, {{"type", "Animator"}, {"controller", "mark"}}},
-              {{{"name", "Hint"},
-                {"components", {rect(120, 120), particles()}},
-                {"children", {ui("Glow", {0, 0}, {60, 60}, {particles()})}}},
-               {{"name", "Mark"}, {"active", false}, {"components", {rect(120, 120), image()}}},
-               {{"name", "Missed"}, {"active", false}, {"components", {rect(140, 140), image(false)}}}});
+Json animator(const char* controller) {
+    return Json::object({{"type", "Animator"}, {"controller", controller}});
 }
 
-json picture(const std::string& name, float y) {
-    json areas = json::array();
+Json text() { return Json::object({{"type", "Text"}, {"raycastTarget", false}}); }
+
+Json area(int k) {
+    return ui(
+        "Area" + std::to_string(k), {0, 0}, {120, 120}, {image(), component("Button"), animator("mark")},
+        {Json::object({{"name", "Hint"},
+                       {"components", Json::array({rect(120, 120), particles()})},
+                       {"children", Json::array({ui("Glow", {0, 0}, {60, 60}, {particles()})})}}),
+         Json::object(
+             {{"name", "Mark"}, {"active", false}, {"components", Json::array({rect(120, 120), image()})}}),
+         Json::object({{"name", "Missed"},
+                       {"active", false},
+                       {"components", Json::array({rect(140, 140), image(false)})}})});
+}
+
+Json picture(const std::string& name, float y) {
+    std::vector<Json> areas;
     for (int k = 0; k < 5; ++k) areas.push_back(area(k));
     return ui(name, {0, y}, {1000, 800}, {image(false)}, areas);
 }
 
-json topPanel() {
-    json boxes = json::array();
+Json topPanel() {
+    std::vector<Json> boxes;
     for (int i = 0; i < 5; ++i)
         boxes.push_back(
             ui("Box" + std::to_string(i), {(i - 2) * PlayFixture::kBoxSpacing, 0}, {80, 80}, {image(false)}));
+    Json timer = text();
+    timer["text"] = "02:00";
     return ui(
-        "TopPanel", {0, PlayFixture::kCanvasTopPanelY}, {1080, 200}, json::array(),
-        {ui("CorrectDetection", {0, 0}, {800, 100}, json::array(), boxes),
+        "TopPanel", {0, PlayFixture::kCanvasTopPanelY}, {1080, 200}, {},
+        {ui("CorrectDetection", {0, 0}, {800, 100}, {}, boxes),
          ui("Hint", {400, 0}, {100, 100}, {image(), button("Canvas/Play", "GamePlay", "Hint")}),
          ui("Pause", {-450, 0}, {100, 100}, {image(), button("Canvas/Play", "GamePlay", "ShowPauseMenu")}),
-         ui("Timer", {0, -60}, {300, 60},
-            {{{"type", "Text"}, {"text", "02:00"}, {"raycastTarget", false}}})});
+         ui("Timer", {0, -60}, {300, 60}, {timer})});
 }
 
 // A found area stops taking taps and shows its mark, which takes them itself.
@@ -81,84 +100,85 @@ const char* kStarsAnimation = R"({"clips": {"stars": {"duration": 1, "tracks": [
   "triggers": {"Star1": "stars", "Star2": "stars", "Star3": "stars", "Star4": "stars"}})";
 
 // Each level with its first `count` positions; beyond the fifth, spare ones along the bottom edge.
-json levelTable(int count) {
-    json levels = json::array();
+Json levelTable(int count) {
+    Json levels = Json::array();
     for (int n = 1; n <= 30; ++n) {
         std::vector<Vec2> points = levelPositions(n);
         points.resize(static_cast<std::size_t>(count), Vec2{450, -350});
-        json positions = json::array();
-        for (Vec2 p : points) positions.push_back({p.x, p.y});
-        levels.push_back({{"level", n}, {"theme", "test"}, {"positions", positions}});
+        Json positions = Json::array();
+        for (Vec2 p : points) positions.push_back(Json::array({p.x, p.y}));
+        levels.push_back(Json::object({{"level", n}, {"theme", "test"}, {"positions", positions}}));
     }
-    return {{"levels", levels}};
+    return Json::object({{"levels", levels}});
 }
 
-json completedPanel() {
+Json hidden(Json object) {
+    object["active"] = false;
+    return object;
+}
+
+Json completedPanel() {
     return ui(
         "LevelCompletedPanel", {0, 0}, {1080, 1920}, {image(), popUp()},
         {ui("BG", {0, 0}, {800, 900}, {image()},
-            {ui("LevelCompletedAnim", {0, 200}, {400, 200},
-                {{{"type", "Animator"}, {"controller", "celebrate"}}}),
+            {ui("LevelCompletedAnim", {0, 200}, {400, 200}, {animator("celebrate")}),
              ui("Next", {0, -100}, {300, 100}, {image(), button("Canvas/Play", "GamePlay", "NextLevel")}),
              ui("Replay", {0, -250}, {300, 100}, {image(), button("Canvas/Play", "GamePlay", "Replay")}),
              ui("Menu", {0, -400}, {300, 100}, {image(), button("Canvas/Play", "GamePlay", "MainMenu")})}),
-         {{"name", "ConfettiBlastRainbow"},
-          {"active", false},
-          {"components", {rect(1080, 1920), particles()}}}});
+         hidden(Json::object({{"name", "ConfettiBlastRainbow"},
+                              {"components", Json::array({rect(1080, 1920), particles()})}}))});
 }
 
-json failedPanel() {
-    json panel =
-        ui("LevelFailedPanel", {0, 0}, {1080, 1920},
-           {{{"type", "Image"}, {"color", {0, 0, 0, 0.6}}}, {{"type", "MissedDifferences"}}, popUp()},
-           {ui("BG", {0, 0}, {800, 900}, {image()},
-               {ui("StarAnim", {0, 300}, {400, 100}, {{{"type", "Animator"}, {"controller", "stars"}}}),
-                ui("Failed", {0, 100}, {400, 200}, {image(false)}),
-                ui("Found", {0, -50}, {400, 80}, {{{"type", "Text"}, {"raycastTarget", false}}}),
-                ui("Show", {0, -200}, {300, 100},
-                   {image(), button("Canvas/LevelFailedPanel", "MissedDifferences", "ShowMissed")}),
-                ui("Replay", {0, -350}, {300, 100}, {image(), button("Canvas/Play", "GamePlay", "Replay")})}),
-            {{"name", "TapToContinue"},
-             {"active", false},
-             {"components", {rect(500, 80), {{"type", "Text"}, {"raycastTarget", false}}}}}});
-    panel["active"] = false;
-    return panel;
+Json failedPanel() {
+    return hidden(ui(
+        "LevelFailedPanel", {0, 0}, {1080, 1920},
+        {Json::object({{"type", "Image"}, {"color", Json::array({0, 0, 0, 0.6})}}),
+         component("MissedDifferences"), popUp()},
+        {ui("BG", {0, 0}, {800, 900}, {image()},
+            {ui("StarAnim", {0, 300}, {400, 100}, {animator("stars")}),
+             ui("Failed", {0, 100}, {400, 200}, {image(false)}), ui("Found", {0, -50}, {400, 80}, {text()}),
+             ui("Show", {0, -200}, {300, 100},
+                {image(), button("Canvas/LevelFailedPanel", "MissedDifferences", "ShowMissed")}),
+             ui("Replay", {0, -350}, {300, 100}, {image(), button("Canvas/Play", "GamePlay", "Replay")})}),
+         hidden(Json::object(
+             {{"name", "TapToContinue"}, {"components", Json::array({rect(500, 80), text()})}}))}));
 }
 
-json pausePanel() {
-    json panel = ui("PausePanel", {0, 0}, {1080, 1920}, {image(false), {{"type", "PauseScreen"}}, popUp()},
-                    {ui("BG", {0, 0}, {800, 900}, {image()},
-                        {ui("Close", {0, 0}, {300, 100},
-                            {image(), button("Canvas/PausePanel", "PauseScreen", "ClosePopUp")})})});
-    panel["active"] = false;
-    return panel;
+Json pausePanel() {
+    return hidden(ui("PausePanel", {0, 0}, {1080, 1920}, {image(false), component("PauseScreen"), popUp()},
+                     {ui("BG", {0, 0}, {800, 900}, {image()},
+                         {ui("Close", {0, 0}, {300, 100},
+                             {image(), button("Canvas/PausePanel", "PauseScreen", "ClosePopUp")})})}));
 }
 
-json playScene() {
-    json play = ui("Play", {0, 0}, {1080, 1920},
-                   {{{"type", "GamePlay"},
-                     {"markPositions", {{"include", "levels.json"}, {"select", "levels"}}},
-                     {"topPanel", "Canvas/TopPanel"},
-                     {"canvas", "Canvas"},
-                     {"trailParticle", {{"prefab", "Trail"}}},
-                     {"timerText", "Canvas/TopPanel/Timer"},
-                     {"wrongAnim", {{"prefab", "Wrong"}}},
-                     {"LevelCompletedPanel", "Canvas/LevelCompletedPanel"},
-                     {"LevelFailedPanel", "Canvas/LevelFailedPanel"},
-                     {"pausePrefab", "Canvas/PausePanel"}}},
-                   {picture("Top", PlayFixture::kTopY), picture("Bottom", PlayFixture::kBottomY)});
-    json completed = completedPanel();
-    completed["active"] = false;
-    json canvas = {{"name", "Canvas"},
-                   {"components", {rect(1080, 1920), {{"type", "Canvas"}}, {{"type", "CanvasScaler"}}}},
-                   {"children", {play, topPanel(), completed, failedPanel(), pausePanel()}}};
-    return {{"objects", {canvas, {{"name", "Effects"}, {"components", {{{"type", "CoroutineUtility"}}}}}}}};
+Json playScene() {
+    Json play =
+        ui("Play", {0, 0}, {1080, 1920},
+           {Json::object({{"type", "GamePlay"},
+                          {"markPositions", Json::object({{"include", "levels.json"}, {"select", "levels"}})},
+                          {"topPanel", "Canvas/TopPanel"},
+                          {"canvas", "Canvas"},
+                          {"trailParticle", Json::object({{"prefab", "Trail"}})},
+                          {"timerText", "Canvas/TopPanel/Timer"},
+                          {"wrongAnim", Json::object({{"prefab", "Wrong"}})},
+                          {"LevelCompletedPanel", "Canvas/LevelCompletedPanel"},
+                          {"LevelFailedPanel", "Canvas/LevelFailedPanel"},
+                          {"pausePrefab", "Canvas/PausePanel"}})},
+           {picture("Top", PlayFixture::kTopY), picture("Bottom", PlayFixture::kBottomY)});
+    Json canvas = Json::object(
+        {{"name", "Canvas"},
+         {"components", Json::array({rect(1080, 1920), component("Canvas"), component("CanvasScaler")})},
+         {"children",
+          Json::array({play, topPanel(), hidden(completedPanel()), failedPanel(), pausePanel()})}});
+    Json effects =
+        Json::object({{"name", "Effects"}, {"components", Json::array({component("CoroutineUtility")})}});
+    return Json::object({{"objects", Json::array({canvas, effects})}});
 }
 
-json bootScene() {
-    return {{"objects",
-             {{{"name", "GameController"}, {"components", {{{"type", "GameController"}}}}},
-              soundManagerObject()}}};
+Json bootScene() {
+    Json controller = Json::object(
+        {{"name", "GameController"}, {"components", Json::array({component("GameController")})}});
+    return Json::object({{"objects", Json::array({controller, soundManagerObject()})}});
 }
 
 // Each level's two pictures, as tiny sprites at the paths the game asks for.
@@ -189,9 +209,11 @@ PlayFixture::PlayFixture(Screen screen, std::map<std::string, int> prefs, int po
         .file("animations/celebrate.json", kCelebrationAnimation)
         .file("animations/stars.json", kStarsAnimation)
         .file("prefabs/Trail.json",
-              json({{"name", "Trail"}, {"components", {rect(40, 40), particles()}}}).dump())
+              Json::object({{"name", "Trail"}, {"components", Json::array({rect(40, 40), particles()})}})
+                  .dump())
         .file("prefabs/Wrong.json",
-              json({{"name", "Wrong"}, {"components", {rect(80, 80), image(false)}}}).dump())
+              Json::object({{"name", "Wrong"}, {"components", Json::array({rect(80, 80), image(false)})}})
+                  .dump())
         .file("scenes/Boot.json", bootScene().dump())
         .file("scenes/Play.json", playScene().dump())
         .file("scenes/MainMenu.json", R"({"objects": [{"name": "Menu"}]})");

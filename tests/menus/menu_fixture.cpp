@@ -2,11 +2,10 @@
 
 #include <filesystem>
 
-#include <nlohmann/json.hpp>
-
 #include "audio/sound_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/draw/png.h"
+#include "platform/json_value.h"
 #include "platform/object.h"
 #include "platform/world.h"
 #include "tests/support/ogg_file.h"
@@ -56,74 +55,83 @@ std::string sceneWithServices(const std::string& objects) {
 }
 
 namespace {
-using nlohmann::json;
+using Json = JsonValue;
 
-json rectangle(float width, float height) { return {{"type", "RectTransform"}, {"size", {width, height}}}; }
+Json component(const char* type) { return Json::object({{"type", type}}); }
 
-json button(const std::string& target, const std::string& component, const std::string& operation) {
-    return {{"type", "Button"},
-            {"onClick", {{{"target", target}, {"component", component}, {"operation", operation}}}}};
+Json rectangle(float width, float height) {
+    return Json::object({{"type", "RectTransform"}, {"size", Json::array({width, height})}});
 }
 
-json levelButton(int level) {
-    json press = button("Canvas", "MainMenu", "ChangeScene");
+Json button(const std::string& target, const std::string& behaviour, const std::string& operation) {
+    Json press = Json::object({{"target", target}, {"component", behaviour}, {"operation", operation}});
+    return Json::object({{"type", "Button"}, {"onClick", Json::array({press})}});
+}
+
+Json levelButton(int level) {
+    Json press = button("Canvas", "MainMenu", "ChangeScene");
     press["onClick"][0]["argument"] = level;
     int column = (level - 1) % 3, row = (level - 1) / 3;
-    return {{"name", "L" + std::to_string(level)},
-            {"position", {-300 + 300 * column, 700 - 150 * row}},
-            {"components", {rectangle(120, 120), {{"type", "Image"}, {"sprite", "level"}}, press}}};
+    Json image = Json::object({{"type", "Image"}, {"sprite", "level"}});
+    return Json::object({{"name", "L" + std::to_string(level)},
+                         {"position", Json::array({-300 + 300 * column, 700 - 150 * row})},
+                         {"components", Json::array({rectangle(120, 120), image, press})}});
 }
 
-json toggle(const std::string& name, float x, const std::string& operation) {
-    json press = button("Canvas/Settings", "Settings", operation);
+Json toggle(const std::string& name, float x, const std::string& operation) {
+    Json press = button("Canvas/Settings", "Settings", operation);
     press["transition"] = "spriteSwap";
-    return {{"name", name},
-            {"position", {x, 0}},
-            {"components", {rectangle(200, 200), {{"type", "Image"}}, press}}};
+    return Json::object({{"name", name},
+                         {"position", Json::array({x, 0})},
+                         {"components", Json::array({rectangle(200, 200), component("Image"), press})}});
 }
 
-json settingsPopUp() {
-    json settings = {{"type", "Settings"},
-                     {"soundNormal", {"sound_on", "sound_off"}},
-                     {"soundPressed", {"sound_on_held", "sound_off_held"}},
-                     {"musicNormal", {"music_on", "music_off"}},
-                     {"musicPressed", {"music_on_held", "music_off_held"}},
-                     {"soundObj", "Canvas/Settings/BG/Sound"},
-                     {"musicObj", "Canvas/Settings/BG/Music"}};
-    json close = {
-        {"name", "Close"},
-        {"position", {0, -300}},
-        {"components",
-         {rectangle(200, 100), {{"type", "Image"}}, button("Canvas/Settings", "Settings", "Menu")}}};
-    json bg = {
-        {"name", "BG"},
-        {"components", {rectangle(800, 800), {{"type", "Image"}}}},
-        {"children", {toggle("Sound", -200, "ToggleSound"), toggle("Music", 200, "ToggleMusic"), close}}};
-    json full = {{"type", "RectTransform"}, {"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"size", {0, 0}}};
-    return {
-        {"name", "Settings"},
-        {"active", false},
-        {"components", {full, {{"type", "Image"}, {"raycastTarget", false}}, settings, {{"type", "PopUp"}}}},
-        {"children", {bg}}};
+Json settingsPopUp() {
+    Json settings = Json::object({{"type", "Settings"},
+                                  {"soundNormal", Json::array({"sound_on", "sound_off"})},
+                                  {"soundPressed", Json::array({"sound_on_held", "sound_off_held"})},
+                                  {"musicNormal", Json::array({"music_on", "music_off"})},
+                                  {"musicPressed", Json::array({"music_on_held", "music_off_held"})},
+                                  {"soundObj", "Canvas/Settings/BG/Sound"},
+                                  {"musicObj", "Canvas/Settings/BG/Music"}});
+    Json close = Json::object({{"name", "Close"},
+                               {"position", Json::array({0, -300})},
+                               {"components", Json::array({rectangle(200, 100), component("Image"),
+                                                           button("Canvas/Settings", "Settings", "Menu")})}});
+    Json bg = Json::object({{"name", "BG"},
+                            {"components", Json::array({rectangle(800, 800), component("Image")})},
+                            {"children", Json::array({toggle("Sound", -200, "ToggleSound"),
+                                                      toggle("Music", 200, "ToggleMusic"), close})}});
+    Json full = Json::object({{"type", "RectTransform"},
+                              {"anchorMin", Json::array({0, 0})},
+                              {"anchorMax", Json::array({1, 1})},
+                              {"size", Json::array({0, 0})}});
+    Json image = Json::object({{"type", "Image"}, {"raycastTarget", false}});
+    return Json::object({{"name", "Settings"},
+                         {"active", false},
+                         {"components", Json::array({full, image, settings, component("PopUp")})},
+                         {"children", Json::array({bg})}});
 }
 }  // namespace
 
 std::string menuCanvas() {
-    json levels = json::array(), children = json::array();
+    Json levels = Json::array(), children = Json::array();
     for (int k = 1; k <= 30; ++k) {
         levels.push_back("Canvas/L" + std::to_string(k));
         children.push_back(levelButton(k));
     }
     children.push_back(settingsPopUp());
-    json menu = {{"type", "MainMenu"},
-                 {"lockSprite", "lock"},
-                 {"settingPanel", "Canvas/Settings"},
-                 {"allLevels", levels}};
-    json scaler = {
-        {"type", "CanvasScaler"}, {"referenceResolution", {1080, 1920}}, {"matchWidthOrHeight", 0}};
-    return json{{"name", "Canvas"},
-                {"components", {{{"type", "RectTransform"}}, {{"type", "Canvas"}}, scaler, menu}},
-                {"children", children}}
+    Json menu = Json::object({{"type", "MainMenu"},
+                              {"lockSprite", "lock"},
+                              {"settingPanel", "Canvas/Settings"},
+                              {"allLevels", levels}});
+    Json scaler = Json::object({{"type", "CanvasScaler"},
+                                {"referenceResolution", Json::array({1080, 1920})},
+                                {"matchWidthOrHeight", 0}});
+    return Json::object(
+               {{"name", "Canvas"},
+                {"components", Json::array({component("RectTransform"), component("Canvas"), scaler, menu})},
+                {"children", children}})
         .dump();
 }
 

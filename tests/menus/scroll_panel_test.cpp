@@ -5,9 +5,8 @@
 #include <algorithm>
 #include <optional>
 
-#include <nlohmann/json.hpp>
-
 #include "menus/scroll_panel.h"
+#include "platform/json_value.h"
 #include "platform/object.h"
 #include "platform/store/preference_store.h"
 #include "platform/ui/canvas.h"
@@ -21,48 +20,56 @@ namespace {
 constexpr float kPageY = -40;         // panel1's height in the scene
 constexpr float kPitch = 1080 + 150;  // a 1080-unit-wide canvas plus the gap
 
-using nlohmann::json;
+using Json = JsonValue;
 
-json rectangle(float width, float height) { return {{"type", "RectTransform"}, {"size", {width, height}}}; }
-json fullRectangle() {
-    return {{"type", "RectTransform"}, {"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"size", {0, 0}}};
+Json component(const char* type) { return Json::object({{"type", type}}); }
+Json rectangle(float width, float height) {
+    return Json::object({{"type", "RectTransform"}, {"size", Json::array({width, height})}});
+}
+Json fullRectangle() {
+    return Json::object({{"type", "RectTransform"},
+                         {"anchorMin", Json::array({0, 0})},
+                         {"anchorMax", Json::array({1, 1})},
+                         {"size", Json::array({0, 0})}});
 }
 
 // Page 1 stands at horizontal 0 and height kPageY and carries a level button; the scene leaves the
 // others anywhere, for the set-up to place.
-json page(int n) {
-    json p = {{"name", "Page" + std::to_string(n)},
-              {"position", {n == 1 ? 0 : 77, n == 1 ? kPageY : 0}},
-              {"components", {fullRectangle()}}};
+Json page(int n) {
+    Json p = Json::object({{"name", "Page" + std::to_string(n)},
+                           {"position", Json::array({n == 1 ? 0 : 77, n == 1 ? kPageY : 0})},
+                           {"components", Json::array({fullRectangle()})}});
     if (n == 1)
-        p["children"] = {{{"name", "Level"},
-                          {"position", {0, 300}},
-                          {"components", {rectangle(200, 200), {{"type", "Image"}}, {{"type", "Button"}}}}}};
+        p["children"] = Json::array({Json::object(
+            {{"name", "Level"},
+             {"position", Json::array({0, 300})},
+             {"components", Json::array({rectangle(200, 200), component("Image"), component("Button")})}})});
     return p;
 }
 
-json dot(int n) {
-    return {{"name", "Dot" + std::to_string(n)},
-            {"position", {-200 + 100 * n, -800}},
-            {"components", {rectangle(40, 40), {{"type", "Image"}, {"sprite", "dot_scene"}}}}};
+Json dot(int n) {
+    Json image = Json::object({{"type", "Image"}, {"sprite", "dot_scene"}});
+    return Json::object({{"name", "Dot" + std::to_string(n)},
+                         {"position", Json::array({-200 + 100 * n, -800})},
+                         {"components", Json::array({rectangle(40, 40), image})}});
 }
 
-json arrow(const char* name, float x, const char* operation) {
-    json press = {
-        {"type", "Button"},
-        {"onClick", {{{"target", "Carousel"}, {"component", "ScrollPanel"}, {"operation", operation}}}}};
-    return {{"name", name},
-            {"position", {x, -800}},
-            {"components", {rectangle(100, 100), {{"type", "Image"}}, press}}};
+Json arrow(const char* name, float x, const char* operation) {
+    Json call =
+        Json::object({{"target", "Carousel"}, {"component", "ScrollPanel"}, {"operation", operation}});
+    Json press = Json::object({{"type", "Button"}, {"onClick", Json::array({call})}});
+    return Json::object({{"name", name},
+                         {"position", Json::array({x, -800})},
+                         {"components", Json::array({rectangle(100, 100), component("Image"), press})}});
 }
 
 std::string carouselScene() {
-    json pages = json::array();
-    json children = json::array();
-    json carousel = {{"type", "ScrollPanel"},
-                     {"canvas", "Canvas"},
-                     {"selectedDot", "dot_on"},
-                     {"unSelectedDot", "dot_off"}};
+    Json pages = Json::array();
+    Json children = Json::array();
+    Json carousel = Json::object({{"type", "ScrollPanel"},
+                                  {"canvas", "Canvas"},
+                                  {"selectedDot", "dot_on"},
+                                  {"unSelectedDot", "dot_off"}});
     for (int n = 1; n <= 5; ++n) {
         std::string k = std::to_string(n);
         pages.push_back(page(n));
@@ -70,18 +77,22 @@ std::string carouselScene() {
         carousel["panel" + k] = "Canvas/Pages/Page" + k;
         carousel["dot" + k] = "Canvas/Dot" + k;
     }
-    children.push_back({{"name", "Pages"}, {"components", {fullRectangle()}}, {"children", pages}});
+    children.push_back(Json::object(
+        {{"name", "Pages"}, {"components", Json::array({fullRectangle()})}, {"children", pages}}));
     children.push_back(arrow("Left", -450, "LeftArrow"));
     children.push_back(arrow("Right", 450, "RightArrow"));
-    children.push_back({{"name", "PopUp"},
-                        {"active", false},
-                        {"components", {fullRectangle(), {{"type", "Image"}}, {{"type", "PopUp"}}}}});
-    json scaler = {
-        {"type", "CanvasScaler"}, {"referenceResolution", {1080, 1920}}, {"matchWidthOrHeight", 0}};
-    json canvas = {{"name", "Canvas"},
-                   {"components", {{{"type", "RectTransform"}}, {{"type", "Canvas"}}, scaler}},
-                   {"children", children}};
-    json carouselObject = {{"name", "Carousel"}, {"components", {carousel}}};
+    children.push_back(Json::object(
+        {{"name", "PopUp"},
+         {"active", false},
+         {"components", Json::array({fullRectangle(), component("Image"), component("PopUp")})}}));
+    Json scaler = Json::object({{"type", "CanvasScaler"},
+                                {"referenceResolution", Json::array({1080, 1920})},
+                                {"matchWidthOrHeight", 0}});
+    Json canvas =
+        Json::object({{"name", "Canvas"},
+                      {"components", Json::array({component("RectTransform"), component("Canvas"), scaler})},
+                      {"children", children}});
+    Json carouselObject = Json::object({{"name", "Carousel"}, {"components", Json::array({carousel})}});
     return sceneWithServices(canvas.dump() + ",\n" + carouselObject.dump());
 }
 

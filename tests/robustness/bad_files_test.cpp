@@ -14,9 +14,8 @@
 #include <functional>
 #include <iterator>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/draw/png.h"
+#include "platform/json_parser.h"
 #include "platform/object.h"
 #include "platform/resources.h"
 #include "platform/store/preference_store.h"
@@ -29,8 +28,6 @@
 
 namespace sd::test {
 namespace {
-
-using nlohmann::json;
 
 enum class Outcome {
     PlaysLevelOne,    // the level opens from the menu and five finds complete it
@@ -48,8 +45,9 @@ struct BadFile {
 };
 
 // The built levels table with level 1 changed by `change`.
-std::string levelsWith(const std::function<void(json& levelOne)>& change) {
-    json levels = json::parse(PatchedContent::builtBytes("levels.json"));
+std::string levelsWith(const std::function<void(JsonValue& levelOne)>& change) {
+    JsonValue levels =
+        JsonParser::parse(PatchedContent::builtBytes("levels.json"), Resources::kDeepestJson).value;
     change(levels["levels"][0]);
     return levels.dump();
 }
@@ -57,7 +55,9 @@ std::string levelsWith(const std::function<void(json& levelOne)>& change) {
 // Level 1 with its position k at (x, y); its pictures are 1000 by 780, centred on their middle.
 std::function<void(PatchedContent&)> positionOfLevelOne(int k, double x, double y) {
     return [=](PatchedContent& c) {
-        c.replace("levels.json", levelsWith([&](json& level) { level["positions"][k] = {x, y}; }));
+        c.replace("levels.json", levelsWith([&](JsonValue& level) {
+                      level["positions"][k] = JsonValue::array({x, y});
+                  }));
     };
 }
 
@@ -293,9 +293,9 @@ INSTANTIATE_TEST_SUITE_P(
                 Outcome::StaysOnTheSplash},
         BadFile{"LevelWithFewerPositionsThanAreas",
                 [](PatchedContent& c) {
-                    c.replace("levels.json", levelsWith([](json& level) {
-                                  json& positions = level["positions"];
-                                  positions.erase(positions.begin() + 3, positions.end());
+                    c.replace("levels.json", levelsWith([](JsonValue& level) {
+                                  JsonValue& positions = level["positions"];
+                                  positions = JsonValue::array({positions[0], positions[1], positions[2]});
                               }));
                 },
                 {"GamePlay: level 1 cannot be started: it has 3 positions for 5 difference areas; back "
@@ -316,8 +316,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{
             "LevelWhosePositionsAreAllTheSame",
             [](PatchedContent& c) {
-                c.replace("levels.json", levelsWith([](json& level) {
-                              for (json& p : level["positions"]) p = {10, 20};
+                c.replace("levels.json", levelsWith([](JsonValue& level) {
+                              JsonValue& positions = level["positions"];
+                              for (std::size_t i = 0; i < positions.size(); ++i)
+                                  positions[i] = JsonValue::array({10, 20});
                           }));
             },
             {"GamePlay: level 1 cannot be started: positions 0 and 1 are the same; back to the main menu"},
@@ -325,7 +327,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"LevelWithAPositionThatIsNoPoint",
                 [](PatchedContent& c) {
                     c.replace("levels.json",
-                              levelsWith([](json& level) { level["positions"][2] = "middle"; }));
+                              levelsWith([](JsonValue& level) { level["positions"][2] = "middle"; }));
                 },
                 {"$/prefabs/PlayScreen.json: template ... GamePlay.markPositions[0].positions[2]: expected "
                  "[x, y]",
@@ -334,8 +336,8 @@ INSTANTIATE_TEST_SUITE_P(
                 Outcome::StaysInTheMenu},
         BadFile{"LevelWithAPositionBeyondTheFloats",
                 [](PatchedContent& c) {
-                    c.replace("levels.json", levelsWith([](json& level) {
-                                  level["positions"][1] = {1e39, -86};
+                    c.replace("levels.json", levelsWith([](JsonValue& level) {
+                                  level["positions"][1] = JsonValue::array({1e39, -86});
                               }));
                 },
                 {"$/prefabs/PlayScreen.json: template ... GamePlay.markPositions[0].positions[1]: expected "

@@ -197,7 +197,7 @@ bool Runner::execute(const ScriptCommand& c) {
             app_->prefs().save();
             return true;
         case K::PrefsDump: {
-            nlohmann::json j = nlohmann::json::object();
+            JsonValue j = JsonValue::object();
             for (auto& [key, value] : app_->prefs().entries()) j[key] = value;
             out("prefs " + j.dump());
             return true;

@@ -13,12 +13,12 @@
 namespace sd {
 
 namespace {
-nlohmann::json vec(Vec3 v) { return {v.x, v.y, v.z}; }
-nlohmann::json vec(Vec2 v) { return {v.x, v.y}; }
+JsonValue vec(Vec3 v) { return JsonValue::array({v.x, v.y, v.z}); }
+JsonValue vec(Vec2 v) { return JsonValue::array({v.x, v.y}); }
 }  // namespace
 
-nlohmann::json describeObject(const SceneObject& object) {
-    nlohmann::json j;
+JsonValue describeObject(const SceneObject& object) {
+    JsonValue j;
     j["name"] = object.name();
     j["active"] = object.activeSelf();
     j["activeInHierarchy"] = object.activeInHierarchy();
@@ -26,15 +26,16 @@ nlohmann::json describeObject(const SceneObject& object) {
     j["scale"] = vec(object.localScale());
     if (auto* text = object.get<Text>()) j["text"] = text->text;
     if (auto* image = object.get<Image>()) {
-        j["sprite"] = image->sprite ? nlohmann::json(image->sprite->path) : nlohmann::json();
-        j["color"] = {image->color.r, image->color.g, image->color.b, image->color.a};
+        j["sprite"] = image->sprite ? JsonValue(image->sprite->path) : JsonValue();
+        j["color"] = JsonValue::array({image->color.r, image->color.g, image->color.b, image->color.a});
         j["fill"] = image->fillAmount;
         j["raycastTarget"] = image->raycastTarget;
     }
     if (auto* button = object.get<Button>()) j["interactable"] = button->interactable;
     if (auto* animator = object.get<Animator>()) {
         j["animatorEnabled"] = animator->enabled();
-        j["triggers"] = animator->triggersFired();
+        const std::vector<std::string>& fired = animator->triggersFired();
+        j["triggers"] = JsonValue::array(std::vector<JsonValue>(fired.begin(), fired.end()));
     }
     if (auto* particles = object.get<ParticleSystem>()) j["particlesPlaying"] = particles->isPlaying();
     if (auto* rect = object.rect()) {
@@ -43,16 +44,18 @@ nlohmann::json describeObject(const SceneObject& object) {
         j["size"] = vec(rect->size());
         Rect r = rect->screenRect();
         float top = static_cast<float>(object.world().screen().height) - (r.y + r.height);
-        j["screenRect"] = {r.x, top, r.width, r.height};
+        j["screenRect"] = JsonValue::array({r.x, top, r.width, r.height});
     }
     j["children"] = object.childCount();
+    j.sortKeys();
     return j;
 }
 
-nlohmann::json describeFields(Component& component) {
+JsonValue describeFields(Component& component) {
     JsonFieldWriter writer;
     component.fields(writer);
     component.runtimeFields(writer);
+    writer.result.sortKeys();
     return writer.result;
 }
 

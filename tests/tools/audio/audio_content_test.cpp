@@ -1,7 +1,6 @@
 // The sounds of this build: every clip the game plays, decodable, as long as clips.json says, at
 // one loudness, within the size budget, and a music loop that joins itself.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
@@ -10,7 +9,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+
+#include "platform/file_bytes.h"
+#include "platform/json_parser.h"
 
 namespace sd::assets {
 namespace {
@@ -40,22 +41,23 @@ Decoded decode(const std::string& path) {
     return d;
 }
 
-nlohmann::json clipTable() {
-    std::ifstream file(kAudio + "clips.json");
-    return file ? nlohmann::json::parse(file) : nlohmann::json();
+JsonValue clipTable() {
+    std::optional<std::string> text = readFileBytes(kAudio + "clips.json");
+    return text ? JsonParser::parse(*text, 4).value : JsonValue();
 }
 
 class SoundClip : public testing::TestWithParam<const char*> {};
 
 TEST_P(SoundClip, DecodesToTheLengthTheTableGives) {
-    nlohmann::json entry = clipTable()[GetParam()];
-    ASSERT_TRUE(entry.is_object()) << GetParam() << " is missing from clips.json";
-    EXPECT_EQ(entry.at("file").get<std::string>(), std::string(GetParam()) + ".ogg");
-    Decoded clip = decode(kAudio + entry.at("file").get<std::string>());
+    JsonValue entry = clipTable()[GetParam()];
+    ASSERT_TRUE(entry.isObject()) << GetParam() << " is missing from clips.json";
+    EXPECT_EQ(entry["file"].asString(), std::string(GetParam()) + ".ogg");
+    Decoded clip = decode(kAudio + entry["file"].asString());
     ASSERT_FALSE(clip.samples.empty());
     EXPECT_EQ(clip.channels, 1);
     EXPECT_TRUE(clip.rate == 22050 || clip.rate == 32000) << clip.rate;
-    EXPECT_DOUBLE_EQ(entry.at("length").get<double>(), static_cast<double>(clip.samples.size()) / clip.rate);
+    ASSERT_TRUE(entry["length"].isNumber());
+    EXPECT_DOUBLE_EQ(entry["length"].asDouble(), static_cast<double>(clip.samples.size()) / clip.rate);
 }
 
 TEST_P(SoundClip, IsAsLoudAsTheOthers) {
@@ -71,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(All, SoundClip, testing::ValuesIn(kClips),
                          });
 
 TEST(SoundClips, TableListsExactlyTheGamesClips) {
-    nlohmann::json table = clipTable();
+    JsonValue table = clipTable();
     EXPECT_EQ(table.size(), std::size(kClips));
 }
 
@@ -92,7 +94,7 @@ TEST(SoundClips, MusicIsALoopThatJoinsWithoutAClick) {
 }
 
 TEST(SoundClips, TickingLastsLongEnoughToFeelUrgent) {
-    double length = clipTable()["timerFast"].at("length").get<double>();
+    double length = clipTable()["timerFast"]["length"].asDouble();
     EXPECT_GE(length, 1.5);
     EXPECT_LE(length, 2.0);
 }

@@ -1,13 +1,13 @@
 // The interface sprites of this build: every sprite the game asks for, at its size, with the
 // 9-slice borders of the stretchable ones, and transparent where the game draws through them.
 #include "platform/draw/png.h"
+#include "platform/file_bytes.h"
+#include "platform/json_parser.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <array>
 #include <cmath>
-#include <fstream>
 #include <optional>
 
 namespace sd::assets {
@@ -85,11 +85,13 @@ TEST_P(UiSprite, HasItsSizeAndItsBorders) {
     ASSERT_TRUE(image) << kUi << expected.name << ".png";
     EXPECT_EQ(image->width, expected.width);
     EXPECT_EQ(image->height, expected.height);
-    std::ifstream sidecar(kUi + expected.name + ".json");
-    ASSERT_EQ(static_cast<bool>(sidecar), expected.border.has_value());
+    std::optional<std::string> sidecar = readFileBytes(kUi + expected.name + ".json");
+    ASSERT_EQ(sidecar.has_value(), expected.border.has_value());
     if (expected.border) {
-        std::array<int, 4> border = nlohmann::json::parse(sidecar).at("border").get<std::array<int, 4>>();
-        EXPECT_EQ(border, *expected.border);
+        JsonValue border = JsonParser::parse(*sidecar, 4).value["border"];
+        ASSERT_EQ(border.size(), 4u) << *sidecar;
+        EXPECT_EQ((std::array{border[0].asInt(), border[1].asInt(), border[2].asInt(), border[3].asInt()}),
+                  *expected.border);
     }
 }
 
