@@ -78,7 +78,8 @@ void JsonParser::skipSpace() {
 bool JsonParser::fail(std::string problem) {
     std::size_t lineStart = text_.rfind('\n', at_ == 0 ? 0 : at_ - 1);
     lineStart = lineStart == std::string_view::npos || at_ == 0 ? 0 : lineStart + 1;
-    std::size_t line = 1 + static_cast<std::size_t>(std::count(text_.begin(), text_.begin() + lineStart, '\n'));
+    std::size_t line =
+        1 + static_cast<std::size_t>(std::count(text_.begin(), text_.begin() + lineStart, '\n'));
     error_ = "line " + std::to_string(line) + ", column " + std::to_string(at_ - lineStart + 1) + ": " +
              std::move(problem);
     return false;
@@ -263,15 +264,32 @@ bool JsonParser::escape(std::string& out) {
     if (++at_ >= text_.size()) return failAtEnd("an escape");
     char c = text_[at_++];
     switch (c) {
-        case '"': out += '"'; return true;
-        case '\\': out += '\\'; return true;
-        case '/': out += '/'; return true;
-        case 'b': out += '\b'; return true;
-        case 'f': out += '\f'; return true;
-        case 'n': out += '\n'; return true;
-        case 'r': out += '\r'; return true;
-        case 't': out += '\t'; return true;
-        case 'u': break;
+        case '"':
+            out += '"';
+            return true;
+        case '\\':
+            out += '\\';
+            return true;
+        case '/':
+            out += '/';
+            return true;
+        case 'b':
+            out += '\b';
+            return true;
+        case 'f':
+            out += '\f';
+            return true;
+        case 'n':
+            out += '\n';
+            return true;
+        case 'r':
+            out += '\r';
+            return true;
+        case 't':
+            out += '\t';
+            return true;
+        case 'u':
+            break;
         default:
             --at_;
             return fail("an unknown escape \\" + std::string(1, c));

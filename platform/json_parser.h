@@ -16,8 +16,8 @@
 namespace sd {
 
 struct JsonDocument {
-    JsonValue value;    // null when the text was refused
-    std::string error;  // why, with where: "line 3, column 14: expected ',' or '}' in an object"
+    JsonValue value;       // null when the text was refused
+    std::string error;     // why, with where: "line 3, column 14: expected ',' or '}' in an object"
     bool tooDeep = false;  // refused for nesting deeper than allowed
     bool ok() const { return error.empty(); }
 };

@@ -87,7 +87,8 @@ void JsonValue::push_back(JsonValue element) {
 void JsonValue::sortKeys() {
     for (JsonValue& element : elements_) element.sortKeys();
     for (Member& member : members_) member.value.sortKeys();
-    std::sort(members_.begin(), members_.end(), [](const Member& a, const Member& b) { return a.key < b.key; });
+    std::sort(members_.begin(), members_.end(),
+              [](const Member& a, const Member& b) { return a.key < b.key; });
 }
 
 bool operator==(const JsonValue& a, const JsonValue& b) {
@@ -127,7 +128,8 @@ void writeNumber(std::string& out, double value) {
         return;
     }
     char scientific[32];
-    auto end = std::to_chars(scientific, scientific + sizeof scientific, value, std::chars_format::scientific).ptr;
+    auto end =
+        std::to_chars(scientific, scientific + sizeof scientific, value, std::chars_format::scientific).ptr;
     std::string_view text(scientific, static_cast<std::size_t>(end - scientific));
     if (text.front() == '-') {
         out += '-';
@@ -152,7 +154,8 @@ void writeNumber(std::string& out, double value) {
     } else if (point >= count) {
         out += digits + std::string(static_cast<std::size_t>(point - count), '0') + ".0";
     } else {
-        out += digits.substr(0, static_cast<std::size_t>(point)) + "." + digits.substr(static_cast<std::size_t>(point));
+        out += digits.substr(0, static_cast<std::size_t>(point)) + "." +
+               digits.substr(static_cast<std::size_t>(point));
     }
 }
 
@@ -168,13 +171,27 @@ void writeText(std::string& out, std::string_view text) {
         }
         static const char kHex[] = "0123456789abcdef";
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (c < 0x20) out += std::string("\\u00") + kHex[c >> 4] + kHex[c & 15];
                 else out += static_cast<char>(c);
