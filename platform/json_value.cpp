@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 #include "platform/utf8.h"
@@ -127,17 +129,19 @@ void writeNumber(std::string& out, double value) {
         out += "null";  // JSON has no infinity; nothing the game writes is one
         return;
     }
+    // The fewest significant digits that read back as the same double (17 always do).
     char scientific[32];
-    auto end =
-        std::to_chars(scientific, scientific + sizeof scientific, value, std::chars_format::scientific).ptr;
-    std::string_view text(scientific, static_cast<std::size_t>(end - scientific));
+    for (int precision = 0; precision < 17; ++precision) {
+        std::snprintf(scientific, sizeof scientific, "%.*e", precision, value);
+        if (std::strtod(scientific, nullptr) == value) break;
+    }
+    std::string_view text(scientific);
     if (text.front() == '-') {
         out += '-';
         text.remove_prefix(1);
     }
     std::size_t e = text.find('e');
-    int exponent = 0;
-    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+'), text.data() + text.size(), exponent);
+    int exponent = std::atoi(text.data() + e + 1);
     std::string digits(text.substr(0, e));
     digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
     int point = exponent + 1;  // digits before the decimal point

@@ -36,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
         GoodDocument{"ByteOrderMark", "\xef\xbb\xbf{\"a\": 1}", R"({"a":1})"},
         GoodDocument{"KeysInTheFilesOrder", R"({"zebra": 1, "apple": 2, "mango": 3})",
                      R"({"zebra":1,"apple":2,"mango":3})"},
-        GoodDocument{"NestedObjectsAndArrays", R"({"a": {"b": [{"c": []}, {}]}})", R"({"a":{"b":[{"c":[]},{}]}})"},
+        GoodDocument{"NestedObjectsAndArrays", R"({"a": {"b": [{"c": []}, {}]}})",
+                     R"({"a":{"b":[{"c":[]},{}]}})"},
         GoodDocument{"EveryShortEscape", R"("\" \\ \/ \b \f \n \r \t")", R"("\" \\ / \b \f \n \r \t")"},
         GoodDocument{"UnicodeEscapes", R"("\u0041\u00e9\u20AC")", "\"A\xc3\xa9\xe2\x82\xac\""},
         GoodDocument{"ASurrogatePair", R"("\ud83c\udfae")", "\"\xf0\x9f\x8e\xae\""},
@@ -46,16 +47,18 @@ INSTANTIATE_TEST_SUITE_P(
         GoodDocument{"WholeNumbers", "[0, -0, 7, -12, 2147483648, 9007199254740993]",
                      "[0,0,7,-12,2147483648,9007199254740992]"},
         GoodDocument{"Fractions", "[0.5, -1.25, 100.0, 0.1]", "[0.5,-1.25,100.0,0.1]"},
-        GoodDocument{"Exponents", "[1e3, 1E+3, 25e-1, -1e-7, 1.5e300]", "[1000.0,1000.0,2.5,-1e-07,1.5e+300]"},
+        GoodDocument{"Exponents", "[1e3, 1E+3, 25e-1, -1e-7, 1.5e300]",
+                     "[1000.0,1000.0,2.5,-1e-07,1.5e+300]"},
         GoodDocument{"TheLargestAndSmallestDoubles", "[1.7976931348623157e308, 5e-324, 1e-400]",
                      "[1.7976931348623157e+308,5e-324,0.0]"},
         GoodDocument{"ARepeatedKeyKeepsItsFirstPlaceAndItsLastValue", R"({"a": 1, "b": 2, "a": 3})",
                      R"({"a":3,"b":2})"},
-        GoodDocument{"AKeyThriceInALargeObject",
-                     R"({"k0":0,"k1":1,"k2":2,"k3":3,"k4":4,"k5":5,"k6":6,"k7":7,"k8":8,"k9":9,"a":"first",)"
-                     R"("k10":10,"k11":11,"k12":12,"k13":13,"k14":14,"k15":15,"a":"second","k16":16,"a":"last"})",
-                     R"({"k0":0,"k1":1,"k2":2,"k3":3,"k4":4,"k5":5,"k6":6,"k7":7,"k8":8,"k9":9,"a":"last",)"
-                     R"("k10":10,"k11":11,"k12":12,"k13":13,"k14":14,"k15":15,"k16":16})"},
+        GoodDocument{
+            "AKeyThriceInALargeObject",
+            R"({"k0":0,"k1":1,"k2":2,"k3":3,"k4":4,"k5":5,"k6":6,"k7":7,"k8":8,"k9":9,"a":"first",)"
+            R"("k10":10,"k11":11,"k12":12,"k13":13,"k14":14,"k15":15,"a":"second","k16":16,"a":"last"})",
+            R"({"k0":0,"k1":1,"k2":2,"k3":3,"k4":4,"k5":5,"k6":6,"k7":7,"k8":8,"k9":9,"a":"last",)"
+            R"("k10":10,"k11":11,"k12":12,"k13":13,"k14":14,"k15":15,"k16":16})"},
         GoodDocument{"AnEmptyKey", R"({"": 1})", R"({"":1})"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -90,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadDocument{"TrailingJunk", "{} x", "line 1, column 4: more after the end of the value"},
         BadDocument{"TwoValues", "[1]\n[2]", "line 2, column 1: more after the end of the value"},
         BadDocument{"ACommaBeforeTheEndOfAnArray", "[1,]", "line 1, column 4: expected a value, found ']'"},
-        BadDocument{"ACommaBeforeTheEndOfAnObject", R"({"a": 1,})", "line 1, column 9: expected a key in quotes"},
+        BadDocument{"ACommaBeforeTheEndOfAnObject", R"({"a": 1,})",
+                    "line 1, column 9: expected a key in quotes"},
         BadDocument{"AKeyWithoutQuotes", "{a: 1}", "line 1, column 2: expected a key in quotes"},
         BadDocument{"NoColon", R"({"a" 1})", "line 1, column 6: expected ':' after a key"},
         BadDocument{"NoCommaInAnArray", "[1 2]", "line 1, column 4: expected ',' or ']' in an array"},
@@ -103,23 +107,28 @@ INSTANTIATE_TEST_SUITE_P(
         BadDocument{"Infinity", "-Infinity", "line 1, column 2: expected a digit"},
         BadDocument{"APlusSign", "+1", "line 1, column 1: expected a value, found '+'"},
         BadDocument{"ALeadingZero", "01", "line 1, column 2: more after the end of the value"},
-        BadDocument{"NoDigitAfterThePoint", "1.", "line 1, column 3: expected a digit after the decimal point"},
+        BadDocument{"NoDigitAfterThePoint", "1.",
+                    "line 1, column 3: expected a digit after the decimal point"},
         BadDocument{"NoDigitBeforeThePoint", ".5", "line 1, column 1: expected a value, found '.'"},
         BadDocument{"NoExponentDigits", "1e+", "line 1, column 4: expected a digit in the exponent"},
         BadDocument{"PastTheDoubles", "[1e400]", "line 1, column 2: the number 1e400 is too large"},
         BadDocument{"ALineEndInAText", "\"two\nlines\"",
                     "line 1, column 5: a control character in a text (write it as an escape)"},
         BadDocument{"AnUnknownEscape", R"("\x41")", "line 1, column 3: an unknown escape \\x"},
-        BadDocument{"ABadHexDigit", R"("\u12g4")", "line 1, column 6: expected four hexadecimal digits after \\u"},
+        BadDocument{"ABadHexDigit", R"("\u12g4")",
+                    "line 1, column 6: expected four hexadecimal digits after \\u"},
         BadDocument{"ALoneSecondHalf", R"("\udc00")",
                     "line 1, column 8: a \\u escape of a second half of a pair alone"},
         BadDocument{"ALoneFirstHalf", R"("\ud800 ")",
                     "line 1, column 8: a \\u escape of a first half of a pair alone"},
         BadDocument{"AFirstHalfBeforeAnotherFirstHalf", R"("\ud800\ud800")",
                     "line 1, column 14: a \\u escape of a first half of a pair alone"},
-        BadDocument{"BytesThatAreNotUtf8", "{\"name\": \"\xff\"}", "line 1, column 11: bytes in a text that are not UTF-8"},
-        BadDocument{"AnOverlongCharacter", "\"\xc0\xaf\"", "line 1, column 2: bytes in a text that are not UTF-8"},
-        BadDocument{"ANulOutsideATextEnds", std::string("[1]\0", 4), "line 1, column 4: more after the end of the value"}),
+        BadDocument{"BytesThatAreNotUtf8", "{\"name\": \"\xff\"}",
+                    "line 1, column 11: bytes in a text that are not UTF-8"},
+        BadDocument{"AnOverlongCharacter", "\"\xc0\xaf\"",
+                    "line 1, column 2: bytes in a text that are not UTF-8"},
+        BadDocument{"ANulOutsideATextEnds", std::string("[1]\0", 4),
+                    "line 1, column 4: more after the end of the value"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct Nesting {
@@ -146,7 +155,8 @@ TEST_P(NestedJson, IsReadUpToTheDeepestAndRefusedPastIt) {
         EXPECT_EQ(document.tooDeep, !GetParam().allowed);
         if (!GetParam().allowed) {
             int column = kDeepest * (objects ? 5 : 1) + 1;  // at the bracket one level too deep
-            EXPECT_EQ(document.error, "line 1, column " + std::to_string(column) + ": nested deeper than 256 levels");
+            EXPECT_EQ(document.error,
+                      "line 1, column " + std::to_string(column) + ": nested deeper than 256 levels");
         }
     }
 }

@@ -33,15 +33,16 @@ struct IntCase {
 
 class JsonInt : public ::testing::TestWithParam<IntCase> {};
 
-TEST_P(JsonInt, CutsTowardsZeroAndSaturates) { EXPECT_EQ(JsonValue(GetParam().number).asInt(), GetParam().asInt); }
+TEST_P(JsonInt, CutsTowardsZeroAndSaturates) {
+    EXPECT_EQ(JsonValue(GetParam().number).asInt(), GetParam().asInt);
+}
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, JsonInt,
-    ::testing::Values(IntCase{"Whole", 42, 42}, IntCase{"Fraction", -2.75, -2},
-                      IntCase{"PastTheLargest", 1e12, std::numeric_limits<int>::max()},
-                      IntCase{"PastTheSmallest", -1e12, std::numeric_limits<int>::min()},
-                      IntCase{"NotANumber", std::nan(""), 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, JsonInt,
+                         ::testing::Values(IntCase{"Whole", 42, 42}, IntCase{"Fraction", -2.75, -2},
+                                           IntCase{"PastTheLargest", 1e12, std::numeric_limits<int>::max()},
+                                           IntCase{"PastTheSmallest", -1e12, std::numeric_limits<int>::min()},
+                                           IntCase{"NotANumber", std::nan(""), 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(JsonValue, BuildsObjectsInTheOrderOfTheirMembers) {
     JsonValue object = JsonValue::object({{"name", "Timer"}, {"size", JsonValue::array({300, 60})}});
@@ -57,8 +58,8 @@ TEST(JsonValue, BuildsObjectsInTheOrderOfTheirMembers) {
 }
 
 TEST(JsonValue, SortsKeysAtEveryLevel) {
-    JsonValue object = JsonValue::object(
-        {{"b", JsonValue::array({JsonValue::object({{"y", 1}, {"x", 2}})})}, {"a", JsonValue::object({{"d", 1}, {"c", 2}})}});
+    JsonValue object = JsonValue::object({{"b", JsonValue::array({JsonValue::object({{"y", 1}, {"x", 2}})})},
+                                          {"a", JsonValue::object({{"d", 1}, {"c", 2}})}});
     object.sortKeys();
     EXPECT_EQ(object.dump(), R"({"a":{"c":2,"d":1},"b":[{"x":2,"y":1}]})");
 }
@@ -80,14 +81,15 @@ struct NumberCase {
 
 class JsonNumberText : public ::testing::TestWithParam<NumberCase> {};
 
-TEST_P(JsonNumberText, IsTheShortestThatReadsBack) { EXPECT_EQ(GetParam().number.dump(), GetParam().written); }
+TEST_P(JsonNumberText, IsTheShortestThatReadsBack) {
+    EXPECT_EQ(GetParam().number.dump(), GetParam().written);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Table, JsonNumberText,
     ::testing::Values(NumberCase{"WholeInt", 7, "7"}, NumberCase{"NegativeInt", -12, "-12"},
-                      NumberCase{"ACount", std::size_t{30}, "30"},
-                      NumberCase{"WholeDouble", 440.0, "440.0"}, NumberCase{"Zero", 0.0f, "0.0"},
-                      NumberCase{"Half", -2.5, "-2.5"},
+                      NumberCase{"ACount", std::size_t{30}, "30"}, NumberCase{"WholeDouble", 440.0, "440.0"},
+                      NumberCase{"Zero", 0.0f, "0.0"}, NumberCase{"Half", -2.5, "-2.5"},
                       NumberCase{"AFloatAsItsDouble", 0.1f, "0.10000000149011612"},
                       NumberCase{"ADouble", 0.1, "0.1"}, NumberCase{"ATenThousandth", 0.0001, "0.0001"},
                       NumberCase{"AHundredThousandth", 0.00001, "1e-05"},
@@ -98,16 +100,24 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(JsonValue, WritesTextsAsUtf8WithControlCharactersEscaped) {
-    EXPECT_EQ(JsonValue(std::string("\"\\/\b\f\n\r\t\x01\x1f\x7f", 11)).dump(), R"("\"\\/\b\f\n\r\t\u0001\u001f)" "\x7f\"");
+    EXPECT_EQ(JsonValue(std::string("\"\\/\b\f\n\r\t\x01\x1f\x7f", 11)).dump(),
+              R"("\"\\/\b\f\n\r\t\u0001\u001f)"
+              "\x7f\"");
     EXPECT_EQ(JsonValue("Caf\xc3\xa9").dump(), "\"Caf\xc3\xa9\"");
-    EXPECT_EQ(JsonValue("a\xff" "b\xe2\x82").dump(), "\"a\xef\xbf\xbd" "b\xef\xbf\xbd\xef\xbf\xbd\"");
+    EXPECT_EQ(JsonValue("a\xff"
+                        "b\xe2\x82")
+                  .dump(),
+              "\"a\xef\xbf\xbd"
+              "b\xef\xbf\xbd\xef\xbf\xbd\"");
 }
 
 TEST(JsonValue, WritesEachMemberOnALineOfItsOwnWhenIndented) {
-    JsonValue table = JsonValue::object(
-        {{"btnSound", JsonValue::object({{"file", "btnSound.ogg"}, {"length", 0.1}})}, {"none", JsonValue::array()}});
-    EXPECT_EQ(table.dump(2), "{\n  \"btnSound\": {\n    \"file\": \"btnSound.ogg\",\n    \"length\": 0.1\n  },\n"
-                             "  \"none\": []\n}");
+    JsonValue table =
+        JsonValue::object({{"btnSound", JsonValue::object({{"file", "btnSound.ogg"}, {"length", 0.1}})},
+                           {"none", JsonValue::array()}});
+    EXPECT_EQ(table.dump(2),
+              "{\n  \"btnSound\": {\n    \"file\": \"btnSound.ogg\",\n    \"length\": 0.1\n  },\n"
+              "  \"none\": []\n}");
 }
 
 }  // namespace
