@@ -9,6 +9,7 @@
 
 #include "platform/app.h"
 #include "platform/log.h"
+#include "platform/content_files.h"
 #include "platform/store/memory_storage.h"
 
 namespace {
@@ -66,6 +67,7 @@ struct Fixture {
                                    std::filesystem::copy_options::overwrite_existing, noFont);
         sd::AppConfig config;
         config.contentDir = dir;
+        config.media = sd::contentFiles(dir);
         config.storage = std::make_unique<sd::MemoryStorage>();
         config.log = &log;
         config.platform = &platform;

@@ -9,6 +9,7 @@
 #include "game_components.h"
 #include "gameplay/game_play.h"
 #include "platform/app.h"
+#include "platform/content_files.h"
 #include "platform/log.h"
 #include "platform/object.h"
 #include "platform/store/memory_storage.h"
@@ -40,6 +41,7 @@ struct Game {
     Game() {
         sd::AppConfig config;
         config.contentDir = SPOTDIFF_CONTENT_DIR;
+        config.media = sd::contentFiles(SPOTDIFF_CONTENT_DIR);
         config.storage = std::make_unique<sd::MemoryStorage>();
         config.log = &log;
         config.platform = &platform;

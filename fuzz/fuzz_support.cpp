@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/content_files.h"
 #include "platform/store/memory_storage.h"
 
 namespace sd::fuzz {
@@ -14,6 +15,7 @@ namespace sd::fuzz {
 AppConfig gameOver(const std::string& contentDir, Log& log, Platform& platform) {
     AppConfig config;
     config.contentDir = contentDir;
+    config.media = contentFiles(contentDir);
     config.storage = std::make_unique<MemoryStorage>();
     config.log = &log;
     config.platform = &platform;

@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using sd::fuzz::check;
     content().write("levels.json", std::string_view(reinterpret_cast<const char*>(data), size));
     sd::fuzz::SilentLog log;
-    sd::Resources resources(content().dir(), log);
+    sd::Resources resources(content().dir(), {}, log);
     std::vector<sd::PendingReference> references;
     std::vector<std::string> errors;
     sd::FieldReadContext context{resources,

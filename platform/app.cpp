@@ -24,7 +24,7 @@ AdvertisingSettings advertisingSettings(Resources& resources) {
 }  // namespace
 
 App::App(AppConfig config)
-    : log_(*config.log), resources_(config.contentDir, *config.log),
+    : log_(*config.log), resources_(config.contentDir, std::move(config.media), *config.log),
       prefs_(std::move(config.storage), *config.log) {
     WorldServices adsServices{config.log, &prefs_, &resources_, nullptr, config.platform, nullptr};
     if (config.advertising) {

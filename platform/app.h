@@ -18,6 +18,8 @@ namespace sd {
 
 struct AppConfig {
     std::string contentDir;
+    // The sprites' pixels and the clips' samples: contentFiles(contentDir), but in a browser.
+    MediaSource media;
     std::unique_ptr<PreferenceStorage> storage;
     Log* log = nullptr;
     Platform* platform = nullptr;

@@ -5,7 +5,6 @@
 #include "platform/anim/animator_controller.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/draw/font.h"
-#include "platform/draw/png.h"
 #include "platform/file_bytes.h"
 #include "platform/json_fields.h"
 #include "platform/json_parser.h"
@@ -13,7 +12,8 @@
 
 namespace sd {
 
-Resources::Resources(std::string contentRoot, Log& log) : root_(std::move(contentRoot)), log_(log) {}
+Resources::Resources(std::string contentRoot, MediaSource media, Log& log)
+    : root_(std::move(contentRoot)), log_(log), media_(std::move(media)) {}
 Resources::~Resources() = default;
 
 const JsonValue* Resources::json(const std::string& relativePath) {
@@ -60,10 +60,8 @@ void readBorder(Resources& resources, const std::string& sidecar, Sprite& sprite
 
 SpriteRef Resources::sprite(const std::string& path) {
     if (auto it = sprites_.find(path); it != sprites_.end()) return it->second;
-    std::string file = root_ + "/sprites/" + path + ".png";
-    std::string error;
-    std::optional<Canvas8> image = pictureSource_ ? pictureSource_(path) : std::nullopt;
-    if (!image) image = readPng(file, &error);
+    std::string error = "nothing decodes pictures here";
+    std::optional<Canvas8> image = media_.picture ? media_.picture(path, &error) : std::nullopt;
     SpriteRef result;
     if (!image) {
         log_.error("Sprite '" + path + "' cannot be loaded: " + error);
@@ -96,10 +94,9 @@ std::string clipFile(const std::string& name) { return "audio/" + name + ".ogg";
 }  // namespace
 
 std::shared_ptr<AudioClip> Resources::loadClip(const std::string& name) {
-    std::string file = root_ + "/" + clipFile(name);
-    std::string error;
-    std::shared_ptr<AudioClip> result = loadAudioClip(file, name, &error);
-    if (!result) log_.error("Sound clip '" + name + "' cannot be loaded from " + file + ": " + error);
+    std::string error = "nothing decodes sounds here";
+    std::shared_ptr<AudioClip> result = media_.clip ? media_.clip(name, &error) : nullptr;
+    if (!result) log_.error("Sound clip '" + name + "' cannot be loaded: " + error);
     return result;
 }
 

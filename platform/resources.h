@@ -26,6 +26,17 @@ namespace sd {
 
 class Log;
 class Font;
+struct AudioClip;
+
+// Where the loader gets a sprite's pixels and a clip's samples: the desktop and headless backends
+// decode the content folder's own files (platform/content_files.h); the browser's page decodes the
+// pictures and sounds of its packages itself, so the game carries no decoder of its own there.
+struct MediaSource {
+    // The sprite's pixels ("UI/title"), or nothing with what is wrong in *error.
+    std::function<std::optional<Canvas8>(const std::string& sprite, std::string* error)> picture;
+    // The clip's samples ("btnSound"), or null with what is wrong in *error.
+    std::function<std::shared_ptr<AudioClip>(const std::string& name, std::string* error)> clip;
+};
 
 struct Sprite {
     std::string path;
@@ -37,14 +48,10 @@ struct Sprite {
 
 class Resources {
 public:
-    Resources(std::string contentRoot, Log& log);
+    Resources(std::string contentRoot, MediaSource media, Log& log);
     ~Resources();
 
     SpriteRef sprite(const std::string& path);
-    // Where a sprite's pixels come from before its PNG file is tried: a backend that has them decoded
-    // already (the browser decodes the level pictures as they arrive) returns them; nothing otherwise.
-    using PictureSource = std::function<std::optional<Canvas8>(const std::string& path)>;
-    void setPictureSource(PictureSource source) { pictureSource_ = std::move(source); }
     // Lets go of the sprites nothing holds any more (those of a scene that has just ended), so a run
     // holds the pictures of one level at a time, not of every level played.
     void releaseUnusedSprites();
@@ -80,8 +87,8 @@ private:
     std::string root_;
     Log& log_;
     TextureStore textures_;
+    MediaSource media_;
     std::map<std::string, SpriteRef> sprites_;
-    PictureSource pictureSource_;
     std::map<std::string, ClipRef> clips_;
     StillComing stillComing_;
     std::map<std::string, std::shared_ptr<AudioClip>> awaitedClips_;  // silent until their files come

@@ -1,15 +1,7 @@
-// The one translation unit that compiles the implementations of Debian's stb headers (PNG reading
-// and writing, TrueType rasterising, Ogg Vorbis decoding). Everything else includes them as headers.
-#if SD_PNG_ZLIB
-#include "platform/draw/png_deflate.h"
-#define STBIW_ZLIB_COMPRESS sd::deflateWithZlib
-#endif
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#define STB_IMAGE_WRITE_IMPLEMENTATION
+// The one translation unit that compiles the implementation of Debian's stb_truetype, which every
+// build rasterises the font with. Everything else includes it as a header.
 #define STB_TRUETYPE_IMPLEMENTATION
 #if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 #pragma GCC diagnostic ignored "-Wunused-function"
 #pragma GCC diagnostic ignored "-Wsign-compare"
@@ -21,9 +13,5 @@
 #pragma clang diagnostic ignored "-Wunused-function"
 #pragma clang diagnostic ignored "-Wsign-compare"
 #pragma clang diagnostic ignored "-Wimplicit-fallthrough"
-#pragma clang diagnostic ignored "-Wmissing-field-initializers"
 #endif
-#include <stb_image.h>
-#include <stb_image_write.h>
 #include <stb_truetype.h>
-#include <stb_vorbis.h>

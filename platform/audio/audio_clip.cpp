@@ -17,10 +17,6 @@ std::string decode(std::string_view bytes, AudioClip& clip) {
 
 }  // namespace
 
-float AudioClip::length() const {
-    return sampleRate > 0 ? static_cast<float>(static_cast<double>(samples.size()) / sampleRate) : 0.0f;
-}
-
 std::shared_ptr<AudioClip> loadAudioClip(const std::string& path, std::string name, std::string* error) {
     std::string problem;
     std::string bytes = readFileBytes(path, &problem).value_or("");

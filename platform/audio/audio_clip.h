@@ -17,7 +17,9 @@ struct AudioClip {
     std::string name;
     int sampleRate = 22050;
     std::vector<std::int16_t> samples;  // mono, full scale at -32768 and 32767
-    float length() const;               // seconds
+    float length() const {              // seconds
+        return sampleRate > 0 ? static_cast<float>(static_cast<double>(samples.size()) / sampleRate) : 0.0f;
+    }
 };
 
 // A sample as the mixer hears it, in -1..1, and back (rounded, and clamped to the 16 bits).
@@ -29,7 +31,7 @@ inline std::int16_t toSample(float value) {
 // What the decoder calls a file that is not of the format the game ships.
 inline constexpr const char* kNotAnAudioFile = "not an Ogg Vorbis file";
 
-// Reads an Ogg Vorbis file, mixing stereo down to mono. On failure returns nullptr and sets *error
+// Reads an Ogg Vorbis file, mixing stereo down to mono (not in the browser build, whose page decodes). On failure returns nullptr and sets *error
 // (when given) to what is wrong: "missing", "truncated", "not an Ogg Vorbis file", or what is broken.
 std::shared_ptr<AudioClip> loadAudioClip(const std::string& path, std::string name, std::string* error);
 

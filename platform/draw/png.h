@@ -1,5 +1,6 @@
 // PNG files in and out of the engine: screenshots of the headless backend, the pictures the content
-// generators draw, and the pictures the game, its tests and tools read back.
+// generators draw, and the pictures the game, its tests and tools read back. Native builds only: in
+// the browser the page decodes the pictures.
 #pragma once
 
 #include <cstdint>

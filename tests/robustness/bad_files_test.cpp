@@ -375,7 +375,7 @@ INSTANTIATE_TEST_SUITE_P(
                 Outcome::PlaysLevelOne},
         BadFile{"MissingSound",
                 [](PatchedContent& c) { c.remove("audio/correctSound.ogg"); },
-                {"Sound clip 'correctSound' cannot be loaded from $/audio/correctSound.ogg: missing"},
+                {"Sound clip 'correctSound' cannot be loaded: $/audio/correctSound.ogg: missing"},
                 Outcome::PlaysLevelOne},
         BadFile{"MissingAnimation",
                 [](PatchedContent& c) { c.remove("animations/DiffArea.json"); },

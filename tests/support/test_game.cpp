@@ -5,6 +5,7 @@
 
 #include "game_components.h"
 #include "platform/backends/common/object_path.h"
+#include "platform/content_files.h"
 #include "platform/store/memory_storage.h"
 #include "platform/ui/rect_transform.h"
 
@@ -42,6 +43,7 @@ TestGame::TestGame(std::string contentDir, Screen screen, std::map<std::string, 
         screen_.safeArea = {0, 0, static_cast<float>(screen_.width), static_cast<float>(screen_.height)};
     auto storage = std::make_unique<MemoryStorage>();
     AppConfig config;
+    config.media = contentFiles(contentDir);
     config.contentDir = std::move(contentDir);
     config.storage = std::move(storage);
     config.log = this;

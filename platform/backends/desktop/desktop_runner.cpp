@@ -22,6 +22,7 @@
 #include "platform/backends/desktop/sdl_audio.h"
 #include "platform/backends/desktop/sdl_draw.h"
 #include "platform/backends/desktop/sdl_pointer.h"
+#include "platform/content_files.h"
 #include "platform/draw/png.h"
 #include "platform/log.h"
 #include "platform/store/file_storage.h"
@@ -315,6 +316,7 @@ int runDesktop(const std::vector<std::string>& args, const DesktopGame& game) {
     DesktopPlatform platform(log);
     AppConfig config;
     config.contentDir = options.content;
+    config.media = contentFiles(options.content);
     config.storage = std::make_unique<FileStorage>(options.dataDir + "/prefs.txt");
     config.log = &log;
     config.platform = &platform;

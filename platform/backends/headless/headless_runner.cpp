@@ -15,6 +15,7 @@
 #include "platform/backends/headless/headless_options.h"
 #include "platform/backends/headless/object_report.h"
 #include "platform/backends/headless/script.h"
+#include "platform/content_files.h"
 #include "platform/draw/png.h"
 #include "platform/draw/rasterizer.h"
 #include "platform/log.h"
@@ -106,6 +107,7 @@ int Runner::run(const std::vector<ScriptCommand>& commands,
     std::filesystem::create_directories(options_.dataDir, ec);
     AppConfig config;
     config.contentDir = options_.content;
+    config.media = contentFiles(options_.content);
     config.storage = std::make_unique<FileStorage>(options_.dataDir + "/prefs.txt");
     config.log = this;
     config.platform = this;

@@ -277,32 +277,103 @@ TEST(Sprites, ASceneThatEndsLetsGoOfTheSpritesOnlyItHeld) {
     EXPECT_EQ(game.app().resources().textures().get(again.texture).width, 48);
 }
 
-// A backend that holds a sprite's pixels decoded already hands them over before any file is read;
-// the sprites it does not have come from their files as ever.
-TEST(Sprites, ComeFromThePictureSourceBeforeTheirFiles) {
-    TempContent content;
-    content.borrow("sprites/UI").file("scenes/Two.json", R"({"objects": [
-            {"name": "Given",
-             "components": [{"type": "RectTransform"}, {"type": "Image", "sprite": "Level/given"}]},
-            {"name": "Read",
-             "components": [{"type": "RectTransform"}, {"type": "Image", "sprite": "UI/dot_on"}]}]})");
-    TestGame game(content.dir());
+// The loader takes a sprite's pixels and a clip's samples from the media source its backend gives it
+// (the content's own files, or the browser's decoding), each once; what the source lacks is one error
+// line with the source's reason, and nothing to draw or play - as is everything with no source at all.
+class CollectedLines : public Log {
+public:
+    void write(LogLevel level, std::string_view text) override {
+        lines.push_back((level == LogLevel::Error ? "error " : "info ") + std::string(text));
+    }
+    std::vector<std::string> lines;
+};
+
+enum class Source { HasIt, LacksIt, None };
+
+struct MediaCase {
+    std::string name;
+    Source source;
+    std::string pictureWhy, soundWhy;  // the reasons the error lines give; empty when there is none
+};
+
+class MediaSourceTest : public ::testing::TestWithParam<MediaCase> {
+protected:
+    // A source with one picture ("Level/given") and one clip ("given"), noting what it is asked for.
+    MediaSource source() {
+        if (GetParam().source == Source::None) return {};
+        MediaSource media;
+        media.picture = [this](const std::string& sprite, std::string* error) -> std::optional<Canvas8> {
+            asked.push_back(sprite);
+            if (sprite == "Level/given") return Canvas8{3, 2, std::vector<std::uint8_t>(24, 255)};
+            *error = "not among the page's pictures";
+            return std::nullopt;
+        };
+        media.clip = [this](const std::string& name, std::string* error) -> std::shared_ptr<AudioClip> {
+            asked.push_back(name);
+            if (name != "given") {
+                *error = "not among the page's sounds";
+                return nullptr;
+            }
+            auto clip = std::make_shared<AudioClip>();
+            clip->sampleRate = 11025;
+            clip->samples.assign(11025, 100);
+            return clip;
+        };
+        return media;
+    }
+    bool given() const { return GetParam().source == Source::HasIt; }
+    std::string name() const { return given() ? "given" : "lost"; }
+    // What the source was asked for: the one name, once, when there is a source.
+    std::vector<std::string> askedOnce(const std::string& what) const {
+        if (GetParam().source == Source::None) return {};
+        return {what};
+    }
+    std::vector<std::string> errorLines(const std::string& start, const std::string& why) const {
+        if (why.empty()) return {};
+        return {"error " + start + " cannot be loaded: " + why};
+    }
+
     std::vector<std::string> asked;
-    game.app().resources().setPictureSource([&asked](const std::string& path) -> std::optional<Canvas8> {
-        asked.push_back(path);
-        if (path != "Level/given") return std::nullopt;
-        return Canvas8{3, 2, std::vector<std::uint8_t>(24, 255)};
-    });
-    ASSERT_TRUE(game.load("Two"));
-    SpriteRef given = game.find("Given")->get<Image>()->sprite;
-    ASSERT_TRUE(given);
-    EXPECT_EQ(given->width, 3);
-    EXPECT_EQ(given->height, 2);
-    EXPECT_EQ(game.find("Read")->get<Image>()->sprite->width, 48);
-    EXPECT_EQ(asked, (std::vector<std::string>{"Level/given", "UI/dot_on"}));
-    for (const std::string& line : game.lines())
-        EXPECT_EQ(line.find("cannot be loaded"), std::string::npos) << line;
+    CollectedLines log;
+};
+
+TEST_P(MediaSourceTest, GivesSpritesOnceAndSaysWhyOneIsMissing) {
+    TempContent content;
+    Resources resources(content.dir(), source(), log);
+    std::string path = "Level/" + name();
+    SpriteRef sprite = resources.sprite(path);
+    EXPECT_EQ(resources.sprite(path), sprite);
+    EXPECT_EQ(static_cast<bool>(sprite), given());
+    if (sprite) {
+        EXPECT_EQ(sprite->width, 3);
+        EXPECT_EQ(sprite->height, 2);
+        EXPECT_EQ(resources.textures().get(sprite->texture).width, 3);
+    }
+    EXPECT_EQ(asked, askedOnce(path));
+    EXPECT_EQ(log.lines, errorLines("Sprite '" + path + "'", GetParam().pictureWhy));
 }
+
+TEST_P(MediaSourceTest, GivesClipsOnceAndSaysWhyOneIsMissing) {
+    TempContent content;
+    Resources resources(content.dir(), source(), log);
+    ClipRef clip = resources.clip(name());
+    EXPECT_EQ(resources.clip(name()), clip);
+    EXPECT_EQ(static_cast<bool>(clip), given());
+    if (clip) {
+        EXPECT_FLOAT_EQ(clip->length(), 1.0f);
+    }
+    EXPECT_EQ(asked, askedOnce(name()));
+    EXPECT_EQ(log.lines, errorLines("Sound clip '" + name() + "'", GetParam().soundWhy));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Resources, MediaSourceTest,
+    ::testing::Values(MediaCase{"TheSourceHasIt", Source::HasIt, "", ""},
+                      MediaCase{"TheSourceLacksIt", Source::LacksIt, "not among the page's pictures",
+                                "not among the page's sounds"},
+                      MediaCase{"NoSource", Source::None, "nothing decodes pictures here",
+                                "nothing decodes sounds here"}),
+    [](const ::testing::TestParamInfo<MediaCase>& info) { return info.param.name; });
 
 // A sprite's border file is found in its folder as the content stands: one that arrives with later
 // content (the browser streams its packages in) is read for the sprites loaded after it.
