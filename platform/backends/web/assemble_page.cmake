@@ -1,7 +1,7 @@
 # Run with cmake -P after the game is linked and the level pictures are packed (pack_level_pictures):
 # packs the content into the page's packages and lays out the page in PAGE. Variables: CONTENT (the
 # built content), PAGE_SOURCES (index.html and the rest), GAME (where spotdiff.js and spotdiff.wasm
-# are), PAGE, PYTHON, ZOPFLIPNG, PYFTSUBSET, CWEBP, WORK (a scratch folder), CONVERT (ImageMagick's),
+# are), PAGE, PYTHON, PYFTSUBSET, CWEBP, WORK (a scratch folder), CONVERT (ImageMagick's),
 # BROTLI and ZOPFLI.
 
 include(${CMAKE_CURRENT_LIST_DIR}/../../../cmake/level_catalogue.cmake)
@@ -17,7 +17,7 @@ endforeach()
 file(MAKE_DIRECTORY ${PAGE})
 execute_process(
     COMMAND ${PYTHON} ${CMAKE_CURRENT_LIST_DIR}/pack_content.py ${CONTENT} ${PAGE} --leave-out ${left_out}
-            --zopflipng ${ZOPFLIPNG} --pyftsubset ${PYFTSUBSET} --cwebp ${CWEBP} --work ${WORK}/recompressed
+            --pyftsubset ${PYFTSUBSET} --cwebp ${CWEBP} --work ${WORK}/recompressed
     RESULT_VARIABLE packed)
 if(NOT packed EQUAL 0)
     message(FATAL_ERROR "pack_content.py could not pack ${CONTENT}")

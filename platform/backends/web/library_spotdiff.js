@@ -323,6 +323,30 @@ var LibrarySpotdiff = {
         if (picture) HEAPU8.set(picture["pixels"], rgba);
     },
 
+    // A sound of the packages that the page decoded as it unpacked them: its length in samples (-1 when
+    // there is none), its rate written to *rate; then its 16-bit mono samples copied to the game's
+    // memory, after which the page lets go of them.
+    sdweb_packaged_sound_length: function(name, rate) {
+        var content = Module["content"];
+        var sound = content && content["sound"](UTF8ToString(name));
+        if (!sound) return -1;
+        HEAP32[rate >> 2] = sound["rate"];
+        return sound["samples"].length;
+    },
+
+    sdweb_packaged_sound_take: function(name, samples) {
+        var content = Module["content"];
+        var sound = content && content["takeSound"](UTF8ToString(name));
+        if (sound) HEAP16.set(sound["samples"], samples >> 1);
+    },
+
+    // Why the page has no such picture (isSound 0) or sound (1), as a text to free.
+    sdweb_packaged_problem: function(isSound, name) {
+        var content = Module["content"];
+        var why = content && content["problem"](isSound ? "sound" : "picture", UTF8ToString(name));
+        return allocateUTF8(why || "not in the page's packages");
+    },
+
     // Changes each time a package has been unpacked.
     sdweb_content_generation: function() {
         var content = Module["content"];

@@ -21,16 +21,6 @@ Canvas8 takeDecoded(const std::string& sprite) {
     sdweb_picture_take(sprite.c_str(), canvas.rgba.data());
     return canvas;
 }
-// A picture of the page's packages (the boot package's pictures ship as WebP), decoded by the page as
-// it unpacked them.
-std::optional<Canvas8> packagedPicture(const std::string& sprite) {
-    Canvas8 canvas;
-    sdweb_packaged_picture_size(sprite.c_str(), &canvas.width, &canvas.height);
-    if (canvas.width <= 0 || canvas.height <= 0) return std::nullopt;
-    canvas.rgba.resize(static_cast<std::size_t>(canvas.width) * canvas.height * 4);
-    sdweb_packaged_picture_copy(sprite.c_str(), canvas.rgba.data());
-    return canvas;
-}
 }  // namespace
 
 void OnDemandPictures::fetch(const std::vector<WebPicture>& pictures) {
@@ -102,7 +92,7 @@ void OnDemandPictures::keepOnly(const std::vector<WebPicture>& pictures) {
 
 std::optional<Canvas8> OnDemandPictures::picture(const std::string& sprite) const {
     auto it = decoded_.find(sprite);
-    if (it == decoded_.end()) return packagedPicture(sprite);
+    if (it == decoded_.end()) return std::nullopt;
     return it->second;
 }
 

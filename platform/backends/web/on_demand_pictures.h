@@ -1,8 +1,8 @@
 // The pictures that are not in the page's packages (the level pictures): fetched from the
-// page's content/sprites folder as lossless WebP, decoded by the browser (off the game's thread, and
-// faster than the game's own PNG reader), and kept decoded for the resource loader, which takes them
-// before it looks for a file. A picture shipped as a patch over another (a level's bottom picture over
-// its top) is rebuilt from the two once both are here.
+// page's content/sprites folder as lossless WebP, decoded by the browser (off the game's thread), and
+// kept decoded for the resource loader, which takes them before it looks among the packages' pictures.
+// A picture shipped as a patch over another (a level's bottom picture over its top) is rebuilt from
+// the two once both are here.
 //
 // A fetch that fails (offline, before the file was ever cached) is forgotten once its failure has been
 // taken, so the next request for the picture tries the network again.
@@ -34,8 +34,7 @@ public:
     void forgetFailures(const std::vector<WebPicture>& pictures);
     // Lets go of the decoded pictures not named here.
     void keepOnly(const std::vector<WebPicture>& pictures);
-    // A copy of a decoded picture, for the resource loader: one fetched here, or one of the packages
-    // that the page decoded as it unpacked them.
+    // A copy of a picture fetched and decoded here, for the resource loader.
     std::optional<Canvas8> picture(const std::string& sprite) const;
 
 private:

@@ -17,15 +17,14 @@ Each package is NAME.pack, its files one after another; OUT/packages.json lists,
 file, its size and where each content file lies in it:
   [{"name": "boot", "file": "boot.pack", "bytes": N, "files": [["scenes/Splash.json", 0, 1234], ...]}]
 
-With --zopflipng, every PNG is packed recompressed by zopflipng, which keeps every pixel as it is
-(the sprites come out about 40% smaller); with --pyftsubset, every font is packed with only the
-characters the game can write (printable ASCII, which the code's own texts keep to, and every character
-of the content files), without hinting, which the game's rasteriser does not use (the font comes out a
-fifth of its size); with --cwebp, the boot package's pictures are packed as lossless WebP where that
-is smaller (sprites/PATH.webp for sprites/PATH.png; the title comes out 30% smaller), for the page to
-decode while the code is still on its way. The results are kept in --work, by the file's bytes.
+With --pyftsubset, every font is packed with only the characters the game can write (printable
+ASCII, which the code's own texts keep to, and every character of the content files), without
+hinting, which the game's rasteriser does not use (the font comes out a fifth of its size); with
+--cwebp, every sprite is packed as lossless WebP (sprites/PATH.webp for sprites/PATH.png; a third
+smaller than the PNGs at zopflipng's best), which the page decodes as its package arrives: the
+browser build has no PNG reader of its own. The results are kept in --work, by the file's bytes.
 
-  pack_content.py CONTENT OUT [--leave-out FILE ...] [--zopflipng PROGRAM] [--pyftsubset PROGRAM]
+  pack_content.py CONTENT OUT [--leave-out FILE ...] [--pyftsubset PROGRAM]
                   [--cwebp PROGRAM] [--work DIR]        (FILE relative to CONTENT)
 """
 import argparse
@@ -105,9 +104,9 @@ def plan(root, files):
     return packages
 
 
-def remade(work, data, suffix, command):
+def remade(work, data, suffix, command, keep_smaller=True):
     """The file's bytes as command(source, made) writes them, from the work folder when it has made
-    them before; the original bytes when they are smaller."""
+    them before; the original bytes when they are smaller and keep_smaller holds."""
     kept = os.path.join(work, hashlib.sha1(data + " ".join(command("", "")).encode()).hexdigest() + suffix)
     if not os.path.exists(kept):
         source = kept + ".in" + suffix
@@ -117,8 +116,8 @@ def remade(work, data, suffix, command):
         os.replace(kept + ".out" + suffix, kept)
         os.remove(source)
     with open(kept, "rb") as f:
-        smaller = f.read()
-    return smaller if len(smaller) < len(data) else data
+        made = f.read()
+    return made if len(made) < len(data) or not keep_smaller else data
 
 
 def written_characters(root, files):
@@ -145,17 +144,16 @@ def contents(root, paths, tools, work):
 
 
 def as_webp(every, paths, cwebp, work):
-    """The sprites among paths as lossless WebP (every pixel kept, even under full transparency)
-    where that is smaller: packed path -> bytes."""
+    """The sprites among paths as lossless WebP (every pixel kept, even under full transparency), even
+    the odd one a few bytes larger so, as the page decodes only WebP: packed path -> bytes."""
     packed = {}
     for path in paths:
         data = every[path]
         if cwebp and path.startswith("sprites/") and path.endswith(".png"):
-            smaller = remade(work, data, ".webp",
-                             lambda source, made: [cwebp, "-quiet", "-lossless", "-exact", "-z", "9", source,
-                                                   "-o", made])
-            if smaller[:4] == b"RIFF":
-                path, data = path[: -len(".png")] + ".webp", smaller
+            path = path[: -len(".png")] + ".webp"
+            data = remade(work, data, ".webp",
+                          lambda source, made: [cwebp, "-quiet", "-lossless", "-exact", "-z", "9", source,
+                                                "-o", made], keep_smaller=False)
         packed[path] = data
     return packed
 
@@ -166,9 +164,9 @@ def write(root, out, packages, tools, cwebp, work):
         os.makedirs(work, exist_ok=True)
     every = contents(root, [path for _, paths in packages for path in paths], tools, work)
     index = []
-    for number, (name, paths) in enumerate(packages):
+    for name, paths in packages:
         entries, offset = [], 0
-        packed = as_webp(every, paths, cwebp if number == 0 else None, work)
+        packed = as_webp(every, paths, cwebp, work)
         with open(os.path.join(out, name + ".pack"), "wb") as pack:
             for path, data in packed.items():
                 pack.write(data)
@@ -184,17 +182,14 @@ def main():
     parser.add_argument("content")
     parser.add_argument("out")
     parser.add_argument("--leave-out", nargs="*", default=[])
-    parser.add_argument("--zopflipng")
     parser.add_argument("--pyftsubset")
     parser.add_argument("--cwebp")
     parser.add_argument("--work")
     args = parser.parse_args()
-    if (args.zopflipng or args.pyftsubset or args.cwebp) and not args.work:
-        parser.error("--zopflipng, --pyftsubset and --cwebp need --work")
+    if (args.pyftsubset or args.cwebp) and not args.work:
+        parser.error("--pyftsubset and --cwebp need --work")
     files = content_files(args.content, set(args.leave_out))
     tools = []
-    if args.zopflipng:
-        tools.append((".png", lambda source, made: [args.zopflipng, "-y", source, made]))
     if args.pyftsubset:
         characters = written_characters(args.content, files)
         tools.append((".ttf", lambda source, made: [

@@ -37,6 +37,9 @@ int sdweb_content_is_coming(const char* path);
 int sdweb_content_generation();
 void sdweb_packaged_picture_size(const char* sprite, int* width, int* height);
 void sdweb_packaged_picture_copy(const char* sprite, unsigned char* rgba);
+int sdweb_packaged_sound_length(const char* name, int* rate);
+void sdweb_packaged_sound_take(const char* name, short* samples);
+char* sdweb_packaged_problem(int isSound, const char* name);
 
 void sdweb_show_loading(int show);
 void sdweb_open_url(const char* address);

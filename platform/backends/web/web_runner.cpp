@@ -11,6 +11,7 @@
 #include "platform/app.h"
 #include "platform/backends/common/object_path.h"
 #include "platform/backends/web/local_storage.h"
+#include "platform/backends/web/packaged_media.h"
 #include "platform/backends/web/web_audio.h"
 #include "platform/backends/web/web_js.h"
 #include "platform/backends/web/web_pointer.h"
@@ -83,6 +84,12 @@ WebLoop* theLoop = nullptr;  // the page's one game, for the page's test hook
 WebLoop::WebLoop(const WebGame& game, Log& log) : game_(game), log_(log) {
     AppConfig config;
     config.contentDir = kContentRoot;
+    // A level's pictures fetched here, the packages' pictures and sounds from the page.
+    config.media.picture = [this](const std::string& sprite, std::string* error) {
+        std::optional<Canvas8> fetched = pictures_.picture(sprite);
+        return fetched ? fetched : packagedPicture(sprite, error);
+    };
+    config.media.clip = packagedSound;
     config.storage = std::make_unique<LocalStorage>();
     config.log = &log;
     config.platform = this;
@@ -91,8 +98,6 @@ WebLoop::WebLoop(const WebGame& game, Log& log) : game_(game), log_(log) {
     config.registerGame = game.registerGame;
     app_ = std::make_unique<App>(std::move(config));
     app_->world().setSceneBuilder([this](World&, const std::string& name) { return buildScene(name); });
-    app_->resources().setPictureSource(
-        [this](const std::string& sprite) { return pictures_.picture(sprite); });
     app_->resources().setStillComing(
         [](const std::string& file) { return sdweb_content_is_coming(file.c_str()) != 0; });
 }
