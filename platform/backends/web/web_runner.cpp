@@ -26,7 +26,10 @@ namespace {
 constexpr const char* kCanvas = "#canvas";
 constexpr const char* kContentRoot = "/content";  // where the page's data file is mounted
 constexpr const char* kWaitingScene = "Loading";  // shown while a scene's files are on their way
-constexpr double kLongestFrame = 0.1;             // seconds
+// A longer frame counts as this long, so a stall does not jump the game; on a slow phone the frames
+// under the splash take up to a fifth of a second while the page decodes what arrives, and the game
+// clock keeps time through them.
+constexpr double kLongestFrame = 0.25;  // seconds
 
 class WebLog : public Log {
 public:

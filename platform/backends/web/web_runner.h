@@ -5,7 +5,7 @@
 //     device pixel ratio), read every frame, with the notch's safe area from the page's CSS;
 //   - the draw list through WebGL;
 //   - the first touch (or the mouse's first button) as the game's pointer;
-//   - frames on requestAnimationFrame, each one's elapsed time clamped to 0.1 s; none while the page
+//   - frames on requestAnimationFrame, each one's elapsed time clamped to 0.25 s; none while the page
 //     is hidden, so the game clock stands still and the sound is suspended with it;
 //   - sound through Web Audio from the world's mixer, once the player's first touch lets it play;
 //   - the player's preferences in localStorage;
