@@ -111,8 +111,21 @@ ClipRef Resources::clip(const std::string& name) {
     return clips_[name] = loadClip(name);
 }
 
+namespace {
+constexpr const char* kFontFile = "fonts/Quicksand-Bold.ttf";
+// The browser's boot package carries a stand-in that has only the letters the splash writes: the whole
+// font comes with the next package.
+constexpr const char* kBootFontFile = "fonts/boot/Quicksand-Bold.ttf";
+}  // namespace
+
 void Resources::contentArrived() {
     folderListings_.clear();
+    // The whole font takes the stand-in's place before the next frame draws a text, with an atlas of its
+    // own: no text keeps glyphs of the stand-in's.
+    if (fontIsStandIn_ && !stillComing_(kFontFile)) {
+        font_.reset();
+        fontTried_ = fontIsStandIn_ = false;
+    }
     std::erase_if(awaitedClips_, [this](const auto& awaited) {
         const auto& [name, silent] = awaited;
         if (stillComing_ && stillComing_(clipFile(name))) return false;
@@ -146,8 +159,9 @@ std::string Resources::setting(const std::string& key) {
 Font* Resources::font() {
     if (!fontTried_) {
         fontTried_ = true;
+        fontIsStandIn_ = stillComing_ && stillComing_(kFontFile);
         std::string error;
-        font_ = Font::load(root_ + "/fonts/Quicksand-Bold.ttf", textures_, &error);
+        font_ = Font::load(root_ + "/" + (fontIsStandIn_ ? kBootFontFile : kFontFile), textures_, &error);
         if (!font_) log_.error("The game's font cannot be loaded: " + error);
     }
     return font_.get();

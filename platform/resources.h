@@ -8,6 +8,8 @@
 //   audio/NAME.ogg         a sound clip
 //   animations/NAME.json   an animation controller
 //   fonts/Quicksand-Bold.ttf
+//   fonts/boot/Quicksand-Bold.ttf   the splash's letters only, drawn until the whole font has come
+//                                   (in the browser, which streams it in)
 #pragma once
 
 #include <functional>
@@ -58,7 +60,8 @@ public:
     ClipRef clip(const std::string& name);
     // Files still on their way (a browser streams the sounds in after the game has started): a clip
     // asked for before its file is here is silent until contentArrived() finds the file and fills it,
-    // the same clip, so whoever holds it plays the sound from then on.
+    // the same clip, so whoever holds it plays the sound from then on; the font is the boot font until
+    // contentArrived() finds the whole one.
     using StillComing = std::function<bool(const std::string& relativePath)>;
     void setStillComing(StillComing stillComing) { stillComing_ = std::move(stillComing); }
     void contentArrived();
@@ -95,6 +98,7 @@ private:
     std::map<std::string, ControllerRef> controllers_;
     std::unique_ptr<Font> font_;
     bool fontTried_ = false;
+    bool fontIsStandIn_ = false;  // the boot font, while the whole one is still coming
     std::map<std::string, std::unique_ptr<JsonValue>> documents_;
     std::map<std::string, std::set<std::string>> folderListings_;  // folder -> the names of its files
 };

@@ -108,7 +108,7 @@ Font::Font(std::vector<unsigned char> data, std::unique_ptr<stbtt_fontinfo> info
         Texture{kAtlasWidth, kAtlasFirstHeight, transparentWhite(kAtlasWidth, kAtlasFirstHeight), 1, true});
 }
 
-Font::~Font() = default;
+Font::~Font() { textures_.release(atlas_); }
 
 bool Font::sizeFor(float pixelSize, Size& size) const {
     if (!(pixelSize >= 0.5f && pixelSize <= kLargestPixelSize)) return false;

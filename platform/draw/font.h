@@ -37,7 +37,7 @@ class Font {
 public:
     // nullptr and an error line in *error (when given) when the file is missing or not a font.
     static std::unique_ptr<Font> load(const std::string& ttfPath, TextureStore& textures, std::string* error);
-    ~Font();
+    ~Font();  // releases the atlas: the store must outlive the font
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 

@@ -2,9 +2,10 @@
 """Packs the built content into the browser build's packages, in the order the page fetches them:
 
   boot    what the first scene of the build needs (its scene file, the templates, sprites and
-          animations it names, the build's scene list, the settings and the font): fetched with the
-          code, before the first frame;
-  menu    what the second scene (the level select) needs beyond that;
+          animations it names, the build's scene list, the settings, and a boot font of the letters
+          its texts write: fonts/boot/NAME for each fonts/NAME): fetched with the code, before the
+          first frame;
+  menu    what the second scene (the level select) needs beyond that, and the fonts;
   play    what the other scenes need beyond that;
   sounds  the sounds and music, and whatever else no scene names.
 
@@ -19,10 +20,12 @@ file, its size and where each content file lies in it:
 
 With --pyftsubset, every font is packed with only the characters the game can write (printable
 ASCII, which the code's own texts keep to, and every character of the content files), without
-hinting, which the game's rasteriser does not use (the font comes out a fifth of its size); with
---cwebp, every sprite is packed as lossless WebP (sprites/PATH.webp for sprites/PATH.png; a third
-smaller than the PNGs at zopflipng's best), which the page decodes as its package arrives: the
-browser build has no PNG reader of its own. The results are kept in --work, by the file's bytes.
+hinting, which the game's rasteriser does not use (the font comes out a fifth of its size), and the
+boot fonts with only the characters the boot package's texts write (they are the whole fonts without
+--pyftsubset); with --cwebp, every sprite is packed as lossless WebP (sprites/PATH.webp for
+sprites/PATH.png; a third smaller than the PNGs at zopflipng's best), which the page decodes as its
+package arrives: the browser build has no PNG reader of its own. The results are kept in --work, by
+the file's bytes.
 
   pack_content.py CONTENT OUT [--leave-out FILE ...] [--pyftsubset PROGRAM]
                   [--cwebp PROGRAM] [--work DIR]        (FILE relative to CONTENT)
@@ -90,9 +93,9 @@ def plan(root, files):
     if len(scenes) < 2:
         sys.exit(f"pack_content: {root}/build.json names fewer than two scenes")
     wanted = [
-        ("boot", {"build.json", "settings.json"} | {p for p in files if p.startswith("fonts/")} |
-         named_by(root, f"scenes/{scenes[0]}.json", files)),
-        ("menu", named_by(root, f"scenes/{scenes[1]}.json", files)),
+        ("boot", {"build.json", "settings.json"} | named_by(root, f"scenes/{scenes[0]}.json", files)),
+        ("menu", {p for p in files if p.startswith("fonts/")} |
+         named_by(root, f"scenes/{scenes[1]}.json", files)),
         ("play", set().union(*(named_by(root, f"scenes/{s}.json", files) for s in scenes[2:]))),
         ("sounds", set(files)),
     ]
@@ -120,6 +123,10 @@ def remade(work, data, suffix, command, keep_smaller=True):
     return made if len(made) < len(data) or not keep_smaller else data
 
 
+def as_unicodes(characters):
+    return ",".join(f"U+{ord(c):04X}" for c in sorted(characters))
+
+
 def written_characters(root, files):
     """Printable ASCII and every character of the content's JSON files, as U+XXXX ranges."""
     characters = {chr(c) for c in range(0x20, 0x7F)}
@@ -128,7 +135,51 @@ def written_characters(root, files):
             with open(os.path.join(root, path), encoding="utf-8") as f:
                 for text in strings_in(json.load(f)):
                     characters.update(text)
-    return ",".join(f"U+{ord(c):04X}" for c in sorted(characters))
+    return as_unicodes(characters)
+
+
+def texts_in(value):
+    """The strings a Text writes: the values of "text" keys."""
+    if isinstance(value, list):
+        for item in value:
+            yield from texts_in(item)
+    elif isinstance(value, dict):
+        for key, item in value.items():
+            if key == "text" and isinstance(item, str):
+                yield item
+            else:
+                yield from texts_in(item)
+
+
+def boot_characters(root, paths):
+    """Every character the texts of the JSON files among paths write, as U+XXXX ranges."""
+    characters = set()
+    for path in paths:
+        if path.endswith(".json"):
+            with open(os.path.join(root, path), encoding="utf-8") as f:
+                for text in texts_in(json.load(f)):
+                    characters.update(text)
+    return as_unicodes(characters)
+
+
+def subset(pyftsubset, unicodes):
+    """The command that keeps the font's glyphs of those characters, without hinting, which the game's
+    rasteriser does not use."""
+    return lambda source, made: [pyftsubset, source, f"--unicodes={unicodes}", "--notdef-outline",
+                                 "--no-hinting", f"--output-file={made}"]
+
+
+def boot_fonts(root, files, boot, pyftsubset, work):
+    """The boot package's fonts: fonts/boot/NAME for each fonts/NAME, with only the characters the boot
+    package's texts write (the whole font without pyftsubset): packed path -> bytes."""
+    made = {}
+    for path in sorted(p for p in files if p.startswith("fonts/")):
+        with open(os.path.join(root, path), "rb") as f:
+            data = f.read()
+        if pyftsubset:
+            data = remade(work, data, ".ttf", subset(pyftsubset, boot_characters(root, boot)))
+        made["fonts/boot/" + path[len("fonts/"):]] = data
+    return made
 
 
 def contents(root, paths, tools, work):
@@ -158,15 +209,18 @@ def as_webp(every, paths, cwebp, work):
     return packed
 
 
-def write(root, out, packages, tools, cwebp, work):
+def write(root, out, packages, boot_made, tools, cwebp, work):
+    """Writes the packages; boot_made (packed path -> bytes) joins the boot package's files."""
     os.makedirs(out, exist_ok=True)
     if work:
         os.makedirs(work, exist_ok=True)
     every = contents(root, [path for _, paths in packages for path in paths], tools, work)
     index = []
-    for name, paths in packages:
+    for number, (name, paths) in enumerate(packages):
         entries, offset = [], 0
         packed = as_webp(every, paths, cwebp, work)
+        if number == 0:
+            packed.update(boot_made)
         with open(os.path.join(out, name + ".pack"), "wb") as pack:
             for path, data in packed.items():
                 pack.write(data)
@@ -191,11 +245,10 @@ def main():
     files = content_files(args.content, set(args.leave_out))
     tools = []
     if args.pyftsubset:
-        characters = written_characters(args.content, files)
-        tools.append((".ttf", lambda source, made: [
-            args.pyftsubset, source, f"--unicodes={characters}", "--notdef-outline", "--no-hinting",
-            f"--output-file={made}"]))
-    write(args.content, args.out, plan(args.content, files), tools, args.cwebp, args.work)
+        tools.append((".ttf", subset(args.pyftsubset, written_characters(args.content, files))))
+    packages = plan(args.content, files)
+    made = boot_fonts(args.content, files, packages[0][1], args.pyftsubset, args.work)
+    write(args.content, args.out, packages, made, tools, args.cwebp, args.work)
 
 
 if __name__ == "__main__":

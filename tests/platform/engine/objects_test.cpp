@@ -5,6 +5,8 @@
 
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
+#include "platform/draw/font.h"
+#include "platform/file_bytes.h"
 #include "platform/object.h"
 #include "platform/resources.h"
 #include "platform/scene_loader.h"
@@ -422,6 +424,64 @@ TEST(Clips, StillOnTheirWayAreSilentUntilTheirFilesArrive) {
     EXPECT_TRUE(lost->samples.empty());
     EXPECT_EQ(linesAbout("btnSound"), 0);
     EXPECT_EQ(linesAbout("never"), 1);
+}
+
+std::set<int> texturesDrawn(TestGame& game) {
+    std::set<int> drawn;
+    for (const DrawCommand& command : game.app().drawList().commands) drawn.insert(command.texture);
+    return drawn;
+}
+
+// The browser draws the splash with a boot font of the splash's letters until the whole font has come
+// with a later package; then the whole font takes its place, with an atlas of its own, and the boot
+// font's atlas is let go: no text keeps a glyph of it.
+TEST(Fonts, TheBootFontStandsInUntilTheWholeFontArrives) {
+    const std::string wholeFile = "fonts/Quicksand-Bold.ttf", bootFile = "fonts/boot/Quicksand-Bold.ttf";
+    const std::string tagline = "Find the five differences!";
+    TempContent content;
+    content.borrow(wholeFile).file("settings.json", "{}");
+    // A lighter face stands in for the boot font, so the font in use shows in the width of a text.
+    content.file(bootFile, readFileBytes("/usr/share/fonts/truetype/quicksand/Quicksand-Light.ttf").value());
+    content.file("scenes/Tagline.json", R"({"objects": [
+      {"name": "Canvas",
+       "components": [{"type": "RectTransform"}, {"type": "Canvas"}],
+       "children": [
+         {"name": "Tagline",
+          "components": [{"type": "RectTransform", "size": [900, 90]},
+                         {"type": "Text", "text": ")" +
+                                            tagline + R"(", "fontSize": 58}]}]}]})");
+    TextureStore reference;
+    std::string error;
+    const std::unique_ptr<Font> whole = Font::load(content.dir() + "/" + wholeFile, reference, &error);
+    const std::unique_ptr<Font> light = Font::load(content.dir() + "/" + bootFile, reference, &error);
+    ASSERT_TRUE(whole && light) << error;
+    ASSERT_NE(whole->measure(tagline, 58).x, light->measure(tagline, 58).x);
+
+    TestGame game(content.dir());
+    Resources& resources = game.app().resources();
+    bool wholeComing = true;
+    resources.setStillComing([&](const std::string& file) { return wholeComing && file == wholeFile; });
+    ASSERT_TRUE(game.load("Tagline"));
+    game.frames(1);
+    ASSERT_TRUE(resources.font());
+    const int bootAtlas = resources.font()->atlasTexture();
+    EXPECT_EQ(resources.font()->measure(tagline, 58).x, light->measure(tagline, 58).x);
+    EXPECT_TRUE(texturesDrawn(game).count(bootAtlas));
+
+    resources.contentArrived();  // other files: the boot font stays
+    EXPECT_EQ(resources.font()->atlasTexture(), bootAtlas);
+
+    wholeComing = false;
+    resources.contentArrived();
+    game.frames(1);
+    ASSERT_TRUE(resources.font());
+    EXPECT_EQ(resources.font()->measure(tagline, 58).x, whole->measure(tagline, 58).x);
+    const int wholeAtlas = resources.font()->atlasTexture();
+    EXPECT_NE(wholeAtlas, bootAtlas);
+    EXPECT_TRUE(texturesDrawn(game).count(wholeAtlas));
+    EXPECT_FALSE(texturesDrawn(game).count(bootAtlas));
+    EXPECT_EQ(resources.textures().get(bootAtlas).width, 0) << "the boot font's atlas is kept";
+    for (const std::string& line : game.lines()) EXPECT_EQ(line.find("error"), std::string::npos) << line;
 }
 
 }  // namespace
