@@ -95,7 +95,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenFile{"OggCutInAHeader", cutShort(kOgg, 20), "truncated"},
                       BrokenFile{"OggGarbageAfterPages", kOgg + "junk at the end of the file",
                                  "broken Ogg file: no page at byte " + std::to_string(kOgg.size())},
-                      BrokenFile{"OggNotVorbis", kOpusLikePage, "not an Ogg Vorbis file"}),
+                      BrokenFile{"OggNotVorbis", kOpusLikePage, "not an Ogg Vorbis file"},
+                      BrokenFile{"PastTheLargestFile", kOgg + std::string((1 << 20) + 1 - kOgg.size(), '\0'),
+                                 "too large to decode (over 1 MB)"}),
     [](const ::testing::TestParamInfo<BrokenFile>& info) { return info.param.name; });
 
 // Loads the clip in a process held to two gigabytes; exits 0 when it holds about a second.
