@@ -8,7 +8,7 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # Debian packages the build, the tests and the game need.
 PACKAGES = build-essential cmake pkg-config git \
            libgtest-dev libgmock-dev libbenchmark-dev \
-           libstb-dev zlib1g-dev nlohmann-json3-dev libvorbis-dev libsdl2-dev \
+           libstb-dev zlib1g-dev libvorbis-dev libsdl2-dev \
            fonts-quicksand xvfb xdotool imagemagick clang-format
 
 .PHONY: setup build play test test-sanitized bench clean format format-check
