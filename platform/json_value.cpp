@@ -24,6 +24,10 @@ JsonValue JsonValue::array(std::vector<JsonValue> elements) {
     return value;
 }
 
+JsonValue JsonValue::array() { return array({}); }
+
+JsonValue JsonValue::object() { return object({}); }
+
 JsonValue JsonValue::object(std::initializer_list<Member> members) {
     JsonValue value;
     value.type_ = Type::Object;

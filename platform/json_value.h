@@ -21,24 +21,26 @@ public:
     struct Member;
 
     JsonValue() = default;
-    JsonValue(std::nullptr_t) {}
-    JsonValue(bool value) : type_(Type::Boolean), number_(value ? 1 : 0) {}
-    JsonValue(int value) : JsonValue(static_cast<long long>(value)) {}
-    JsonValue(unsigned value) : JsonValue(static_cast<long long>(value)) {}
-    JsonValue(long value) : JsonValue(static_cast<long long>(value)) {}
-    JsonValue(unsigned long value) : JsonValue(static_cast<double>(value), true) {}
-    JsonValue(long long value) : JsonValue(static_cast<double>(value), true) {}
-    JsonValue(float value) : JsonValue(static_cast<double>(value), false) {}
-    JsonValue(double value) : JsonValue(value, false) {}
-    JsonValue(const char* text) : JsonValue(std::string(text)) {}
-    JsonValue(std::string_view text) : JsonValue(std::string(text)) {}
-    JsonValue(std::string text) : type_(Type::String), text_(std::move(text)) {}
+    JsonValue(std::nullptr_t);
+    JsonValue(bool value);
+    JsonValue(int value);
+    JsonValue(unsigned value);
+    JsonValue(long value);
+    JsonValue(unsigned long value);
+    JsonValue(long long value);
+    JsonValue(float value);
+    JsonValue(double value);
+    JsonValue(const char* text);
+    JsonValue(std::string_view text);
+    JsonValue(std::string text);
 
     // An array of these values: array({1, 2, 3}). (A braced list is no JsonValue of its own: C++
     // takes {value} for a copy of the value, not for an array of one.)
-    static JsonValue array(std::vector<JsonValue> elements = {});
+    static JsonValue array(std::vector<JsonValue> elements);
+    static JsonValue array();
     // An object of these members, in this order: object({{"name", "Timer"}, {"active", true}}).
-    static JsonValue object(std::initializer_list<Member> members = {});
+    static JsonValue object(std::initializer_list<Member> members);
+    static JsonValue object();
 
     Type type() const { return type_; }
     bool isNull() const { return type_ == Type::Null; }
@@ -90,7 +92,7 @@ public:
 private:
     friend class JsonParser;
     // A number as it was written: `whole` when it had neither a fraction nor an exponent.
-    JsonValue(double value, bool whole) : type_(Type::Number), whole_(whole), number_(value) {}
+    JsonValue(double value, bool whole);
     void write(std::string& out, int indent, int level) const;
 
     Type type_ = Type::Null;
@@ -105,5 +107,20 @@ struct JsonValue::Member {
     std::string key;
     JsonValue value;
 };
+
+// Defined once Member is complete: a constructor's clean-up destroys the members it holds.
+inline JsonValue::JsonValue(std::nullptr_t) {}
+inline JsonValue::JsonValue(bool value) : type_(Type::Boolean), number_(value ? 1 : 0) {}
+inline JsonValue::JsonValue(double value, bool whole) : type_(Type::Number), whole_(whole), number_(value) {}
+inline JsonValue::JsonValue(int value) : JsonValue(static_cast<double>(value), true) {}
+inline JsonValue::JsonValue(unsigned value) : JsonValue(static_cast<double>(value), true) {}
+inline JsonValue::JsonValue(long value) : JsonValue(static_cast<double>(value), true) {}
+inline JsonValue::JsonValue(unsigned long value) : JsonValue(static_cast<double>(value), true) {}
+inline JsonValue::JsonValue(long long value) : JsonValue(static_cast<double>(value), true) {}
+inline JsonValue::JsonValue(float value) : JsonValue(static_cast<double>(value), false) {}
+inline JsonValue::JsonValue(double value) : JsonValue(value, false) {}
+inline JsonValue::JsonValue(std::string text) : type_(Type::String), text_(std::move(text)) {}
+inline JsonValue::JsonValue(const char* text) : JsonValue(std::string(text)) {}
+inline JsonValue::JsonValue(std::string_view text) : JsonValue(std::string(text)) {}
 
 }  // namespace sd
