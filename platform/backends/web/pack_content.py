@@ -112,6 +112,7 @@ def remade(work, data, suffix, command, keep_smaller=True):
     them before; the original bytes when they are smaller and keep_smaller holds."""
     kept = os.path.join(work, hashlib.sha1(data + " ".join(command("", "")).encode()).hexdigest() + suffix)
     if not os.path.exists(kept):
+        os.makedirs(work, exist_ok=True)
         source = kept + ".in" + suffix
         with open(source, "wb") as f:
             f.write(data)
@@ -212,8 +213,6 @@ def as_webp(every, paths, cwebp, work):
 def write(root, out, packages, boot_made, tools, cwebp, work):
     """Writes the packages; boot_made (packed path -> bytes) joins the boot package's files."""
     os.makedirs(out, exist_ok=True)
-    if work:
-        os.makedirs(work, exist_ok=True)
     every = contents(root, [path for _, paths in packages for path in paths], tools, work)
     index = []
     for number, (name, paths) in enumerate(packages):
