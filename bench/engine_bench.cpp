@@ -1,5 +1,5 @@
 // The engine's own cost per frame: a 300-object UI scene stepped with no input, its scene file
-// loaded, and its draw list built.
+// loaded, and its draw list built; and the game's largest content file read as JSON.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -8,8 +8,11 @@
 #include <memory>
 
 #include "platform/app.h"
-#include "platform/log.h"
 #include "platform/content_files.h"
+#include "platform/file_bytes.h"
+#include "platform/json_parser.h"
+#include "platform/log.h"
+#include "platform/resources.h"
 #include "platform/store/memory_storage.h"
 
 namespace {
@@ -94,6 +97,17 @@ void DrawListBuild(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(f.app->world().buildDrawList().vertices.size());
 }
 BENCHMARK(DrawListBuild)->Unit(benchmark::kMicrosecond);
+
+// The level table, the largest of the content's JSON files (16 KB: thirty levels of five areas).
+void LevelTableParse(benchmark::State& state) {
+    const std::string text = sd::readFileBytes(SPOTDIFF_CONTENT_DIR "/levels.json").value_or("");
+    for (auto _ : state) {
+        sd::JsonDocument table = sd::JsonParser::parse(text, sd::Resources::kDeepestJson);
+        benchmark::DoNotOptimize(table.value["levels"].size());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(LevelTableParse)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -12,40 +12,45 @@ namespace sd {
 namespace {
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// A key given twice keeps the place of its first and the value of its last. Most objects hold a
-// handful of members, compared pairwise; a large one is sorted, so no file costs quadratic time.
-void keepLastOfRepeatedKeys(std::vector<JsonValue::Member>& members) {
+// Whether two members share a key: pairwise for the handful most objects hold, by sorting for a
+// large one, so no file costs quadratic time.
+bool anyRepeatedKey(const std::vector<JsonValue::Member>& members) {
     constexpr std::size_t kComparedPairwise = 16;
-    std::vector<bool> repeated(members.size(), false);
-    bool any = false;
-    auto repeat = [&](std::size_t first, std::size_t later) {
-        members[first].value = std::move(members[later].value);
-        repeated[later] = any = true;
-    };
     if (members.size() <= kComparedPairwise) {
         for (std::size_t later = 1; later < members.size(); ++later)
             for (std::size_t first = 0; first < later; ++first)
-                if (!repeated[first] && members[first].key == members[later].key) {
-                    repeat(first, later);
-                    break;
-                }
-    } else {
-        std::vector<std::size_t> order(members.size());
-        std::iota(order.begin(), order.end(), 0);
-        std::stable_sort(order.begin(), order.end(),
-                         [&](std::size_t a, std::size_t b) { return members[a].key < members[b].key; });
-        for (std::size_t i = 0, first = 0; i < order.size(); ++i) {
-            if (i == 0 || members[order[i]].key != members[order[first]].key) first = i;
-            else repeat(order[first], order[i]);
+                if (members[first].key == members[later].key) return true;
+        return false;
+    }
+    std::vector<std::string_view> keys;
+    keys.reserve(members.size());
+    for (const JsonValue::Member& member : members) keys.push_back(member.key);
+    std::sort(keys.begin(), keys.end());
+    return std::adjacent_find(keys.begin(), keys.end()) != keys.end();
+}
+
+// A key given twice keeps the place of its first and the value of its last.
+void keepLastOfRepeatedKeys(std::vector<JsonValue::Member>& members) {
+    if (!anyRepeatedKey(members)) return;
+    std::vector<std::size_t> order(members.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return members[a].key < members[b].key; });
+    std::vector<bool> repeated(members.size(), false);
+    for (std::size_t i = 1, first = 0; i < order.size(); ++i) {
+        if (members[order[i]].key != members[order[first]].key) {
+            first = i;
+        } else {
+            members[order[first]].value = std::move(members[order[i]].value);
+            repeated[order[i]] = true;
         }
     }
-    if (!any) return;
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < members.size(); ++i)
-        if (!repeated[i]) {
-            if (kept != i) members[kept] = std::move(members[i]);
-            ++kept;
-        }
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        if (repeated[i]) continue;
+        if (kept != i) members[kept] = std::move(members[i]);
+        ++kept;
+    }
     members.resize(kept);
 }
 }  // namespace
@@ -309,34 +314,66 @@ bool JsonParser::escape(std::string& out) {
     return true;
 }
 
+namespace {
+// The powers of ten a double holds exactly.
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int kExactDigits = 15;  // a mantissa of this many digits is exact in a double
+}  // namespace
+
+// Most of the content's numbers are short: their digits as a whole number and a power of ten that
+// doubles both hold exactly make the correctly rounded value in one multiplication or division.
+// The others go through strtod.
 bool JsonParser::number(JsonValue& out) {
     std::size_t start = at_;
-    auto digits = [&] {
+    std::uint64_t mantissa = 0;
+    int digitCount = 0;
+    auto digits = [&](bool ofMantissa) {
         std::size_t first = at_;
-        while (at_ < text_.size() && isDigit(text_[at_])) ++at_;
+        for (; at_ < text_.size() && isDigit(text_[at_]); ++at_)
+            if (ofMantissa && digitCount++ < kExactDigits) mantissa = mantissa * 10 + (text_[at_] - '0');
         return at_ > first;
     };
-    if (text_[at_] == '-') ++at_;
+    bool negative = text_[at_] == '-';
+    if (negative) ++at_;
     if (at_ < text_.size() && text_[at_] == '0') ++at_;
-    else if (!digits()) return fail("expected a digit");
+    else if (!digits(true)) return fail("expected a digit");
     bool whole = true;
+    int fractionDigits = 0;
     if (at_ < text_.size() && text_[at_] == '.') {
         ++at_;
         whole = false;
-        if (!digits()) return fail("expected a digit after the decimal point");
+        std::size_t fraction = at_;
+        if (!digits(true)) return fail("expected a digit after the decimal point");
+        fractionDigits = static_cast<int>(at_ - fraction);
     }
+    int exponent = 0;
     if (at_ < text_.size() && (text_[at_] == 'e' || text_[at_] == 'E')) {
         ++at_;
         whole = false;
+        bool negativeExponent = at_ < text_.size() && text_[at_] == '-';
         if (at_ < text_.size() && (text_[at_] == '+' || text_[at_] == '-')) ++at_;
-        if (!digits()) return fail("expected a digit in the exponent");
+        std::size_t first = at_;
+        if (!digits(false)) return fail("expected a digit in the exponent");
+        for (std::size_t i = first; i < at_ && exponent < 10000; ++i)
+            exponent = exponent * 10 + (text_[i] - '0');
+        if (negativeExponent) exponent = -exponent;
     }
-    // strtod wants a terminated string; the text is a view into the file's bytes.
-    std::string written(text_.substr(start, at_ - start));
-    double value = std::strtod(written.c_str(), nullptr);
-    if (!std::isfinite(value)) {
-        at_ = start;
-        return fail("the number " + written.substr(0, 40) + " is too large");
+    int power = exponent - fractionDigits;
+    double value = 0;
+    if (digitCount <= kExactDigits && power >= -22 && power <= 22) {
+        value = static_cast<double>(mantissa);
+        value = power < 0 ? value / kExactPowersOfTen[-power] : value * kExactPowersOfTen[power];
+        if (negative) value = -value;
+    } else {
+        // strtod wants a terminated string; the text is a view into the file's bytes.
+        std::string written(text_.substr(start, at_ - start));
+        value = std::strtod(written.c_str(), nullptr);
+        if (!std::isfinite(value)) {
+            at_ = start;
+            return fail("the number " + written.substr(0, 40) + " is too large");
+        }
     }
     out = JsonValue(value, whole);
     return true;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <string>
 
 namespace sd {
@@ -180,6 +182,18 @@ TEST(JsonParser, TellsAWholeNumberFromAFractionOrAnExponent) {
     EXPECT_TRUE(numbers[3].isWholeNumber());
     for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(numbers[i].asInt(), i < 2 ? 12 : 10);
     EXPECT_EQ(numbers[3].asDouble(), -3.0);
+}
+
+TEST(JsonParser, ReadsEveryNumberAsTheCLibraryDoes) {
+    // Short ones take a quicker way than strtod; each must come out the same double all the same.
+    for (const char* number : {"0.3", "4.35", "-123.456e-5", "0.000001", "99999999999999.99", "1e22", "1e23",
+                               "123456789012345", "1234567890123456", "7.0e-10", "2.2250738585072014e-308",
+                               "8.98846567431158e307", "0.1e1", "100e-2", "-0.0", "17.5e+0"}) {
+        JsonValue read = JsonParser::parse(number, kDeepest).value;
+        ASSERT_TRUE(read.isNumber()) << number;
+        EXPECT_EQ(read.asDouble(), std::strtod(number, nullptr)) << number;
+        EXPECT_EQ(std::signbit(read.asDouble()), std::signbit(std::strtod(number, nullptr))) << number;
+    }
 }
 
 TEST(JsonParser, ReadsBackWhatItWrites) {
