@@ -124,21 +124,6 @@ def remade(work, data, suffix, command, keep_smaller=True):
     return made if len(made) < len(data) or not keep_smaller else data
 
 
-def as_unicodes(characters):
-    return ",".join(f"U+{ord(c):04X}" for c in sorted(characters))
-
-
-def written_characters(root, files):
-    """Printable ASCII and every character of the content's JSON files, as U+XXXX ranges."""
-    characters = {chr(c) for c in range(0x20, 0x7F)}
-    for path in files:
-        if path.endswith(".json"):
-            with open(os.path.join(root, path), encoding="utf-8") as f:
-                for text in strings_in(json.load(f)):
-                    characters.update(text)
-    return as_unicodes(characters)
-
-
 def texts_in(value):
     """The strings a Text writes: the values of "text" keys."""
     if isinstance(value, list):
@@ -152,15 +137,16 @@ def texts_in(value):
                 yield from texts_in(item)
 
 
-def boot_characters(root, paths):
-    """Every character the texts of the JSON files among paths write, as U+XXXX ranges."""
-    characters = set()
+def characters(root, paths, strings, besides=()):
+    """The characters `besides` and every character of the strings that strings(document) gives for the
+    JSON files among paths, as U+XXXX ranges."""
+    found = set(besides)
     for path in paths:
         if path.endswith(".json"):
             with open(os.path.join(root, path), encoding="utf-8") as f:
-                for text in texts_in(json.load(f)):
-                    characters.update(text)
-    return as_unicodes(characters)
+                for text in strings(json.load(f)):
+                    found.update(text)
+    return ",".join(f"U+{ord(c):04X}" for c in sorted(found))
 
 
 def subset(pyftsubset, unicodes):
@@ -178,7 +164,7 @@ def boot_fonts(root, files, boot, pyftsubset, work):
         with open(os.path.join(root, path), "rb") as f:
             data = f.read()
         if pyftsubset:
-            data = remade(work, data, ".ttf", subset(pyftsubset, boot_characters(root, boot)))
+            data = remade(work, data, ".ttf", subset(pyftsubset, characters(root, boot, texts_in)))
         made["fonts/boot/" + path[len("fonts/"):]] = data
     return made
 
@@ -244,7 +230,10 @@ def main():
     files = content_files(args.content, set(args.leave_out))
     tools = []
     if args.pyftsubset:
-        tools.append((".ttf", subset(args.pyftsubset, written_characters(args.content, files))))
+        # Printable ASCII, which the code's own texts keep to, and every string of the content.
+        printable = [chr(c) for c in range(0x20, 0x7F)]
+        written = characters(args.content, files, strings_in, printable)
+        tools.append((".ttf", subset(args.pyftsubset, written)))
     packages = plan(args.content, files)
     made = boot_fonts(args.content, files, packages[0][1], args.pyftsubset, args.work)
     write(args.content, args.out, packages, made, tools, args.cwebp, args.work)
