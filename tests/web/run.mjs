@@ -98,10 +98,11 @@ const steps = [
         if (!(differing > 0.002 && differing < 0.25))
             throw new Error(`the bottom picture differs from the top in ${differing.toFixed(3)} of it`);
     }],
-    ["the first touch starts the sound, fed from the game's mixer", async () => {
+    ["the first touch starts the sound, fed from the game's mixer with the sounds the page decoded",
+     async () => {
         await page.waitForFunction(() => {
             const audio = Module.spotdiff.audio();
-            return audio && audio.state === "running" && audio.queued > 0;
+            return audio && audio.state === "running" && audio.queued > 0 && audio.loudest > 0.05;
         }, null, {timeout: kWait});
     }],
     ["a hidden page holds the game clock and the sound, and a shown one resumes them", async () => {

@@ -69,8 +69,12 @@ var LibrarySpotdiff = {
             "lines": function() { return SD.lines.slice(); },
             "scene": function() { return ccall("sdweb_active_scene", "string", [], []); },
             "time": function() { return ccall("sdweb_game_time", "number", [], []); },
+            // The sound output's state, and the loudest sample of the last half second fed to it.
             "audio": function() {
-                return SD.audio && {"state": SD.audio.context.state, "queued": SD.audio.queued};
+                var audio = SD.audio;
+                if (!audio) return null;
+                var loudest = audio.ring.reduce(function(most, v) { return Math.max(most, Math.abs(v)); }, 0);
+                return {"state": audio.context.state, "queued": audio.queued, "loudest": loudest};
             },
             "shownAt": function(scene) { return SD.shownAt[scene]; },
             // The screen rectangle of the object at a runner path ("GamePlay/Top/Diff0"), in the
