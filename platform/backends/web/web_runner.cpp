@@ -184,7 +184,11 @@ void WebLoop::applyScreen() {
     now.height = std::max(1, static_cast<int>(std::lround(now.cssHeight * ratio)));
     if (now.width == size_.width && now.height == size_.height && now.cssWidth == size_.cssWidth) return;
     size_ = now;
-    emscripten_set_canvas_element_size(kCanvas, size_.width, size_.height);
+    // Setting the size, even to the one it has, makes the context's drawing buffer anew.
+    int width = 0, height = 0;
+    emscripten_get_canvas_element_size(kCanvas, &width, &height);
+    if (width != size_.width || height != size_.height)
+        emscripten_set_canvas_element_size(kCanvas, size_.width, size_.height);
     pointer_.setCanvasSize(size_);
     float insets[4];  // top, right, bottom, left in CSS pixels
     sdweb_safe_insets(insets);

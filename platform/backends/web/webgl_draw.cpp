@@ -51,6 +51,8 @@ GLuint compile(GLenum type, const char* source, std::string& why) {
 
 }  // namespace
 
+// The page makes the context early with the same attributes (index.html, prepareCanvas), and this
+// request is given that one: a change here is a change there.
 bool WebGlDrawer::open(const char* canvas, std::string& why) {
     EmscriptenWebGLContextAttributes attributes;
     emscripten_webgl_init_context_attributes(&attributes);
