@@ -77,8 +77,8 @@ public:
     const JsonValue* json(const std::string& relativePath);
     Log& log() const { return log_; }
     // Whether the content folder holds the file, from a listing of its folder made once (until more
-    // content arrives): most sprites have no border file, and in the browser every open that fails
-    // costs its file system a stack trace.
+    // content arrives): most sprites have no border file, and a listing costs less than an open that
+    // fails.
     bool contentHas(const std::string& relativePath);
     // A text setting of the game (settings.json at the content root: the advertising game
     // identifier, the store page address...); empty, with an error line, when it is missing.

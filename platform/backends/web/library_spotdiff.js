@@ -275,8 +275,8 @@ var LibrarySpotdiff = {
         delete SD.pictures[UTF8ToString(sprite)];
     },
 
-    // ---- the content the page streams in (Module.content, from index.html); all of it is here when
-    // the page streams nothing
+    // ---- the content the page streams in (Module.content, from index.html): its files, and how much of
+    // it is still on its way
 
     // A content file's size in bytes, -1 when no package that has arrived holds it; then its bytes,
     // copied to the game's memory.

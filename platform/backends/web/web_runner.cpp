@@ -24,7 +24,7 @@ namespace sd {
 namespace {
 
 constexpr const char* kCanvas = "#canvas";
-constexpr const char* kContentRoot = "/content";  // where the page's data file is mounted
+constexpr const char* kContentRoot = "/content";  // the page's packages hold their files below it
 constexpr const char* kWaitingScene = "Loading";  // shown while a scene's files are on their way
 // A longer frame counts as this long, so a stall does not jump the game; on a slow phone the frames
 // under the splash take up to a fifth of a second while the page decodes what arrives, and the game
