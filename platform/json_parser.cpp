@@ -132,68 +132,51 @@ bool JsonParser::literal(std::string_view word, JsonValue made, JsonValue& out) 
     return true;
 }
 
-bool JsonParser::array(JsonValue& out) {
+// The items of an array or an object, each read by readItem, separated by commas, up to `close`.
+template <typename ReadItem>
+bool JsonParser::items(char close, const char* inside, ReadItem readItem) {
     if (!enter()) return false;
     ++at_;
-    out.type_ = JsonValue::Type::Array;
     skipSpace();
-    if (at_ < text_.size() && text_[at_] == ']') {
-        ++at_;
-        --depth_;
-        return true;
-    }
-    while (true) {
+    bool more = at_ >= text_.size() || text_[at_] != close;
+    if (!more) ++at_;
+    while (more) {
         skipSpace();
-        out.elements_.emplace_back();
-        if (!value(out.elements_.back())) return false;
+        if (!readItem()) return false;
         skipSpace();
-        if (at_ >= text_.size()) return failAtEnd("an array");
+        if (at_ >= text_.size()) return failAtEnd(inside);
         char c = text_[at_++];
-        if (c == ']') break;
-        if (c != ',') {
+        more = c == ',';
+        if (!more && c != close) {
             --at_;
-            return fail("expected ',' or ']' in an array");
+            return fail(std::string("expected ',' or '") + close + "' in " + inside);
         }
     }
     --depth_;
     return true;
 }
 
+bool JsonParser::array(JsonValue& out) {
+    out.type_ = JsonValue::Type::Array;
+    return items(']', "an array", [&] { return value(out.elements_.emplace_back()); });
+}
+
 bool JsonParser::object(JsonValue& out) {
-    if (!enter()) return false;
-    ++at_;
     out.type_ = JsonValue::Type::Object;
-    skipSpace();
-    if (at_ < text_.size() && text_[at_] == '}') {
-        ++at_;
-        --depth_;
-        return true;
-    }
-    while (true) {
-        skipSpace();
+    bool read = items('}', "an object", [&] {
         if (at_ >= text_.size()) return failAtEnd("an object");
         if (text_[at_] != '"') return fail("expected a key in quotes");
-        out.members_.emplace_back();
-        JsonValue::Member& member = out.members_.back();
+        JsonValue::Member& member = out.members_.emplace_back();
         if (!text(member.key)) return false;
         skipSpace();
         if (at_ >= text_.size()) return failAtEnd("an object");
         if (text_[at_] != ':') return fail("expected ':' after a key");
         ++at_;
         skipSpace();
-        if (!value(member.value)) return false;
-        skipSpace();
-        if (at_ >= text_.size()) return failAtEnd("an object");
-        char c = text_[at_++];
-        if (c == '}') break;
-        if (c != ',') {
-            --at_;
-            return fail("expected ',' or '}' in an object");
-        }
-    }
-    keepLastOfRepeatedKeys(out.members_);
-    --depth_;
-    return true;
+        return value(member.value);
+    });
+    if (read) keepLastOfRepeatedKeys(out.members_);
+    return read;
 }
 
 bool JsonParser::text(std::string& out) {

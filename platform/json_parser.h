@@ -30,6 +30,8 @@ private:
     JsonParser(std::string_view text, int deepest) : text_(text), deepest_(deepest) {}
 
     bool value(JsonValue& out);
+    template <typename ReadItem>
+    bool items(char close, const char* inside, ReadItem readItem);
     bool array(JsonValue& out);
     bool object(JsonValue& out);
     bool text(std::string& out);

@@ -214,6 +214,20 @@ void newLine(std::string& out, int indent, int level) {
     out += '\n';
     out.append(static_cast<std::size_t>(indent * level), ' ');
 }
+
+// An array's or an object's `count` items between its two brackets, separated by commas.
+template <typename WriteItem>
+void writeItems(std::string& out, const char brackets[2], std::size_t count, int indent, int level,
+                WriteItem writeItem) {
+    out += brackets[0];
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i) out += ',';
+        newLine(out, indent, level + 1);
+        writeItem(i);
+    }
+    if (count) newLine(out, indent, level);
+    out += brackets[1];
+}
 }  // namespace
 
 void JsonValue::write(std::string& out, int indent, int level) const {
@@ -232,26 +246,15 @@ void JsonValue::write(std::string& out, int indent, int level) const {
             writeText(out, text_);
             break;
         case Type::Array:
-            out += '[';
-            for (std::size_t i = 0; i < elements_.size(); ++i) {
-                if (i) out += ',';
-                newLine(out, indent, level + 1);
-                elements_[i].write(out, indent, level + 1);
-            }
-            if (!elements_.empty()) newLine(out, indent, level);
-            out += ']';
+            writeItems(out, "[]", elements_.size(), indent, level,
+                       [&](std::size_t i) { elements_[i].write(out, indent, level + 1); });
             break;
         case Type::Object:
-            out += '{';
-            for (std::size_t i = 0; i < members_.size(); ++i) {
-                if (i) out += ',';
-                newLine(out, indent, level + 1);
+            writeItems(out, "{}", members_.size(), indent, level, [&](std::size_t i) {
                 writeText(out, members_[i].key);
                 out += indent > 0 ? ": " : ":";
                 members_[i].value.write(out, indent, level + 1);
-            }
-            if (!members_.empty()) newLine(out, indent, level);
-            out += '}';
+            });
             break;
     }
 }
