@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <numeric>
 
 #include "platform/utf8.h"
 
@@ -12,42 +11,34 @@ namespace sd {
 namespace {
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Whether two members share a key: pairwise for the handful most objects hold, by sorting for a
-// large one, so no file costs quadratic time.
-bool anyRepeatedKey(const std::vector<JsonValue::Member>& members) {
+// A key given twice keeps the place of its first and the value of its last. Most objects hold a
+// handful of members, compared pairwise first; a large one, or one with a key twice, is sorted by
+// key and place, so no file costs quadratic time.
+void keepLastOfRepeatedKeys(std::vector<JsonValue::Member>& members) {
     constexpr std::size_t kComparedPairwise = 16;
     if (members.size() <= kComparedPairwise) {
-        for (std::size_t later = 1; later < members.size(); ++later)
-            for (std::size_t first = 0; first < later; ++first)
-                if (members[first].key == members[later].key) return true;
-        return false;
+        bool repeated = false;
+        for (std::size_t later = 1; later < members.size() && !repeated; ++later)
+            for (std::size_t first = 0; first < later && !repeated; ++first)
+                repeated = members[first].key == members[later].key;
+        if (!repeated) return;
     }
-    std::vector<std::string_view> keys;
-    keys.reserve(members.size());
-    for (const JsonValue::Member& member : members) keys.push_back(member.key);
-    std::sort(keys.begin(), keys.end());
-    return std::adjacent_find(keys.begin(), keys.end()) != keys.end();
-}
-
-// A key given twice keeps the place of its first and the value of its last.
-void keepLastOfRepeatedKeys(std::vector<JsonValue::Member>& members) {
-    if (!anyRepeatedKey(members)) return;
-    std::vector<std::size_t> order(members.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return members[a].key < members[b].key; });
-    std::vector<bool> repeated(members.size(), false);
-    for (std::size_t i = 1, first = 0; i < order.size(); ++i) {
-        if (members[order[i]].key != members[order[first]].key) {
+    std::vector<std::pair<std::string_view, std::size_t>> places;  // key and place, sorted
+    places.reserve(members.size());
+    for (std::size_t i = 0; i < members.size(); ++i) places.emplace_back(members[i].key, i);
+    std::sort(places.begin(), places.end());
+    std::vector<bool> dropped(members.size(), false);
+    for (std::size_t i = 1, first = 0; i < places.size(); ++i) {
+        if (places[i].first != places[first].first) {
             first = i;
         } else {
-            members[order[first]].value = std::move(members[order[i]].value);
-            repeated[order[i]] = true;
+            members[places[first].second].value = std::move(members[places[i].second].value);
+            dropped[places[i].second] = true;
         }
     }
     std::size_t kept = 0;
     for (std::size_t i = 0; i < members.size(); ++i) {
-        if (repeated[i]) continue;
+        if (dropped[i]) continue;
         if (kept != i) members[kept] = std::move(members[i]);
         ++kept;
     }

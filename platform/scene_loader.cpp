@@ -165,7 +165,8 @@ std::shared_ptr<SceneObject> SceneLoader::buildObject(const JsonValue& json, con
         if (!source) {
             // A template refused for a limit has said so; its users fail without a line of their own.
             if (overLimit_) build.refused = true;
-            else build.errors.push_back(where + ".prefab: no usable template " + name->dump());
+            else if (!name->isString()) build.errors.push_back(where + ".prefab: expected a template's name");
+            else build.errors.push_back(where + ".prefab: no usable template \"" + name->asString() + "\"");
             return nullptr;
         }
         if (!withinLimits(level, source->objects, source->height, where, build)) return nullptr;
