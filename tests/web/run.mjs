@@ -47,37 +47,41 @@ const steps = [
         await sceneIs("s === 'Splash'");
         await sceneIs("s === 'MainMenu'");
     }],
-    ["the boot package's pictures reach the game exactly as packed, their half-transparent edges too",
+    ["the boot's and the menu's pictures reach the game exactly as packed, half-transparent edges too",
      async () => {
         const found = await page.evaluate(async () => {
-            const boot = Module.content.packages[0];
-            const file = boot.files.find((f) => f[0] === "sprites/UI/title.webp");
-            if (!file) return {error: "no title.webp in the boot package"};
-            const bytes = new Uint8Array(await (await fetch(boot.file)).arrayBuffer(), file[1], file[2]);
             // The browser's image decoder, asked for the pixels as stored, is the reference.
-            const decoder = new ImageDecoder({data: bytes, type: "image/webp", premultiplyAlpha: "none",
-                                              colorSpaceConversion: "none"});
-            const {image} = await decoder.decode();
-            const reference = new Uint8Array(image.allocationSize());
-            await image.copyTo(reference);
-            const bgra = image.format.startsWith("BGR");
-            image.close();
-            decoder.close();
-            const given = Module.content.picture("UI/title").pixels;
-            let differing = 0, halfTransparent = 0;
-            for (let i = 0; i < given.length; i += 4) {
-                const rgba = bgra ? [2, 1, 0, 3] : [0, 1, 2, 3];
-                if (rgba.some((c, k) => reference[i + c] !== given[i + k])) ++differing;
-                if (given[i + 3] > 0 && given[i + 3] < 255) ++halfTransparent;
+            const reference = async (bytes) => {
+                const decoder = new ImageDecoder({data: bytes, type: "image/webp", premultiplyAlpha: "none",
+                                                  colorSpaceConversion: "none"});
+                const {image} = await decoder.decode();
+                const pixels = new Uint8Array(image.allocationSize());
+                await image.copyTo(pixels);
+                const rgba = image.format.startsWith("BGR") ? [2, 1, 0, 3] : [0, 1, 2, 3];
+                image.close();
+                decoder.close();
+                return pixels.map((_, i) => pixels[i - (i % 4) + rgba[i % 4]]);
+            };
+            const report = {pictures: 0, halfTransparent: 0, wrong: []};
+            for (const pack of Module.content.packages.slice(0, 2)) {
+                const packed = await (await fetch(pack.file)).arrayBuffer();
+                for (const [path, offset, length] of pack.files.filter((f) => f[0].endsWith(".webp"))) {
+                    const expected = await reference(new Uint8Array(packed, offset, length));
+                    const given = Module.content.picture(path.replace(/^sprites\/(.*)\.webp$/, "$1"));
+                    const pixels = given && given.pixels;
+                    ++report.pictures;
+                    if (!pixels || pixels.length !== expected.length || pixels.some((v, i) => v !== expected[i]))
+                        report.wrong.push(path);
+                    for (let i = 3; pixels && i < pixels.length; i += 4)
+                        if (pixels[i] > 0 && pixels[i] < 255) ++report.halfTransparent;
+                }
             }
-            return {size: given.length, expected: reference.length, differing, halfTransparent};
+            return report;
         });
-        if (found.error) throw new Error(found.error);
-        if (found.size !== found.expected)
-            throw new Error(`${found.size} bytes of pixels, not ${found.expected}`);
+        if (found.pictures < 10) throw new Error(`only ${found.pictures} pictures in the two packages`);
         if (found.halfTransparent < 100)
             throw new Error(`only ${found.halfTransparent} half-transparent pixels`);
-        if (found.differing) throw new Error(`${found.differing} pixels differ from the packed picture`);
+        if (found.wrong.length) throw new Error(`pictures not as packed: ${found.wrong.join(", ")}`);
     }],
     ["a touch on level 1 waits for its pictures, then starts the play scene with them", async () => {
         await page.waitForTimeout(500);  // the menu's buttons settle in
