@@ -63,8 +63,11 @@ const steps = [
                 return pixels.map((_, i) => pixels[i - (i % 4) + rgba[i % 4]]);
             };
             const report = {pictures: 0, halfTransparent: 0, wrong: []};
-            for (const pack of Module.content.packages.slice(0, 2)) {
-                const packed = await (await fetch(pack.file)).arrayBuffer();
+            // The boot package is inside the page, as base64; the others are files of their own.
+            const bootText = atob(document.getElementById("boot-package").textContent);
+            const boot = Uint8Array.from(bootText, (c) => c.charCodeAt(0)).buffer;
+            for (const [index, pack] of Module.content.packages.slice(0, 2).entries()) {
+                const packed = index === 0 ? boot : await (await fetch(pack.file)).arrayBuffer();
                 for (const [path, offset, length] of pack.files.filter((f) => f[0].endsWith(".webp"))) {
                     const expected = await reference(new Uint8Array(packed, offset, length));
                     const given = Module.content.picture(path.replace(/^sprites\/(.*)\.webp$/, "$1"));

@@ -25,10 +25,11 @@ endif()
 file(READ ${PAGE}/packages.json PACKAGES)
 file(REMOVE ${PAGE}/packages.json)
 string(JSON package_count LENGTH ${PACKAGES})
-string(JSON BOOT_PACKAGE GET ${PACKAGES} 0 file)
+string(JSON boot_package GET ${PACKAGES} 0 file)
+# The packages the page fetches: all but the boot package, which goes inside the page (below).
 set(PACKAGE_FILES "")
 math(EXPR last "${package_count} - 1")
-foreach(i RANGE ${last})
+foreach(i RANGE 1 ${last})
     string(JSON file GET ${PACKAGES} ${i} file)
     string(APPEND PACKAGE_FILES "\"${file}\", ")
 endforeach()
@@ -71,6 +72,17 @@ file(READ ${GAME}/spotdiff.js game_script)
 string(REPLACE "</script" "<\\/script" game_script "${game_script}")
 file(READ ${PAGE}/index.html page)
 string(REPLACE "<script>/* the game's script */</script>" "<script>${game_script}</script>" page "${page}")
+
+# The boot package goes inside the page too, as base64 (see index.html).
+execute_process(
+    COMMAND ${PYTHON} -c "import base64, sys; sys.stdout.write(base64.b64encode(open(sys.argv[1], 'rb').read()).decode())"
+            ${PAGE}/${boot_package}
+    OUTPUT_VARIABLE boot_base64 RESULT_VARIABLE encoded)
+if(NOT encoded EQUAL 0)
+    message(FATAL_ERROR "Cannot write ${PAGE}/${boot_package} into the page")
+endif()
+string(REPLACE "/* the boot package */" "${boot_base64}" page "${page}")
+file(REMOVE ${PAGE}/${boot_package} ${PAGE}/${boot_package}.br ${PAGE}/${boot_package}.gz)
 file(WRITE ${PAGE}/index.html "${page}")
 
 # Every file that is not compressed already, also as FILE.br (brotli) and FILE.gz (gzip by zopfli),
