@@ -20,6 +20,10 @@ void TextureStore::release(int id) {
     t = Texture{0, 0, {}, t.version + 1};
 }
 
+bool TextureStore::released(int id) const {
+    return id > kWhite && id < count() && textures_[static_cast<std::size_t>(id)].width == 0;
+}
+
 Texture& TextureStore::edit(int id) {
     Texture& t = (id < 0 || id >= count()) ? textures_[kWhite] : textures_[static_cast<std::size_t>(id)];
     ++t.version;

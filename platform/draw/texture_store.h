@@ -28,6 +28,8 @@ public:
     // The texture is no longer used: it becomes empty (0 x 0) with a new version, so a backend that
     // sees the version change lets go of its copy too. Its id is not given out again.
     void release(int id);
+    // Released, for a backend to let go of its copy.
+    bool released(int id) const;
     int count() const { return static_cast<int>(textures_.size()); }
 
 private:

@@ -215,6 +215,42 @@ const steps = [
         await tap("Level2");
         await sceneIs("s.startsWith('GamePlay')");
     }],
+    ["a level left for the menu leaves none of its textures on the GPU: a second round holds as many",
+     async () => {
+        const tab = await newTab();
+        // Counts the game canvas's WebGL textures alive, from before the page's own script runs.
+        await tab.addInitScript(() => {
+            window.liveTextures = 0;
+            const gl = WebGLRenderingContext.prototype, create = gl.createTexture, remove = gl.deleteTexture;
+            gl.createTexture = function () {
+                if (this.canvas.id === "canvas") ++window.liveTextures;
+                return create.call(this);
+            };
+            gl.deleteTexture = function (texture) {
+                if (this.canvas.id === "canvas") --window.liveTextures;
+                return remove.call(this, texture);
+            };
+        });
+        const hands = await handsOn(context, tab);
+        await tab.goto(server.url);
+        await hands.sceneIs("s === 'MainMenu'");
+        const onTheMenu = [];
+        for (let round = 0; round < 2; ++round) {
+            await hands.tap("Level1");
+            await hands.sceneIs("s.startsWith('GamePlay')");
+            await tab.waitForTimeout(1500);  // the board's opening
+            await hands.tap("TopPanel/Pause");
+            await tab.waitForTimeout(1200);
+            await hands.tap("PausePanel/BG/Menu");
+            await hands.sceneIs("s === 'MainMenu'");
+            await tab.waitForTimeout(500);
+            onTheMenu.push(await tab.evaluate(() => window.liveTextures));
+        }
+        await tab.close();
+        await page.bringToFront();
+        if (onTheMenu[1] !== onTheMenu[0])
+            throw new Error(`textures on the menu after each round: ${onTheMenu.join(", ")}`);
+    }],
     ["offline after the first visit: the game starts from its cached copy", async () => {
         await page.evaluate(() => navigator.serviceWorker.ready);
         await context.setOffline(true);

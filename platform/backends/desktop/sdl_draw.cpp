@@ -75,11 +75,10 @@ void SdlDrawer::draw(const DrawList& list, const TextureStore& textures) {
 void SdlDrawer::releaseUnused(const TextureStore& textures) {
     for (std::size_t id = 0; id < uploaded_.size(); ++id) {
         Uploaded& slot = uploaded_[id];
-        const Texture& source = textures.get(static_cast<int>(id));
-        if (!slot.texture || slot.version == source.version || source.width != 0) continue;
+        if (!slot.texture || !textures.released(static_cast<int>(id))) continue;
         SDL_DestroyTexture(slot.texture);
         slot = Uploaded{};
-        slot.version = source.version;
+        slot.version = textures.get(static_cast<int>(id)).version;
     }
 }
 

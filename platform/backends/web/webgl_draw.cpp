@@ -124,6 +124,7 @@ void WebGlDrawer::draw(const DrawList& list, const TextureStore& textures, int w
     glScissor(0, 0, width, height);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
+    releaseUnused(textures);
     if (list.commands.empty()) return;
     shrunk_.update(list, textures);
     glUniform2f(screenUniform_, static_cast<float>(width), static_cast<float>(height));
@@ -163,6 +164,17 @@ void WebGlDrawer::bind(int id, const TextureStore& textures) {
                      texture.rgba.data());
         gpu = {gpu.name, texture.version, texture.width, texture.height};
         shrunk_.forgetCopyPixels(id);
+    }
+}
+
+// Textures the store has released (a level's pictures once it is left, the stand-in font's atlas) leave
+// the GPU too: their ids are never given out again, so nothing else would free them.
+void WebGlDrawer::releaseUnused(const TextureStore& textures) {
+    for (std::size_t id = 0; id < textures_.size(); ++id) {
+        GpuTexture& gpu = textures_[id];
+        if (!gpu.name || !textures.released(static_cast<int>(id))) continue;
+        glDeleteTextures(1, &gpu.name);
+        gpu = GpuTexture{};
     }
 }
 

@@ -35,6 +35,7 @@ private:
     };
     bool buildProgram(std::string& why);
     void bind(int id, const TextureStore& textures);
+    void releaseUnused(const TextureStore& textures);
     void scissor(const ClipRect& clip, int width, int height);
 
     GLuint program_ = 0;
