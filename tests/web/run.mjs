@@ -39,6 +39,17 @@ const shot = async (r) => {
     const clip = {x: r.x, y: r.y, width: r.width, height: r.height};
     return decodePng(await page.screenshot({clip}));
 };
+// Level 1 started from a tab's menu and left through the pause pop-up: back on the menu, settled.
+const playLevel1AndLeave = async (tab, hands) => {
+    await hands.tap("Level1");
+    await hands.sceneIs("s.startsWith('GamePlay')");
+    await tab.waitForTimeout(1500);  // the board's opening
+    await hands.tap("TopPanel/Pause");
+    await tab.waitForTimeout(1200);
+    await hands.tap("PausePanel/BG/Menu");
+    await hands.sceneIs("s === 'MainMenu'");
+    await tab.waitForTimeout(500);
+};
 const storedPrefs = () => page.evaluate(() => localStorage.getItem("spotdiff.prefs") || "");
 
 const steps = [
@@ -195,14 +206,7 @@ const steps = [
      "level 1, level 2 opens there without a reload", async () => {
         const {page: tab, hands} = others[1];
         await tab.bringToFront();
-        await hands.tap("Level1");
-        await hands.sceneIs("s.startsWith('GamePlay')");
-        await tab.waitForTimeout(1500);  // the board's opening
-        await hands.tap("TopPanel/Pause");
-        await tab.waitForTimeout(1200);
-        await hands.tap("PausePanel/BG/Menu");
-        await hands.sceneIs("s === 'MainMenu'");
-        await tab.waitForTimeout(500);
+        await playLevel1AndLeave(tab, hands);
         await hands.tap("Level2");
         await hands.sceneIs("s.startsWith('GamePlay')");
         await tab.close();
@@ -236,14 +240,7 @@ const steps = [
         await hands.sceneIs("s === 'MainMenu'");
         const onTheMenu = [];
         for (let round = 0; round < 2; ++round) {
-            await hands.tap("Level1");
-            await hands.sceneIs("s.startsWith('GamePlay')");
-            await tab.waitForTimeout(1500);  // the board's opening
-            await hands.tap("TopPanel/Pause");
-            await tab.waitForTimeout(1200);
-            await hands.tap("PausePanel/BG/Menu");
-            await hands.sceneIs("s === 'MainMenu'");
-            await tab.waitForTimeout(500);
+            await playLevel1AndLeave(tab, hands);
             onTheMenu.push(await tab.evaluate(() => window.liveTextures));
         }
         await tab.close();
