@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/math.h"
+#include "raster/steady_math.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +12,7 @@
 
 namespace sd::assets {
 
-inline Vec2 polar(float radius, float angle) { return {radius * std::cos(angle), radius * std::sin(angle)}; }
+inline Vec2 polar(float radius, float angle) { return {radius * steadyCos(angle), radius * steadySin(angle)}; }
 
 // x' = a*x + c*y + tx, y' = b*x + d*y + ty.
 struct Affine {
@@ -20,7 +21,7 @@ struct Affine {
     static Affine translate(Vec2 t) { return {1, 0, 0, 1, t.x, t.y}; }
     static Affine scale(float sx, float sy) { return {sx, 0, 0, sy, 0, 0}; }
     static Affine rotate(float angle) {
-        float cs = std::cos(angle), sn = std::sin(angle);
+        float cs = steadyCos(angle), sn = steadySin(angle);
         return {cs, sn, -sn, cs, 0, 0};
     }
     Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }

@@ -1,5 +1,7 @@
 #include "raster/path.h"
 
+#include "raster/steady_math.h"
+
 #include <cmath>
 
 namespace sd::assets {
@@ -124,7 +126,7 @@ Path Path::ellipse(Vec2 centre, float rx, float ry, float rotation) {
     Affine turn = Affine::rotate(rotation);
     for (int i = 0; i < steps; ++i) {
         float angle = 2 * kPi * i / steps;
-        path.open_.push_back(centre + turn.apply({rx * std::cos(angle), ry * std::sin(angle)}));
+        path.open_.push_back(centre + turn.apply({rx * steadyCos(angle), ry * steadySin(angle)}));
     }
     return path.close();
 }
