@@ -1,6 +1,7 @@
 # Run with cmake -P after the game is linked and the level pictures are packed (pack_level_pictures):
 # packs the content into the page's packages and lays out the page in PAGE. Variables: CONTENT (the
-# built content), PAGE_SOURCES (index.html and the rest), GAME (where spotdiff.js and spotdiff.wasm
+# built content), PAGE_SOURCES (index.html and the rest), PAGE_SCRIPTS (the page's script modules, in
+# the order they run), GAME (where spotdiff.js and spotdiff.wasm
 # are), PAGE, PYTHON, PYFTSUBSET, CWEBP, WORK (a scratch folder), CONVERT (ImageMagick's),
 # BROTLI and ZOPFLI.
 
@@ -66,11 +67,21 @@ foreach(name index.html manifest.webmanifest service-worker.js)
     configure_file(${PAGE_SOURCES}/${name} ${PAGE}/${name} @ONLY)
 endforeach()
 
+# The page's script modules, one after another in one scope: each is one purpose's names.
+set(page_script "(function () {\n\"use strict\";\n")
+foreach(module IN LISTS PAGE_SCRIPTS)
+    file(READ ${module} text)
+    string(APPEND page_script "${text}")
+endforeach()
+string(APPEND page_script "})();\n")
+string(CONFIGURE "${page_script}" page_script @ONLY)
+
 # The game's JavaScript goes inside the page (see index.html); a "</script" in it would end the page's
 # script element early, and in JavaScript "<\/script" means the same.
 file(READ ${GAME}/spotdiff.js game_script)
 string(REPLACE "</script" "<\\/script" game_script "${game_script}")
 file(READ ${PAGE}/index.html page)
+string(REPLACE "<script>/* the page's script */</script>" "<script>\n${page_script}</script>" page "${page}")
 string(REPLACE "<script>/* the game's script */</script>" "<script>${game_script}</script>" page "${page}")
 
 # The boot package goes inside the page too, as base64 (see index.html).

@@ -1,0 +1,92 @@
+// The game's content as the page's packages bring it, for the game to read through
+// library_spotdiff.js (Module.content): each package's files, and its pictures and sounds decoded as
+// it arrives. `packages` lists them in the order they come (pack_content.py).
+var pageContent = (function (packages) {
+    var arrived = {};   // package name -> true once the game can read its files
+    var generation = 0; // counts the packages unpacked, for the game to notice
+    // kRoot + the path in the package -> its bytes, a view into the package that brought it.
+    var kRoot = "/content/";
+    var files = {};
+    var pictures = {};  // sprite path ("UI/title") -> {pixels, width, height}, or {error}
+    var sounds = {};    // clip name ("btnSound") -> {samples, rate}, or {error}
+
+    // The package's pictures and sounds, decoded.
+    function decodeMedia(pack, bytes) {
+        return Promise.all([pictureDecoding.decodePictures(pack, bytes), soundDecoding.decodeSounds(pack, bytes)]);
+    }
+
+    function unpack(pack, bytes, media) {
+        pack.files.forEach(function (file) {
+            if (!pictureDecoding.isPicture(file[0]) && !soundDecoding.isSound(file[0]))
+                files[kRoot + file[0]] = new Uint8Array(bytes, file[1], file[2]);
+        });
+        Object.assign(pictures, media[0]);
+        Object.assign(sounds, media[1]);
+        arrived[pack.name] = true;
+        generation += 1;
+    }
+
+    // The package's files decoded and unpacked for the game.
+    function take(pack, bytes) {
+        return decodeMedia(pack, bytes).then(function (media) { unpack(pack, bytes, media); });
+    }
+
+    function packageOf(path) {
+        for (var i = 0; i < packages.length; ++i)
+            if (packages[i].files.some(function (file) { return file[0] === path; })) return i;
+        return -1;
+    }
+    var streamedBytes = packages.slice(1).reduce(function (sum, pack) { return sum + pack.bytes; }, 0);
+
+    // What the game asks of the content, some of it still on its way.
+    var api = {
+        packages: packages,
+        arrivedShare: function () {
+            var got = 0;
+            packages.slice(1).forEach(function (pack) {
+                got += arrived[pack.name] ? pack.bytes : Math.min(streaming.receivedOf(pack.file), pack.bytes);
+            });
+            return streamedBytes ? got / streamedBytes : 1;
+        },
+        // A scene is ready once its package and those before it are in.
+        sceneReady: function (scene) {
+            var last = packageOf("scenes/" + scene + ".json");
+            for (var i = 0; i <= last; ++i) if (!arrived[packages[i].name]) return false;
+            return true;
+        },
+        isComing: function (path) {
+            var index = packageOf(path);
+            return index >= 0 && !arrived[packages[index].name];
+        },
+        generation: function () { return generation; },
+        file: function (path) { return files[path] || null; },
+        // The names directly in a folder, as a listing of it would give them.
+        names: function (folder) {
+            var prefix = folder.replace(/\/*$/, "/"), found = {};
+            Object.keys(files).forEach(function (path) {
+                if (path.lastIndexOf(prefix, 0) !== 0) return;
+                found[path.substring(prefix.length).split("/")[0]] = true;
+            });
+            return Object.keys(found);
+        },
+        picture: function (sprite) {
+            var picture = pictures[sprite];
+            return picture && picture.pixels ? picture : null;
+        },
+        sound: function (name) {
+            var sound = sounds[name];
+            return sound && sound.samples ? sound : null;
+        },
+        takeSound: function (name) {
+            var sound = this.sound(name);
+            delete sounds[name];
+            return sound;
+        },
+        problem: function (kind, name) {
+            var entry = (kind === "sound" ? sounds : pictures)[name];
+            return entry && entry.error || "";
+        },
+    };
+
+    return {take: take, api: api};
+})(@PACKAGES@);
