@@ -12,7 +12,9 @@
 
 namespace sd::assets {
 
-inline Vec2 polar(float radius, float angle) { return {radius * steadyCos(angle), radius * steadySin(angle)}; }
+inline Vec2 polar(float radius, float angle) {
+    return {radius * steadyCos(angle), radius * steadySin(angle)};
+}
 
 // x' = a*x + c*y + tx, y' = b*x + d*y + ty.
 struct Affine {

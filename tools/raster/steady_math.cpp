@@ -44,10 +44,14 @@ Reduced reduce(double angle) {
 double steadySinD(double angle) {
     Reduced r = reduce(angle);
     switch (((r.quarter % 4) + 4) % 4) {
-        case 0: return sinNearZero(r.rest);
-        case 1: return cosNearZero(r.rest);
-        case 2: return -sinNearZero(r.rest);
-        default: return -cosNearZero(r.rest);
+        case 0:
+            return sinNearZero(r.rest);
+        case 1:
+            return cosNearZero(r.rest);
+        case 2:
+            return -sinNearZero(r.rest);
+        default:
+            return -cosNearZero(r.rest);
     }
 }
 
@@ -100,9 +104,8 @@ float steadyCos(float angle) { return static_cast<float>(steadySinD(static_cast<
 float steadyAtan2(float y, float x) {
     double dy = y, dx = x;
     if (dx == 0 && dy == 0) return 0;
-    double angle = std::fabs(dy) <= std::fabs(dx)
-                       ? atanSmall(dy / dx) + (dx < 0 ? (dy < 0 ? -kPi : kPi) : 0)
-                       : (dy > 0 ? kHalfPi : -kHalfPi) - atanSmall(dx / dy);
+    double angle = std::fabs(dy) <= std::fabs(dx) ? atanSmall(dy / dx) + (dx < 0 ? (dy < 0 ? -kPi : kPi) : 0)
+                                                  : (dy > 0 ? kHalfPi : -kHalfPi) - atanSmall(dx / dy);
     return static_cast<float>(angle);
 }
 
