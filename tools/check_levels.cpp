@@ -1,7 +1,7 @@
 // Checks the built level content (the folder given as the only argument) against every difference
 // rule; prints each level's figures on the phone and each problem, naming the level and the area,
 // and fails when there is any.
-#include "levels/content_check.h"
+#include "levels/checks/content_check.h"
 
 #include <iostream>
 

@@ -2,10 +2,10 @@
 // outlined, each with its visibility on the phone, and their numbers written above them, for
 // reviewing the levels at a glance.
 // Usage: contact_sheet CONTENT_DIR OUTPUT_PNG
-#include "levels/content_check.h"
+#include "levels/checks/content_check.h"
 #include "levels/level_table.h"
-#include "levels/phone_view.h"
-#include "levels/theme.h"
+#include "levels/checks/phone_view.h"
+#include "levels/themes/theme.h"
 #include "raster/painter.h"
 #include "platform/draw/png.h"
 

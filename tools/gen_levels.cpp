@@ -1,9 +1,9 @@
 // Writes the thirty level picture pairs and the level table into the content folder given as the
 // only argument. Levels are composed on all cores; each level depends on its number alone, so the
 // files are the same however the work is shared out.
-#include "levels/content_check.h"
+#include "levels/checks/content_check.h"
 #include "levels/level_generator.h"
-#include "levels/theme.h"
+#include "levels/themes/theme.h"
 #include "platform/file_bytes.h"
 
 #include <atomic>

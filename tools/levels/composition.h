@@ -1,7 +1,7 @@
 // Composing and painting one level picture: the theme's scenery with objects spread over it.
 #pragma once
 
-#include "levels/theme.h"
+#include "levels/themes/theme.h"
 #include "raster/image.h"
 
 #include <cstdint>

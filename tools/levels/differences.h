@@ -3,8 +3,8 @@
 // pixels that the change can touch; each region gets a tap target, and no two targets overlap.
 #pragma once
 
-#include "levels/difference_check.h"
-#include "levels/theme.h"
+#include "levels/checks/difference_check.h"
+#include "levels/themes/theme.h"
 
 #include <optional>
 #include <vector>

@@ -2,7 +2,7 @@
 // kinds of object its picture holds, so that every level is a scene of its own.
 #pragma once
 
-#include "levels/theme.h"
+#include "levels/themes/theme.h"
 
 #include <vector>
 

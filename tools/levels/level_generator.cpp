@@ -3,7 +3,7 @@
 #include "levels/composition.h"
 #include "levels/differences.h"
 #include "levels/level_designs.h"
-#include "levels/phone_view.h"
+#include "levels/checks/phone_view.h"
 #include "platform/draw/png.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "levels/level_table.h"
-#include "levels/theme.h"
+#include "levels/themes/theme.h"
 #include "platform/draw/rasterizer.h"
 
 #include <optional>

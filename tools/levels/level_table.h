@@ -3,7 +3,7 @@
 // picture's own centred, y-up coordinates).
 #pragma once
 
-#include "levels/difference_check.h"
+#include "levels/checks/difference_check.h"
 #include "platform/math.h"
 #include "progress/level_catalogue.h"
 

@@ -1,5 +1,5 @@
-#include "levels/difference_check.h"
-#include "levels/phone_view.h"
+#include "levels/checks/difference_check.h"
+#include "levels/checks/phone_view.h"
 
 #include <gtest/gtest.h>
 

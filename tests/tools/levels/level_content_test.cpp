@@ -1,8 +1,8 @@
 // The level content of this build: the same check that guards the build, and the promises the game
 // and the players rely on.
-#include "levels/content_check.h"
+#include "levels/checks/content_check.h"
 #include "levels/level_generator.h"
-#include "levels/phone_view.h"
+#include "levels/checks/phone_view.h"
 #include "platform/draw/png.h"
 
 #include <gtest/gtest.h>

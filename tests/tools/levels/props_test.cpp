@@ -1,7 +1,7 @@
 // Every kind of object, drawn alone: it stands where the composer expects it, and each variation the
 // differences rely on (another detail count, a mirrored copy) shows in its pixels.
 #include "levels/composition.h"
-#include "levels/prop.h"
+#include "levels/props/prop.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Farmyard animals and things, the animals facing right (a mirrored prop faces left): cow, pig, hen,
 // haystack and tractor.
-#include "levels/pen.h"
-#include "levels/props.h"
+#include "levels/props/pen.h"
+#include "levels/props/drawings.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "levels/difference_check.h"
+#include "levels/checks/difference_check.h"
 
-#include "levels/phone_view.h"
+#include "levels/checks/phone_view.h"
 #include "raster/color_mix.h"
 
 #include <algorithm>

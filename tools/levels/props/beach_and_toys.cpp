@@ -1,7 +1,7 @@
 // Beach and toy-room things: umbrellas, balls, sandcastles, buckets, block stacks, teddy bears,
 // rockets, drums, a toy train, a robot and a spinning top.
-#include "levels/pen.h"
-#include "levels/props.h"
+#include "levels/props/pen.h"
+#include "levels/props/drawings.h"
 
 #include <cmath>
 

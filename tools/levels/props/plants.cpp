@@ -1,7 +1,7 @@
 // Plants and ground things: trees, bushes, flowers, mushrooms, rocks, palms, logs, seaweed, coral,
 // acorns and tree stumps.
-#include "levels/pen.h"
-#include "levels/props.h"
+#include "levels/props/pen.h"
+#include "levels/props/drawings.h"
 
 #include <cmath>
 

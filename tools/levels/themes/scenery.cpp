@@ -1,4 +1,4 @@
-#include "levels/theme.h"
+#include "levels/themes/theme.h"
 
 #include <cmath>
 
@@ -77,6 +77,13 @@ void paintHills(Painter& painter, Random& random, float baseY, float bottomY, fl
     points.push_back({kPictureWidth + 20.0f, bottomY + 20});
     points.push_back({-20.0f, bottomY + 20});
     painter.outlined(Path::polygon(points), colour, softInk(ink, colour), 3);
+}
+
+void paintLawn(Painter& painter, float top, Variant variant, Color ink) {
+    const Daylight& light = daylight(variant);
+    painter.outlined(Path::rect(-10, top, kPictureWidth + 20, kPictureHeight + 20 - top),
+                     Paint::linear({0, top}, light.grass, {0, kPictureHeight}, light.grassDeep),
+                     softInk(ink, mix(light.grass, light.grassDeep, 0.4f)), 3);
 }
 
 Span besideWindow(float x) {

@@ -1,7 +1,7 @@
 // Things on a tea table: a cake with candles, a candlestick, a sugar bowl, a vase of flowers and a
 // plate of cookies.
-#include "levels/pen.h"
-#include "levels/props.h"
+#include "levels/props/pen.h"
+#include "levels/props/drawings.h"
 
 #include <cmath>
 

@@ -1,7 +1,8 @@
-// Things of the sea and the shore, the animals and the submarine facing right (a mirrored prop faces
-// left): a turtle, an octopus, an anchor, a submarine, a life buoy and a surfboard.
-#include "levels/pen.h"
-#include "levels/props.h"
+// Things of the sea and the shore, the animals and the boats facing right (a mirrored prop faces
+// left): a turtle, an octopus, an anchor, a submarine, a life buoy, a surfboard, a sailboat, a
+// treasure chest, a shell and bubbles.
+#include "levels/props/pen.h"
+#include "levels/props/drawings.h"
 
 #include <cmath>
 
@@ -118,6 +119,68 @@ void drawSurfboard(const Pen& pen, const Prop& prop) {
                        prop.accent);
     }
     pen.mark({{0, -94}, {0, -8}});
+}
+
+void drawSailboat(const Pen& pen, const Prop& prop) {
+    pen.bar({{0, -22}, {0, -98}}, kWood, 4);
+    Path sail = Path::polygon({{4, -96}, {44, -30}, {4, -30}});
+    pen.shape(sail, Color::white());
+    for (int i = 0; i < prop.detail; ++i) {
+        pen.fillWithin(sail, Path::rect(4, -70 + i * 18.0f, 44, 8), prop.accent);
+    }
+    pen.shape(Path::polygon({{-4, -90}, {-32, -34}, {-4, -34}}), lightOf(prop.accent));
+    pen.shape(Path::polygon({{0, -98}, {-16, -92}, {0, -86}}), Color::hex(0xE9724C));
+    Path hull;
+    hull.moveTo({-56, -26})
+        .lineTo({60, -26})
+        .quadTo({50, 0}, {30, 0})
+        .lineTo({-36, 0})
+        .quadTo({-50, 0}, {-56, -26});
+    hull.close();
+    pen.shaded(hull, prop.main, {-4, -4});
+}
+
+void drawChest(const Pen& pen, const Prop& prop) {
+    const Color gold = Color::hex(0xFFC857);
+    for (int i = 0; i < prop.detail; ++i) {
+        pen.shape(Path::ellipse({-30 + i * 20.0f, -88 - (i % 2) * 6.0f}, 10, 6), gold);
+    }
+    pen.shaded(Path::rect(-60, -60, 120, 60), prop.main, {-6, 0});
+    Path lid;
+    lid.moveTo({-64, -56})
+        .quadTo({-64, -88}, {-30, -88})
+        .lineTo({30, -88})
+        .quadTo({64, -88}, {64, -56})
+        .close();
+    pen.shaded(lid, lightOf(prop.main), {-4, -3});
+    for (float x : {-40.0f, 40.0f}) pen.shape(Path::rect(x - 6, -88, 12, 88), prop.accent);
+    pen.shape(Path::roundedRect(-10, -64, 20, 22, 4), gold);
+    pen.fill(Path::circle({0, -56}, 3), pen.ink());
+}
+
+void drawShell(const Pen& pen, const Prop& prop) {
+    Path fan;
+    fan.moveTo({-12, 0});
+    for (int i = 0; i <= 16; ++i) {
+        float angle = kPi + kPi * i / 16.0f;
+        fan.lineTo(Vec2{0, -12} + polar(i % 2 == 0 ? 46 : 48, angle));
+    }
+    fan.lineTo({12, 0}).close();
+    pen.shaded(fan, prop.main, {-4, -3});
+    for (int i = 0; i < prop.detail; ++i) {
+        float angle = kPi + kPi * (i + 1) / (prop.detail + 1.0f);
+        pen.mark({{0, -6}, Vec2{0, -12} + polar(40, angle)});
+    }
+    pen.shape(Path::roundedRect(-14, -10, 28, 10, 4), prop.accent);
+}
+
+void drawBubbles(const Pen& pen, const Prop& prop) {
+    const Vec2 spots[5] = {{0, -22}, {-12, -52}, {10, -74}, {-4, -92}, {14, -40}};
+    const float radii[5] = {20, 14, 11, 8, 9};
+    for (int i = 0; i < prop.detail; ++i) {
+        pen.shape(Path::circle(spots[i], radii[i]), withAlpha(prop.main, 0.55f));
+        pen.gleam(spots[i] + Vec2{-radii[i] * 0.35f, -radii[i] * 0.35f}, radii[i] * 0.3f, radii[i] * 0.2f);
+    }
 }
 
 }  // namespace sd::assets

@@ -1,4 +1,4 @@
-#include "levels/pen.h"
+#include "levels/props/pen.h"
 
 #include <algorithm>
 

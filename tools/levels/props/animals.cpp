@@ -1,7 +1,7 @@
 // Animals, all facing right (a mirrored prop faces left): snail, cat, fox, hedgehog, owl, rabbit,
 // duck, fish, crab, jellyfish, starfish and deer.
-#include "levels/pen.h"
-#include "levels/props.h"
+#include "levels/props/pen.h"
+#include "levels/props/drawings.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
-#include "levels/prop.h"
+#include "levels/props/prop.h"
 
-#include "levels/pen.h"
-#include "levels/props.h"
+#include "levels/props/pen.h"
+#include "levels/props/drawings.h"
 
 #include <algorithm>
 #include <array>

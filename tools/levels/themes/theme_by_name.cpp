@@ -1,5 +1,5 @@
-#include "levels/theme.h"
-#include "levels/themes_list.h"
+#include "levels/themes/theme.h"
+#include "levels/themes/theme_makers.h"
 
 #include <stdexcept>
 

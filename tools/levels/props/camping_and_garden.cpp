@@ -1,7 +1,7 @@
 // Things people set up outdoors: a tent, a campfire and a telescope for a night on a hill, and a
-// beehive and a wheelbarrow in a garden.
-#include "levels/pen.h"
-#include "levels/props.h"
+// beehive, a wheelbarrow, a birdhouse and a watering can in a garden.
+#include "levels/props/pen.h"
+#include "levels/props/drawings.h"
 
 #include <cmath>
 
@@ -86,6 +86,23 @@ void drawWheelbarrow(const Pen& pen, const Prop& prop) {
     pen.shape(Path::rect(-44, -56, 94, 8), lightOf(prop.main));
     pen.shape(Path::circle({44, -18}, 17), kTyre);
     pen.shape(Path::circle({44, -18}, 6), kStone);
+}
+
+void drawBirdhouse(const Pen& pen, const Prop& prop) {
+    pen.shaded(Path::rect(-5, -50, 10, 50), kWood, {-2, 0});
+    pen.shaded(Path::rect(-22, -82, 44, 34), prop.main, {-4, 0});
+    pen.shaded(Path::polygon({{-30, -76}, {0, -100}, {30, -76}}), prop.accent, {-3, -2});
+    pen.shape(Path::circle({0, -66}, 8), kHollow);
+    pen.bar({{0, -54}, {0, -50}}, kWood, 6);
+}
+
+void drawWateringCan(const Pen& pen, const Prop& prop) {
+    pen.bar({{24, -30}, {66, -66}}, prop.main, 9);
+    pen.shape(Path::polygon({{60, -74}, {76, -78}, {74, -58}}), prop.accent);
+    pen.bar(arcPoints({-10, -64}, 24, kPi, 2 * kPi, 16), shadeOf(prop.main), 8);
+    Path body = Path::roundedRect(-40, -64, 60, 64, 10);
+    pen.shaded(body, prop.main, {-6, 0});
+    pen.fillWithin(body, Path::rect(-40, -40, 60, 10), prop.accent);
 }
 
 }  // namespace sd::assets

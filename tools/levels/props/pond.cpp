@@ -1,6 +1,6 @@
 // Life on a pond, the swan facing right (a mirrored prop faces left): a frog, a lily pad and a swan.
-#include "levels/pen.h"
-#include "levels/props.h"
+#include "levels/props/pen.h"
+#include "levels/props/drawings.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // Things on a kitchen shelf: jars, cups, teapots, plates, potted plants, bottles, apples, a clock, a
 // frying pan, a whisk and a toaster.
-#include "levels/pen.h"
-#include "levels/props.h"
+#include "levels/props/pen.h"
+#include "levels/props/drawings.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "levels/phone_view.h"
+#include "levels/checks/phone_view.h"
 
 #include "raster/color_mix.h"
 

@@ -3,7 +3,7 @@
 // stands 100 units tall) except line widths, which stay in pixels so every outline is 3 to 5 px.
 #pragma once
 
-#include "levels/prop.h"
+#include "levels/props/prop.h"
 
 #include <vector>
 

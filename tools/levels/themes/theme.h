@@ -4,7 +4,7 @@
 // the level's pictures are composed from.
 #pragma once
 
-#include "levels/prop.h"
+#include "levels/props/prop.h"
 #include "raster/random.h"
 
 #include <functional>
@@ -76,9 +76,17 @@ inline const std::vector<Color> kFlowerColours = {Color::hex(0xFF8FB1), Color::h
                                                   Color::hex(0xFFFFFF)};
 inline const std::vector<Color> kBright = {Color::hex(0xE9724C), Color::hex(0x4CC9A6), Color::hex(0xFFC857),
                                            Color::hex(0x5DA9E9), Color::hex(0xF67E9B)};
+inline const std::vector<Color> kToys = {Color::hex(0xE94F4F), Color::hex(0x5DA9E9), Color::hex(0xFFC857),
+                                         Color::hex(0x4CC9A6), Color::hex(0xB68CEB)};
 inline const std::vector<Color> kCrockery = {Color::hex(0xE9724C), Color::hex(0x5DA9E9),
                                              Color::hex(0x4CC9A6), Color::hex(0xFFC857),
                                              Color::hex(0xF67E9B), Color::hex(0xFFFFFF)};
+
+// Colours of the outdoor sky and of water.
+constexpr Color kWhiteCloud = Color::hex(0xFFFFFF);
+constexpr Color kSunYellow = Color::hex(0xFFD45C);
+constexpr Color kSunRays = Color::hex(0xFFA94D);
+constexpr Color kWater = Color::hex(0x5DB1E2);
 
 // The theme called `name` set out in `layout` and shown in `variant`; every placement it has.
 // An unknown name is a fault of the level designs and stops the generator.
@@ -107,6 +115,8 @@ void paintDaylightSky(Painter& painter, Random& random, Variant variant, float t
 // A band of rolling hills along `baseY`, filled down to `bottomY`, with a soft outline.
 void paintHills(Painter& painter, Random& random, float baseY, float bottomY, float amplitude, Color colour,
                 Color ink);
+// The ground from `top` to the picture's foot, in the variant's grass.
+void paintLawn(Painter& painter, float top, Variant variant, Color ink);
 // The span of the wall beside a window at `x`, on the wider side.
 Span besideWindow(float x);
 // A window onto the variant's sky, kWindowWidth wide, between `top` and `bottom`: a sun by day, a

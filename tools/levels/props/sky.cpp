@@ -1,7 +1,7 @@
 // Things in the air: clouds, sun, moon, stars, birds, butterflies, a flying saucer, balloons, kites,
 // comets.
-#include "levels/pen.h"
-#include "levels/props.h"
+#include "levels/props/pen.h"
+#include "levels/props/drawings.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 // without colour: pixels whose lightness changes by a clear step, thin slivers left out.
 #pragma once
 
-#include "levels/difference_check.h"
+#include "levels/checks/difference_check.h"
 #include "platform/draw/rasterizer.h"
 
 #include <vector>

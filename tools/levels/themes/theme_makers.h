@@ -1,7 +1,7 @@
 // The individual themes, each set out in a level's layout and variant; themeNamed finds them.
 #pragma once
 
-#include "levels/theme.h"
+#include "levels/themes/theme.h"
 
 namespace sd::assets {
 

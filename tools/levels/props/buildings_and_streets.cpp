@@ -1,8 +1,7 @@
-// Buildings, street things and things made by people outdoors: houses, city towers, skyscrapers,
-// lamps, traffic lights, street signs, benches, mailboxes, cars, buses, birdhouses, watering cans,
-// sailboats, treasure chests, shells and bubbles.
-#include "levels/pen.h"
-#include "levels/props.h"
+// Buildings and street things: houses, city towers, skyscrapers, lamps, traffic lights, street
+// signs, benches, mailboxes, cars and buses.
+#include "levels/props/pen.h"
+#include "levels/props/drawings.h"
 
 #include <cmath>
 
@@ -90,85 +89,6 @@ void drawCar(const Pen& pen, const Prop& prop) {
     for (float x : {-50.0f, 52.0f}) {
         pen.shape(Path::circle({x, -16}, 16), kTyre);
         pen.shape(Path::circle({x, -16}, 6), prop.accent);
-    }
-}
-
-void drawBirdhouse(const Pen& pen, const Prop& prop) {
-    pen.shaded(Path::rect(-5, -50, 10, 50), kWood, {-2, 0});
-    pen.shaded(Path::rect(-22, -82, 44, 34), prop.main, {-4, 0});
-    pen.shaded(Path::polygon({{-30, -76}, {0, -100}, {30, -76}}), prop.accent, {-3, -2});
-    pen.shape(Path::circle({0, -66}, 8), kHollow);
-    pen.bar({{0, -54}, {0, -50}}, kWood, 6);
-}
-
-void drawWateringCan(const Pen& pen, const Prop& prop) {
-    pen.bar({{24, -30}, {66, -66}}, prop.main, 9);
-    pen.shape(Path::polygon({{60, -74}, {76, -78}, {74, -58}}), prop.accent);
-    pen.bar(arcPoints({-10, -64}, 24, kPi, 2 * kPi, 16), shadeOf(prop.main), 8);
-    Path body = Path::roundedRect(-40, -64, 60, 64, 10);
-    pen.shaded(body, prop.main, {-6, 0});
-    pen.fillWithin(body, Path::rect(-40, -40, 60, 10), prop.accent);
-}
-
-void drawSailboat(const Pen& pen, const Prop& prop) {
-    pen.bar({{0, -22}, {0, -98}}, kWood, 4);
-    Path sail = Path::polygon({{4, -96}, {44, -30}, {4, -30}});
-    pen.shape(sail, Color::white());
-    for (int i = 0; i < prop.detail; ++i) {
-        pen.fillWithin(sail, Path::rect(4, -70 + i * 18.0f, 44, 8), prop.accent);
-    }
-    pen.shape(Path::polygon({{-4, -90}, {-32, -34}, {-4, -34}}), lightOf(prop.accent));
-    pen.shape(Path::polygon({{0, -98}, {-16, -92}, {0, -86}}), Color::hex(0xE9724C));
-    Path hull;
-    hull.moveTo({-56, -26})
-        .lineTo({60, -26})
-        .quadTo({50, 0}, {30, 0})
-        .lineTo({-36, 0})
-        .quadTo({-50, 0}, {-56, -26});
-    hull.close();
-    pen.shaded(hull, prop.main, {-4, -4});
-}
-
-void drawChest(const Pen& pen, const Prop& prop) {
-    const Color gold = Color::hex(0xFFC857);
-    for (int i = 0; i < prop.detail; ++i) {
-        pen.shape(Path::ellipse({-30 + i * 20.0f, -88 - (i % 2) * 6.0f}, 10, 6), gold);
-    }
-    pen.shaded(Path::rect(-60, -60, 120, 60), prop.main, {-6, 0});
-    Path lid;
-    lid.moveTo({-64, -56})
-        .quadTo({-64, -88}, {-30, -88})
-        .lineTo({30, -88})
-        .quadTo({64, -88}, {64, -56})
-        .close();
-    pen.shaded(lid, lightOf(prop.main), {-4, -3});
-    for (float x : {-40.0f, 40.0f}) pen.shape(Path::rect(x - 6, -88, 12, 88), prop.accent);
-    pen.shape(Path::roundedRect(-10, -64, 20, 22, 4), gold);
-    pen.fill(Path::circle({0, -56}, 3), pen.ink());
-}
-
-void drawShell(const Pen& pen, const Prop& prop) {
-    Path fan;
-    fan.moveTo({-12, 0});
-    for (int i = 0; i <= 16; ++i) {
-        float angle = kPi + kPi * i / 16.0f;
-        fan.lineTo(Vec2{0, -12} + polar(i % 2 == 0 ? 46 : 48, angle));
-    }
-    fan.lineTo({12, 0}).close();
-    pen.shaded(fan, prop.main, {-4, -3});
-    for (int i = 0; i < prop.detail; ++i) {
-        float angle = kPi + kPi * (i + 1) / (prop.detail + 1.0f);
-        pen.mark({{0, -6}, Vec2{0, -12} + polar(40, angle)});
-    }
-    pen.shape(Path::roundedRect(-14, -10, 28, 10, 4), prop.accent);
-}
-
-void drawBubbles(const Pen& pen, const Prop& prop) {
-    const Vec2 spots[5] = {{0, -22}, {-12, -52}, {10, -74}, {-4, -92}, {14, -40}};
-    const float radii[5] = {20, 14, 11, 8, 9};
-    for (int i = 0; i < prop.detail; ++i) {
-        pen.shape(Path::circle(spots[i], radii[i]), withAlpha(prop.main, 0.55f));
-        pen.gleam(spots[i] + Vec2{-radii[i] * 0.35f, -radii[i] * 0.35f}, radii[i] * 0.3f, radii[i] * 0.2f);
     }
 }
 

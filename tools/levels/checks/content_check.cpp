@@ -1,8 +1,8 @@
-#include "levels/content_check.h"
+#include "levels/checks/content_check.h"
 
 #include "levels/level_table.h"
-#include "levels/phone_view.h"
-#include "levels/theme.h"
+#include "levels/checks/phone_view.h"
+#include "levels/themes/theme.h"
 #include "platform/draw/png.h"
 
 #include <filesystem>
