@@ -29,6 +29,7 @@ void GamePlay::fields(FieldVisitor& v) {
 void GamePlay::runtimeFields(FieldVisitor& v) {
     int totalMarks = TOTAL_MARKS;
     v.visit("TOTAL_MARKS", totalMarks);
+    v.visit("relaxed", relaxed_);
 }
 
 const OperationTable& GamePlay::operations() const {

@@ -2,7 +2,8 @@
 // difference areas - and everything that happens on it. Its behaviour is split by concern:
 //   game_play_board.cpp      set-up of the board, the check-box row's height
 //   game_play_taps.cpp       the every-frame step, wrong taps, finds and their trails
-//   game_play_countdown.cpp  the 120-second clock and the level-failed pop-up
+//   game_play_countdown.cpp  the 120-second clock and the level-failed pop-up (no clock at all
+//                            when the player chose the relaxed way to play)
 //   game_play_hints.cpp      the hint button and the hints a rewarded video pays for
 //   game_play_level_end.cpp  the level-complete and level-failed screens, navigation, pause
 #pragma once
@@ -87,6 +88,9 @@ public:
     // Whether the fifth difference has been found: from then on the board takes no penalty and
     // the pause stays shut, so nothing can cancel the level-complete screen still on its way.
     bool levelCompleted() const { return markCounter >= TOTAL_MARKS; }
+    // Whether this board is played the relaxed way: its clock stands still and a wrong tap costs
+    // nothing, so the level cannot fail by time.
+    bool relaxed() const { return relaxed_; }
 
     // "0m:ss" as the countdown display shows a remaining time.
     static std::string formatTime(int remaining);
@@ -113,6 +117,7 @@ private:
     void countLevelEnd();
 
     int clockBeats_ = 0;            // the low-time beats of the display so far
+    bool relaxed_ = false;          // as the player's setting was when the board was set up
     bool levelEnded_ = false;       // an end pop-up has opened on this board
     bool levelEndCounted_ = false;  // and the advertisement pacing has counted it
 };

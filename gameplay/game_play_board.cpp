@@ -94,6 +94,7 @@ void GamePlay::InitGamePlay(int index) {
     for (int i = 0; row && i < row->childCount(); ++i) checkBoxes.push_back(row->child(i)->ref());
 
     seconds = kStartSeconds;
+    relaxed_ = GameController::Instance && GameController::Instance->IsRelaxed();
     StartTimer();
 }
 

@@ -1,5 +1,6 @@
 // The 120-second clock: one tick a second through the delayed call "CountDown", the display, and
-// the level-failed pop-up when the time is used up.
+// the level-failed pop-up when the time is used up. Played the relaxed way, the clock never runs:
+// the display says so and no tick is ever scheduled, so the time cannot run out.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -22,16 +23,20 @@ constexpr float kLevelFailedAnimDelay = 1;
 const Color kHurryColour = Color::hex(0xFF6B5B);
 constexpr float kBeatSwell = 0.18f;
 constexpr float kBeatSeconds = 0.35f;
+// What the display shows on a board with no clock.
+constexpr const char* kNoClock = "--:--";
 }  // namespace
 
 // The clock runs exactly while a tick is pending; it never has two, or it would run at twice
-// the speed.
+// the speed; and never on a relaxed board, the pause's resume included.
 void GamePlay::scheduleTick() {
-    if (!isInvoking(kCountDown)) invoke(kCountDown, kTick);
+    if (!relaxed_ && !isInvoking(kCountDown)) invoke(kCountDown, kTick);
 }
 
 void GamePlay::StartTimer() {
     if (SoundManager::Instance) SoundManager::Instance->PlayStartTimerSound();
+    if (relaxed_)
+        if (Text* display = timerText ? timerText->get<Text>() : nullptr) display->text = kNoClock;
     scheduleTick();
 }
 

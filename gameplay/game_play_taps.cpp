@@ -77,13 +77,18 @@ bool GamePlay::isGuessAt(Vec2 screenPoint) const {
 bool GamePlay::IsPointerOverUIObject() const { return isPointerOverUI(world()); }
 
 // Once the fifth difference is found the board is done: a stray tap in the moments before the
-// level-complete screen must neither cost time nor end the level as failed.
+// level-complete screen must neither cost time nor end the level as failed. On a relaxed board a
+// wrong tap costs nothing: its sound and its sign say it missed, and that is all.
 void GamePlay::wrongTap(Vec2 local) {
     if (levelCompleted()) return;
-    seconds = seconds - kWrongTapPenalty;
-    world().log().info("Wrong tap: " + std::to_string(seconds) + " seconds left");
-    showTime();
     SoundManager* sound = SoundManager::Instance;
+    if (!relaxed_) {
+        seconds = seconds - kWrongTapPenalty;
+        world().log().info("Wrong tap: " + std::to_string(seconds) + " seconds left");
+        showTime();
+    } else {
+        world().log().info("Wrong tap: no time taken, relaxed");
+    }
     if (sound) sound->PlayWrongSound();
     if (seconds <= 0) {
         if (sound) sound->TimeUpSound();
@@ -92,7 +97,7 @@ void GamePlay::wrongTap(Vec2 local) {
     }
     if (SceneObject* sign = placeCopy(world(), wrongAnim, canvas, {local.x, local.y, kWrongSignZ}))
         world().remove(sign, kWrongSignLife);
-    if (seconds < kFastTimerSeconds && sound) sound->TimerFastSound();
+    if (!relaxed_ && seconds < kFastTimerSeconds && sound) sound->TimerFastSound();
 }
 
 void GamePlay::ShowMark(int index, bool topObject) {

@@ -7,6 +7,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/world.h"
+#include "progress/game_controller.h"
 
 namespace sd {
 
@@ -17,12 +18,16 @@ void Settings::fields(FieldVisitor& v) {
     v.visit("musicPressed", musicPressed);
     v.visit("soundObj", soundObj);
     v.visit("musicObj", musicObj);
+    v.visit("relaxedNormal", relaxedNormal);
+    v.visit("relaxedPressed", relaxedPressed);
+    v.visit("relaxedObj", relaxedObj);
 }
 
 const OperationTable& Settings::operations() const {
     static const OperationTable table = OperationTable()
                                             .add("ToggleSound", &Settings::ToggleSound)
                                             .add("ToggleMusic", &Settings::ToggleMusic)
+                                            .add("ToggleRelaxed", &Settings::ToggleRelaxed)
                                             .add("Menu", &Settings::Menu)
                                             .add("CloseSettings", &Settings::CloseSettings)
                                             .add("StartEnableTouch", &Settings::StartEnableTouch)
@@ -33,6 +38,7 @@ const OperationTable& Settings::operations() const {
 void Settings::start() {
     CheckSoundState();
     CheckMusicState();
+    CheckRelaxedState();
 }
 
 void Settings::CheckSoundState() {
@@ -43,6 +49,12 @@ void Settings::CheckSoundState() {
 void Settings::CheckMusicState() {
     if (SoundManager* sound = SoundManager::Instance)
         showToggle(musicObj, musicNormal, musicPressed, "musicNormal/musicPressed", sound->IsMusicOn());
+}
+
+void Settings::CheckRelaxedState() {
+    if (GameController* controller = GameController::Instance)
+        showToggle(relaxedObj, relaxedNormal, relaxedPressed, "relaxedNormal/relaxedPressed",
+                   controller->IsRelaxed());
 }
 
 void Settings::showToggle(const ObjectRef& toggle, const std::vector<SpriteRef>& normal,
@@ -75,6 +87,15 @@ void Settings::ToggleMusic() {
     sound->PlayClickSound();
     sound->IsMusicOn(!sound->IsMusicOn());
     CheckMusicState();
+}
+
+// Takes effect from the next level set up: a level already played keeps the way it began.
+void Settings::ToggleRelaxed() {
+    GameController* controller = GameController::Instance;
+    if (!controller) return;
+    if (SoundManager::Instance) SoundManager::Instance->PlayClickSound();
+    controller->IsRelaxed(!controller->IsRelaxed());
+    CheckRelaxedState();
 }
 
 void Settings::Menu() {

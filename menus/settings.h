@@ -1,5 +1,6 @@
-// The settings pop-up of the level-select screen: two toggles, sound effects and music, whose
-// pictures follow the sound manager's settings, and the shrinking close.
+// The settings pop-up of the level-select screen: three toggles - sound effects and music, whose
+// pictures follow the sound manager's settings, and the relaxed way to play, the game
+// controller's - and the shrinking close.
 #pragma once
 
 #include <vector>
@@ -19,8 +20,11 @@ public:
     std::vector<SpriteRef> soundPressed;
     std::vector<SpriteRef> musicNormal;
     std::vector<SpriteRef> musicPressed;
-    ObjectRef soundObj;  // the sound toggle: an Image and a Button
-    ObjectRef musicObj;  // the music toggle
+    std::vector<SpriteRef> relaxedNormal;
+    std::vector<SpriteRef> relaxedPressed;
+    ObjectRef soundObj;    // the sound toggle: an Image and a Button
+    ObjectRef musicObj;    // the music toggle
+    ObjectRef relaxedObj;  // the relaxed toggle
 
     void fields(FieldVisitor& v) override;
     const OperationTable& operations() const override;
@@ -28,6 +32,7 @@ public:
 
     void ToggleSound();
     void ToggleMusic();
+    void ToggleRelaxed();
     void Menu();
     void CloseSettings();
     void StartEnableTouch();
@@ -36,6 +41,7 @@ public:
 private:
     void CheckSoundState();
     void CheckMusicState();
+    void CheckRelaxedState();
     void showToggle(const ObjectRef& toggle, const std::vector<SpriteRef>& normal,
                     const std::vector<SpriteRef>& pressed, const char* arrays, bool on);
 };

@@ -101,6 +101,13 @@ int GameController::GetPageNo() {
 
 void GameController::openMoreGames() {}
 
+bool GameController::IsRelaxed() const { return world().prefs().getInt(kRelaxedKey, 0) == 1; }
+
+void GameController::IsRelaxed(bool on) {
+    world().prefs().setInt(kRelaxedKey, on ? 1 : 0);
+    world().prefs().save();
+}
+
 // ---- advertising
 
 // Every third level end of the run, completed or failed alike, asks for an interstitial.

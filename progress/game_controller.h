@@ -1,6 +1,6 @@
 // The one controller that lives for the whole run: the player's level progress (the highest
-// unlocked level, stored under "level"), the level being played, the level-select page, and the
-// advertising: interstitials paced to every third level end, and the rewarded video that pays for
+// unlocked level, stored under "level"), the level being played, the level-select page, the relaxed
+// way to play (stored under "_relaxed_"), and the advertising: interstitials paced to every third level end, and the rewarded video that pays for
 // a hint.
 #pragma once
 
@@ -15,6 +15,7 @@ public:
     static constexpr const char* kTypeName = "GameController";
     static constexpr const char* kCurrentPage = "CurrentPage";
     static constexpr const char* kRewardedVideo = "rewardedVideo";
+    static constexpr const char* kRelaxedKey = "_relaxed_";
 
     // The live controller; the first one created keeps it for the run.
     static GameController* Instance;
@@ -40,6 +41,11 @@ public:
     void SetPageNo(int index);
     int GetPageNo();
     void openMoreGames();
+
+    // ---- the relaxed way to play: no clock and no penalty, off unless the player chose it; read
+    // from the store at each use, written and saved at once
+    bool IsRelaxed() const;
+    void IsRelaxed(bool on);
 
     // ---- advertising
     void ShowNormalAd();

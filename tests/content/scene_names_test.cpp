@@ -195,6 +195,7 @@ void ContentScene::checkSettings() {
     need(*game, "SettingsPanel/BG");
     EXPECT_EQ(settings->soundObj.get(), game->find("SettingsPanel/BG/Sound"));
     EXPECT_EQ(settings->musicObj.get(), game->find("SettingsPanel/BG/Music"));
+    EXPECT_EQ(settings->relaxedObj.get(), game->find("SettingsPanel/BG/Relaxed"));
     auto paths = [](const std::vector<SpriteRef>& sprites) {
         std::string all;
         for (auto& s : sprites) all += spritePath(s) + " ";
@@ -204,10 +205,14 @@ void ContentScene::checkSettings() {
     EXPECT_EQ(paths(settings->soundPressed), "UI/sound_on_pressed UI/sound_off_pressed ");
     EXPECT_EQ(paths(settings->musicNormal), "UI/music_on UI/music_off ");
     EXPECT_EQ(paths(settings->musicPressed), "UI/music_on_pressed UI/music_off_pressed ");
+    EXPECT_EQ(paths(settings->relaxedNormal), "UI/relaxed_on UI/relaxed_off ");
+    EXPECT_EQ(paths(settings->relaxedPressed), "UI/relaxed_on_pressed UI/relaxed_off_pressed ");
     expectBound(*game, "SettingsPanel/BG/Sound", "SettingsPanel", "Settings", "ToggleSound");
     expectBound(*game, "SettingsPanel/BG/Music", "SettingsPanel", "Settings", "ToggleMusic");
+    expectBound(*game, "SettingsPanel/BG/Relaxed", "SettingsPanel", "Settings", "ToggleRelaxed");
     expectBound(*game, "SettingsPanel/BG/Close", "SettingsPanel", "Settings", "Menu");
-    for (const char* toggle : {"SettingsPanel/BG/Sound", "SettingsPanel/BG/Music"})
+    for (const char* toggle :
+         {"SettingsPanel/BG/Sound", "SettingsPanel/BG/Music", "SettingsPanel/BG/Relaxed"})
         EXPECT_EQ(game->find(toggle)->get<Button>()->transition, Button::Transition::SpriteSwap) << toggle;
 }
 

@@ -194,5 +194,48 @@ TEST(HurriedClock, FromThirtySecondsLeftTheDisplayBeatsWhileTheClockRuns) {
     }
 }
 
+// Played the relaxed way, the clock never runs - not after set-up, not after the pause - a wrong
+// tap shows its sign and sound and takes nothing, and no length of time or number of misses opens
+// the failed pop-up; the finds still complete the level.
+TEST(RelaxedClock, NeverRunsAndWrongTapsCostNothingButTheirSign) {
+    PlayFixture fixture({}, {{"_relaxed_", 1}});
+    fixture.play(1);
+    GamePlay& board = fixture.board();
+    EXPECT_TRUE(board.relaxed());
+    SceneObject* clock = fixture.find("Canvas/TopPanel/Timer");
+    Text* display = clock->get<Text>();
+    EXPECT_EQ(display->text, "--:--");
+    fixture.game().wait(130);
+    for (int miss = 0; miss < 12; ++miss) {
+        fixture.tapNothing();
+        fixture.game().frames(2);
+    }
+    EXPECT_EQ(fixture.game().count("audio start wrongSound \"one shot audio\""), 12);
+    EXPECT_EQ(fixture.game().count("audio start timerFast \"one shot audio\""), 0);
+    EXPECT_NE(fixture.find("Canvas")->findChild("Wrong"), nullptr);
+    board.StopTimer();
+    board.ResumeTimer();
+    fixture.game().wait(10);
+    EXPECT_FALSE(board.isInvoking(GamePlay::kCountDown));
+    EXPECT_EQ(board.seconds, GamePlay::kStartSeconds);
+    EXPECT_EQ(display->text, "--:--");
+    EXPECT_EQ(clock->localScale(), Vec3::all(1));
+    EXPECT_FALSE(fixture.find("Canvas/LevelFailedPanel")->activeSelf());
+    for (int k = 0; k < GamePlay::TOTAL_MARKS; ++k) fixture.tapDifference(k);
+    fixture.game().wait(3);
+    EXPECT_TRUE(fixture.find("Canvas/LevelCompletedPanel")->activeSelf());
+}
+
+// Only 1 is relaxed: a level with the setting off, absent or strange is played against the clock.
+TEST(RelaxedClock, AnyOtherStoredValuePlaysAgainstTheClock) {
+    for (int stored : {0, 2, -1}) {
+        PlayFixture fixture({}, {{"_relaxed_", stored}});
+        fixture.play(1);
+        EXPECT_FALSE(fixture.board().relaxed()) << stored;
+        fixture.game().wait(1.05f);
+        EXPECT_EQ(fixture.board().seconds, GamePlay::kStartSeconds - 1) << stored;
+    }
+}
+
 }  // namespace
 }  // namespace sd::test

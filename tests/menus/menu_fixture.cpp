@@ -92,16 +92,20 @@ Json settingsPopUp() {
                                   {"soundPressed", Json::array({"sound_on_held", "sound_off_held"})},
                                   {"musicNormal", Json::array({"music_on", "music_off"})},
                                   {"musicPressed", Json::array({"music_on_held", "music_off_held"})},
+                                  {"relaxedNormal", Json::array({"relaxed_on", "relaxed_off"})},
+                                  {"relaxedPressed", Json::array({"relaxed_on_held", "relaxed_off_held"})},
                                   {"soundObj", "Canvas/Settings/BG/Sound"},
-                                  {"musicObj", "Canvas/Settings/BG/Music"}});
+                                  {"musicObj", "Canvas/Settings/BG/Music"},
+                                  {"relaxedObj", "Canvas/Settings/BG/Relaxed"}});
     Json close = Json::object({{"name", "Close"},
                                {"position", Json::array({0, -300})},
                                {"components", Json::array({rectangle(200, 100), component("Image"),
                                                            button("Canvas/Settings", "Settings", "Menu")})}});
-    Json bg = Json::object({{"name", "BG"},
-                            {"components", Json::array({rectangle(800, 800), component("Image")})},
-                            {"children", Json::array({toggle("Sound", -200, "ToggleSound"),
-                                                      toggle("Music", 200, "ToggleMusic"), close})}});
+    Json bg = Json::object(
+        {{"name", "BG"},
+         {"components", Json::array({rectangle(800, 800), component("Image")})},
+         {"children", Json::array({toggle("Sound", -250, "ToggleSound"), toggle("Music", 0, "ToggleMusic"),
+                                   toggle("Relaxed", 250, "ToggleRelaxed"), close})}});
     Json full = Json::object({{"type", "RectTransform"},
                               {"anchorMin", Json::array({0, 0})},
                               {"anchorMax", Json::array({1, 1})},
@@ -137,7 +141,8 @@ std::string menuCanvas() {
 
 void writeMenuSprites(TempContent& content) {
     for (const char* name : {"lock", "level", "sound_on", "sound_off", "sound_on_held", "sound_off_held",
-                             "music_on", "music_off", "music_on_held", "music_off_held"})
+                             "music_on", "music_off", "music_on_held", "music_off_held", "relaxed_on",
+                             "relaxed_off", "relaxed_on_held", "relaxed_off_held"})
         writeSprite(content, name);
 }
 

@@ -90,6 +90,30 @@ TEST_F(SettingsTest, SwitchingMusicOffStopsItAtOnce) {
     expectToggle("Music", "music_on", "music_on_held");
 }
 
+// Relaxed is off until the player switches it on; it is kept as 0 or 1, and clicks both ways, since
+// it is no sound setting.
+TEST_F(SettingsTest, RelaxedStartsOffAndTheToggleStoresItBothWaysWithAClick) {
+    open();
+    openSettings();
+    expectToggle("Relaxed", "relaxed_off", "relaxed_off_held");
+    EXPECT_EQ(game->prefs().getInt("_relaxed_", -1), -1);
+    game->tapObject(*game->find("Canvas/Settings/BG/Relaxed"));
+    EXPECT_TRUE(game->saw(kClick));
+    EXPECT_EQ(game->prefs().getInt("_relaxed_", -1), 1);
+    expectToggle("Relaxed", "relaxed_on", "relaxed_on_held");
+    game->takeLines();
+    settings().ToggleRelaxed();
+    EXPECT_TRUE(game->saw(kClick));
+    EXPECT_EQ(game->prefs().getInt("_relaxed_", -1), 0);
+    expectToggle("Relaxed", "relaxed_off", "relaxed_off_held");
+}
+
+TEST_F(SettingsTest, ARelaxedPlayerFindsTheToggleOn) {
+    open({{"_relaxed_", 1}});
+    openSettings();
+    expectToggle("Relaxed", "relaxed_on", "relaxed_on_held");
+}
+
 TEST_F(SettingsTest, OpeningGrowsThePanelFromATenthAndTakesTouchesAtOnce) {
     open();
     game->behaviour<MainMenu>()->OpenSettings();

@@ -1,4 +1,7 @@
-// The sound and music switches of the settings pop-up, each on and off, resting and pressed.
+// The sound, music and relaxed switches of the settings pop-up, each on and off, resting and pressed.
+#include <cmath>
+#include <numbers>
+
 #include "ui/sprite.h"
 #include "ui/ui_kit.h"
 
@@ -31,6 +34,21 @@ void note(Painter& painter, Vec2 c) {
     iconShape(painter, beam);
 }
 
+// No end to the time: the relaxed way to play.
+void infinity(Painter& painter, Vec2 c) {
+    constexpr int kSteps = 64;
+    constexpr float kHalfWidth = 46;
+    std::vector<Vec2> loop;
+    for (int i = 0; i < kSteps; ++i) {
+        float t = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kSteps;
+        float d = 1 + std::sin(t) * std::sin(t);
+        loop.push_back(c +
+                       Vec2{kHalfWidth * std::cos(t) / d, kHalfWidth * 1.3f * std::sin(t) * std::cos(t) / d});
+    }
+    painter.stroke(loop, kInk, 10 + 8, true);
+    painter.stroke(loop, kWhiteUi, 10, true);
+}
+
 // `iconShift` makes room for the cross of the off state, drawn at `crossAt` from the centre.
 Image toggle(void (*icon)(Painter&, Vec2), bool on, bool pressed, Vec2 iconShift, Vec2 crossAt) {
     Image image(220, 220);
@@ -57,6 +75,9 @@ void addToggles(std::vector<Sprite>& sprites) {
         sprites.push_back({"sound_off" + suffix, toggle(speaker, false, pressed, {-4, 0}, {34, 0}), {}});
         sprites.push_back({"music_on" + suffix, toggle(note, true, pressed, {0, 0}, {}), {}});
         sprites.push_back({"music_off" + suffix, toggle(note, false, pressed, {-14, 0}, {50, 26}), {}});
+        sprites.push_back({"relaxed_on" + suffix, toggle(infinity, true, pressed, {0, 0}, {}), {}});
+        sprites.push_back(
+            {"relaxed_off" + suffix, toggle(infinity, false, pressed, {-8, -10}, {40, 36}), {}});
     }
 }
 
