@@ -1,7 +1,7 @@
 // The sound, music and relaxed switches of the settings pop-up, each on and off, resting and pressed.
-#include <cmath>
 #include <numbers>
 
+#include "raster/steady_math.h"
 #include "ui/sprite.h"
 #include "ui/ui_kit.h"
 
@@ -41,9 +41,9 @@ void infinity(Painter& painter, Vec2 c) {
     std::vector<Vec2> loop;
     for (int i = 0; i < kSteps; ++i) {
         float t = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kSteps;
-        float d = 1 + std::sin(t) * std::sin(t);
-        loop.push_back(c +
-                       Vec2{kHalfWidth * std::cos(t) / d, kHalfWidth * 1.3f * std::sin(t) * std::cos(t) / d});
+        float sin = steadySin(t), cos = steadyCos(t);
+        float d = 1 + sin * sin;
+        loop.push_back(c + Vec2{kHalfWidth * cos / d, kHalfWidth * 1.3f * sin * cos / d});
     }
     painter.stroke(loop, kInk, 10 + 8, true);
     painter.stroke(loop, kWhiteUi, 10, true);
