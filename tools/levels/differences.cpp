@@ -1,6 +1,7 @@
 #include "levels/differences.h"
 
 #include "levels/composition.h"
+#include "raster/steady_math.h"
 
 #include <algorithm>
 #include <array>
@@ -92,7 +93,7 @@ bool fits(const DifferenceArea& area, const std::vector<Change>& chosen, float m
 }
 
 Color raised(Color c, float power) {
-    return {std::pow(c.r, power), std::pow(c.g, power), std::pow(c.b, power), c.a};
+    return {steadyPow(c.r, power), steadyPow(c.g, power), steadyPow(c.b, power), c.a};
 }
 
 // The same hue made just lighter or darker enough to show in greyscale, so the object stays natural.
@@ -289,7 +290,7 @@ std::vector<Change> chooseChanges(const Theme& theme, const std::vector<Prop>& p
             // Each kind already used is less likely again, so every level mixes several kinds.
             auto uses = std::count_if(chosen.begin(), chosen.end(),
                                       [&](const Change& c) { return c.kind == k.kind; });
-            weights.push_back(lerpf(k.easy, k.hard, difficulty) * std::pow(0.25f, static_cast<float>(uses)));
+            weights.push_back(lerpf(k.easy, k.hard, difficulty) * steadyPow(0.25f, static_cast<float>(uses)));
         }
         ChangeKind kind = kKinds[pickWeighted(weights, random)].kind;
         Change change;

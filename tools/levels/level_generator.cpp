@@ -5,6 +5,7 @@
 #include "levels/level_designs.h"
 #include "levels/checks/phone_view.h"
 #include "platform/draw/png.h"
+#include "raster/steady_math.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,7 +48,7 @@ DifferenceArea fitArea(const Canvas8& top, const Canvas8& bottom, const Change& 
 // How plainly (see phone_view.h) a level's differences show: big on the first level, a good third of that
 // on the last, falling evenly in proportion so that every level is a little harder than the one before.
 float targetVisibility(float difficulty) {
-    return kFirstVisibility * std::pow(kLastVisibility / kFirstVisibility, difficulty);
+    return kFirstVisibility * steadyPow(kLastVisibility / kFirstVisibility, difficulty);
 }
 
 // A difference fits its level when it is plain enough on the phone and within a factor two of the

@@ -2,6 +2,7 @@
 // duck, fish, crab, jellyfish, starfish and deer.
 #include "levels/props/pen.h"
 #include "levels/props/drawings.h"
+#include "raster/steady_math.h"
 
 #include <cmath>
 
@@ -186,7 +187,7 @@ void drawJellyfish(const Pen& pen, const Prop& prop) {
     for (int i = 0; i < prop.detail; ++i) {
         float x = -24 + 48.0f * i / std::max(1, prop.detail - 1);
         std::vector<Vec2> line;
-        for (int s = 0; s <= 8; ++s) line.push_back({x + std::sin(s * 0.9f + i) * 5, -50 + s * 6.0f});
+        for (int s = 0; s <= 8; ++s) line.push_back({x + steadySin(s * 0.9f + i) * 5, -50 + s * 6.0f});
         pen.bar(line, prop.accent, 5);
     }
     Path dome;

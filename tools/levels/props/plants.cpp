@@ -2,6 +2,7 @@
 // acorns and tree stumps.
 #include "levels/props/pen.h"
 #include "levels/props/drawings.h"
+#include "raster/steady_math.h"
 
 #include <cmath>
 
@@ -133,7 +134,7 @@ void drawSeaweed(const Pen& pen, const Prop& prop) {
         std::vector<Vec2> blade;
         for (int s = 0; s <= 10; ++s) {
             float t = s / 10.0f;
-            blade.push_back({x + std::sin(t * 7 + i) * 6, -t * (height - 6)});
+            blade.push_back({x + steadySin(t * 7 + i) * 6, -t * (height - 6)});
         }
         pen.bar(blade, i % 2 == 0 ? prop.main : prop.accent, 10);
     }

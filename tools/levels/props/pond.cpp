@@ -1,6 +1,7 @@
 // Life on a pond, the swan facing right (a mirrored prop faces left): a frog, a lily pad and a swan.
 #include "levels/props/pen.h"
 #include "levels/props/drawings.h"
+#include "raster/steady_math.h"
 
 #include <cmath>
 
@@ -35,7 +36,7 @@ void drawLilyPad(const Pen& pen, const Prop& prop) {
     Path pad = Path::polygon(rim);
     pen.shaded(pad, prop.main, {-4, -3});
     for (float angle : {2.4f, 3.4f, 4.4f, 5.4f}) {
-        Vec2 end = c + Vec2{std::cos(angle) * 54, std::sin(angle) * 16};
+        Vec2 end = c + Vec2{steadyCos(angle) * 54, steadySin(angle) * 16};
         pen.fillWithin(pad, Path::strokeOf({c, end}, 3, false), shadeOf(prop.main));
     }
     for (int i = 0; i < prop.detail; ++i) {

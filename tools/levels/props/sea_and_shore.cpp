@@ -3,6 +3,7 @@
 // treasure chest, a shell and bubbles.
 #include "levels/props/pen.h"
 #include "levels/props/drawings.h"
+#include "raster/steady_math.h"
 
 #include <cmath>
 
@@ -41,7 +42,7 @@ void drawOctopus(const Pen& pen, const Prop& prop) {
         std::vector<Vec2> arm;
         for (int s = 0; s <= 10; ++s) {
             float t = s / 10.0f;
-            arm.push_back({x + std::sin(t * 2.6f) * 12 + t * t * 10, -44 + t * 38});
+            arm.push_back({x + steadySin(t * 2.6f) * 12 + t * t * 10, -44 + t * 38});
         }
         arms.push_back(arm);
     }

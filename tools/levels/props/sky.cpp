@@ -2,6 +2,7 @@
 // comets.
 #include "levels/props/pen.h"
 #include "levels/props/drawings.h"
+#include "raster/steady_math.h"
 
 #include <cmath>
 
@@ -14,9 +15,9 @@ namespace {
 Path crescent(Vec2 c, float r, float r2, float offset) {
     float x = (offset * offset + r * r - r2 * r2) / (2 * offset);
     float h = std::sqrt(std::max(0.0f, r * r - x * x));
-    float outer = std::atan2(h, x);
-    float innerLower = std::atan2(h, x - offset);
-    float innerUpper = std::atan2(-h, x - offset) + 2 * kPi;
+    float outer = steadyAtan2(h, x);
+    float innerLower = steadyAtan2(h, x - offset);
+    float innerUpper = steadyAtan2(-h, x - offset) + 2 * kPi;
     std::vector<Vec2> points = arcPoints(c, r, -outer, outer - 2 * kPi, 48);
     std::vector<Vec2> inner = arcPoints(c + Vec2{offset, 0}, r2, innerLower, innerUpper, 40);
     points.insert(points.end(), inner.begin() + 1, inner.end() - 1);

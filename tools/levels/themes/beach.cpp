@@ -1,6 +1,7 @@
 // The beach: the sea along the horizon with a jetty, the sand below it.
 #include "levels/themes/theme.h"
 #include "levels/themes/theme_makers.h"
+#include "raster/steady_math.h"
 
 #include <cmath>
 
@@ -36,7 +37,7 @@ void beachScenery(Painter& painter, Random& random, const Layout& layout, Varian
         wood, kInk, 3);
     std::vector<Vec2> shore;
     for (int sx = -20; sx <= W + 20; sx += 20) {
-        shore.push_back({static_cast<float>(sx), h + 10 * std::sin(sx * 0.02f)});
+        shore.push_back({static_cast<float>(sx), h + 10 * steadySin(sx * 0.02f)});
     }
     shore.push_back({W + 20, 800});
     shore.push_back({-20, 800});

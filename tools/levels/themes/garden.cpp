@@ -1,6 +1,7 @@
 // The garden: a fence before the hills, a lawn with stepping stones, flowers and garden animals.
 #include "levels/themes/theme.h"
 #include "levels/themes/theme_makers.h"
+#include "raster/steady_math.h"
 
 #include <cmath>
 
@@ -25,7 +26,7 @@ void paintTufts(Painter& painter, Random& random, float top, Variant variant) {
 void paintStones(Painter& painter, float fromY, float x, Color stone) {
     float size = 12;
     for (int i = 0; fromY < kPictureHeight + 10; ++i) {
-        Vec2 at{x + 50 * std::sin(i * 0.8f), fromY + size};
+        Vec2 at{x + 50 * steadySin(i * 0.8f), fromY + size};
         painter.outlined(Path::ellipse(at, size * 2.0f, size * 0.8f), stone, softInk(kInk, stone), 3);
         fromY += size * 2.3f;
         size *= 1.2f;

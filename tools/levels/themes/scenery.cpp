@@ -1,4 +1,5 @@
 #include "levels/themes/theme.h"
+#include "raster/steady_math.h"
 
 #include <cmath>
 
@@ -70,8 +71,8 @@ void paintHills(Painter& painter, Random& random, float baseY, float bottomY, fl
     float phase = random.range(0, 2 * kPi);
     float wave = random.range(0.006f, 0.01f);
     for (int x = -20; x <= kPictureWidth + 20; x += 10) {
-        float y = baseY - amplitude * (0.6f * std::sin(x * wave + phase) +
-                                       0.4f * std::sin(x * wave * 2.3f + phase * 1.7f));
+        float y = baseY - amplitude * (0.6f * steadySin(x * wave + phase) +
+                                       0.4f * steadySin(x * wave * 2.3f + phase * 1.7f));
         points.push_back({static_cast<float>(x), y});
     }
     points.push_back({kPictureWidth + 20.0f, bottomY + 20});

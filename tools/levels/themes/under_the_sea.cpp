@@ -1,6 +1,7 @@
 // Under the sea: water deepening in bands over a reef and a sandy bed, and the life of the sea.
 #include "levels/themes/theme.h"
 #include "levels/themes/theme_makers.h"
+#include "raster/steady_math.h"
 
 #include <cmath>
 
@@ -42,7 +43,7 @@ void seaScenery(Painter& painter, Random& random, const Layout& layout, Variant 
     painter.fill(Path::ellipse({x, h - 10}, 55, 60), darker(reef, 0.45f));
     std::vector<Vec2> floor;
     for (int fx = -20; fx <= W + 20; fx += 20) {
-        floor.push_back({static_cast<float>(fx), h + 14 * std::sin(fx * 0.013f + random.range(0, 0.3f))});
+        floor.push_back({static_cast<float>(fx), h + 14 * steadySin(fx * 0.013f + random.range(0, 0.3f))});
     }
     floor.push_back({W + 20, 800});
     floor.push_back({-20, 800});
