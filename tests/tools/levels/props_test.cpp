@@ -80,6 +80,22 @@ TEST_P(EveryKind, ShowsEveryDetailCountDifferently) {
     }
 }
 
+TEST(PartsShown, KeepsADetailCountWithinThePartsDrawn) {
+    const Vec2 cookies[3] = {};
+    const struct { int detail, shown; } cases[] = {{-2, 0}, {0, 0}, {2, 2}, {3, 3}, {4, 3}, {40, 3}};
+    for (const auto& c : cases) {
+        Prop plate = sample(PropType::CookiePlate);
+        plate.detail = c.detail;
+        EXPECT_EQ(partsShown(plate, cookies), c.shown) << c.detail;
+    }
+}
+
+TEST_P(EveryKind, DrawsADetailBeyondItsTableWithinItsOwnParts) {
+    Prop beyond = sample(type());
+    beyond.detail = info().detailMax + 40;
+    EXPECT_FALSE(propBounds(beyond, kInk).empty());
+}
+
 TEST(TurnedProp, TurnsAboutItsMiddle) {
     Prop tower = sample(PropType::Tower);
     tower.size = 120;

@@ -236,7 +236,7 @@ void drawDeer(const Pen& pen, const Prop& prop) {
     pen.shaded(body, prop.main, {-4, -4});
     pen.fillWithin(body, Path::ellipse({-8, -36}, 30, 8), lightOf(prop.main));
     const Vec2 spots[3] = {{-30, -56}, {-12, -60}, {-22, -48}};
-    for (int i = 0; i < prop.detail; ++i) pen.fillWithin(body, Path::circle(spots[i], 4), kCream);
+    for (int i = 0; i < partsShown(prop, spots); ++i) pen.fillWithin(body, Path::circle(spots[i], 4), kCream);
     pen.fill(Path::circle({53, -80}, 4), pen.ink());
     pen.eye({40, -88}, 3.5f);
 }

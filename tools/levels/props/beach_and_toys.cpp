@@ -48,10 +48,10 @@ void drawSandcastle(const Pen& pen, const Prop& prop) {
         for (int i = 0; i < 3; ++i) t.add(Path::rect(x - w * 0.5f + i * w * 0.4f, -h - 8, w * 0.2f, 9));
         return t;
     };
-    int towers = prop.detail;
     Path castle = Path::rect(-56, -44, 112, 44);
     const float xs[3] = {0, -40, 40};
     const float hs[3] = {82, 62, 62};
+    int towers = partsShown(prop, xs);
     for (int i = 0; i < towers; ++i) castle.add(tower(xs[i], 30, hs[i]));
     pen.shaded(castle, sand, {-5, 0});
     pen.shape(Path::roundedRect(-12, -28, 24, 28, 10), darker(sand, 0.35f));
@@ -71,7 +71,7 @@ void drawBucket(const Pen& pen, const Prop& prop) {
 void drawBlocks(const Pen& pen, const Prop& prop) {
     const Color colours[3] = {prop.main, prop.accent, Color::hex(0x4CC9A6)};
     const Vec2 spots[4] = {{-19, 0}, {19, 0}, {0, -34}, {0, -68}};
-    for (int i = 0; i < prop.detail; ++i) {
+    for (int i = 0; i < partsShown(prop, spots); ++i) {
         Vec2 base = spots[i];
         Path block = Path::roundedRect(base.x - 18, base.y - 33, 36, 33, 5);
         pen.shaded(block, colours[i % 3], {-3, -3});
@@ -130,7 +130,7 @@ void drawDrum(const Pen& pen, const Prop& prop) {
 
 void drawTrain(const Pen& pen, const Prop& prop) {
     const Vec2 puffs[3] = {{34, -86}, {46, -98}, {62, -104}};
-    for (int i = 0; i < prop.detail; ++i) pen.shape(Path::circle(puffs[i], 8 + i * 2.0f), kSmoke);
+    for (int i = 0; i < partsShown(prop, puffs); ++i) pen.shape(Path::circle(puffs[i], 8 + i * 2.0f), kSmoke);
     pen.shape(Path::polygon({{24, -76}, {40, -76}, {36, -58}, {28, -58}}), prop.accent);
     Path engine = Path::roundedRect(-60, -86, 42, 66, 6);
     engine.add(Path::roundedRect(-22, -60, 74, 40, 14));
@@ -165,7 +165,8 @@ void drawRobot(const Pen& pen, const Prop& prop) {
     }
     pen.shape(Path::roundedRect(-10, -63, 20, 5, 2), shadeOf(prop.main));
     const Color lights[3] = {prop.accent, kLitWindow, Color::hex(0x3DDC84)};
-    for (int i = 0; i < prop.detail; ++i) pen.shape(Path::circle({-12 + i * 12.0f, -40}, 4.5f), lights[i]);
+    for (int i = 0; i < partsShown(prop, lights); ++i)
+        pen.shape(Path::circle({-12 + i * 12.0f, -40}, 4.5f), lights[i]);
 }
 
 void drawSpinningTop(const Pen& pen, const Prop& prop) {

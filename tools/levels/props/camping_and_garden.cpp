@@ -33,7 +33,8 @@ void drawCampfire(const Pen& pen, const Prop& prop) {
     pen.fill(Path::ellipse({0, -40}, 54, 44), withAlpha(kFlameHeart, 0.3f));
     const Vec2 flames[3] = {{0, -22}, {-16, -20}, {16, -20}};
     const float heights[3] = {74, 48, 52};
-    for (int i = prop.detail - 1; i >= 0; --i) pen.flame(flames[i], heights[i] * 0.55f, heights[i]);
+    for (int i = partsShown(prop, flames) - 1; i >= 0; --i)
+        pen.flame(flames[i], heights[i] * 0.55f, heights[i]);
     pen.bar({{-40, -8}, {34, -30}}, prop.accent, 12);
     pen.bar({{40, -8}, {-34, -30}}, prop.accent, 12);
     for (int k = 0; k < 5; ++k) {
@@ -80,7 +81,8 @@ void drawWheelbarrow(const Pen& pen, const Prop& prop) {
     pen.bar({{-24, -30}, {-30, 0}}, kWood, 6);
     pen.bar({{30, -34}, {44, -18}}, kWood, 6);
     const Vec2 spots[3] = {{-18, -54}, {8, -56}, {-4, -68}};
-    for (int i = 0; i < prop.detail; ++i) pen.shaded(Path::circle(spots[i], 13), prop.accent, {-2, -2});
+    for (int i = 0; i < partsShown(prop, spots); ++i)
+        pen.shaded(Path::circle(spots[i], 13), prop.accent, {-2, -2});
     Path tray = Path::polygon({{-40, -52}, {46, -52}, {30, -24}, {-26, -24}});
     pen.shaded(tray, prop.main, {-5, 0});
     pen.shape(Path::rect(-44, -56, 94, 8), lightOf(prop.main));

@@ -28,7 +28,7 @@ void drawCow(const Pen& pen, const Prop& prop) {
     Path body = Path::roundedRect(-60, -80, 104, 46, 22);
     pen.shaded(body, prop.main, {-5, -5});
     const Vec2 spots[4] = {{-34, -66}, {4, -50}, {22, -72}, {-50, -44}};
-    for (int i = 0; i < prop.detail; ++i) {
+    for (int i = 0; i < partsShown(prop, spots); ++i) {
         pen.fillWithin(body, Path::ellipse(spots[i], 14, 10, 0.5f * i), prop.accent);
     }
     pen.shape(Path::ellipse({2, -34}, 11, 7), kPink);
@@ -61,7 +61,7 @@ void drawPig(const Pen& pen, const Prop& prop) {
     pen.fill(Path::polygon({{28, -76}, {30, -86}, {36, -78}}), kPink);
     pen.fill(Path::polygon({{46, -76}, {54, -83}, {53, -72}}), kPink);
     const Vec2 spots[3] = {{-24, -52}, {0, -36}, {-30, -28}};
-    for (int i = 0; i < prop.detail; ++i) {
+    for (int i = 0; i < partsShown(prop, spots); ++i) {
         pen.fillWithin(body, Path::ellipse(spots[i], 9, 7, 0.3f), prop.accent);
     }
     pen.shape(Path::ellipse({62, -50}, 9, 12), lightOf(prop.main));

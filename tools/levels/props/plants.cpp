@@ -93,7 +93,8 @@ void drawMushroom(const Pen& pen, const Prop& prop) {
     cap.moveTo({-46, -42}).cubicTo({-46, -104}, {46, -104}, {46, -42}).quadTo({0, -34}, {-46, -42}).close();
     pen.shaded(cap, prop.main, {-6, -6});
     const Vec2 spots[5] = {{-22, -60}, {10, -78}, {26, -56}, {-4, -56}, {-30, -48}};
-    for (int i = 0; i < prop.detail; ++i) pen.fillWithin(cap, Path::circle(spots[i], 7), prop.accent);
+    for (int i = 0; i < partsShown(prop, spots); ++i)
+        pen.fillWithin(cap, Path::circle(spots[i], 7), prop.accent);
 }
 
 void drawRock(const Pen& pen, const Prop& prop) {
@@ -146,7 +147,7 @@ void drawCoral(const Pen& pen, const Prop& prop) {
                                                 {{0, -30}, {26, -48}, {30, -74}},
                                                 {{-26, -58}, {-44, -62}, {-50, -72}},
                                                 {{26, -48}, {44, -54}, {48, -66}}};
-    std::vector<std::vector<Vec2>> branches(all.begin(), all.begin() + prop.detail);
+    std::vector<std::vector<Vec2>> branches(all.begin(), all.begin() + partsShown(prop, all));
     pen.bars(branches, prop.main, 13);
     for (const std::vector<Vec2>& branch : branches) pen.fill(Path::circle(branch.back(), 4), prop.accent);
 }

@@ -16,7 +16,8 @@ void drawFrog(const Pen& pen, const Prop& prop) {
     body.add(Path::circle({20, -66}, 16));
     pen.shaded(body, prop.main, {-5, -5});
     const Vec2 spots[3] = {{-22, -36}, {24, -40}, {-8, -52}};
-    for (int i = 0; i < prop.detail; ++i) pen.fillWithin(body, Path::circle(spots[i], 6), shadeOf(prop.main));
+    for (int i = 0; i < partsShown(prop, spots); ++i)
+        pen.fillWithin(body, Path::circle(spots[i], 6), shadeOf(prop.main));
     pen.shape(Path::ellipse({0, -18}, 24, 14), prop.accent);
     for (float x : {-20.0f, 20.0f}) {
         pen.shape(Path::circle({x, -68}, 10), Color::white());

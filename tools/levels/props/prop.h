@@ -6,6 +6,9 @@
 #include "raster/color_mix.h"
 #include "raster/painter.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace sd::assets {
 
 enum class PropType {
@@ -157,6 +160,13 @@ struct PropInfo {
 };
 
 const PropInfo& propInfo(PropType type);
+
+// How many of the `N` parts an object can show (candles, spots, cookies) its detail shows: the detail,
+// kept within the parts drawn, so no count reaches past them.
+template <typename Parts>
+int partsShown(const Prop& prop, const Parts& parts) {
+    return std::clamp(prop.detail, 0, static_cast<int>(std::size(parts)));
+}
 
 // Draws the prop (or, on a measuring painter, records where it would be drawn).
 void drawProp(Painter& painter, const Prop& prop, const Ink& ink);

@@ -29,7 +29,7 @@ void drawTurtle(const Pen& pen, const Prop& prop) {
     shell.moveTo({-58, -22}).cubicTo({-56, -86}, {52, -86}, {50, -22}).close();
     pen.shaded(shell, prop.main, {-5, -5});
     const Vec2 patches[5] = {{-4, -44}, {-30, -40}, {22, -40}, {-17, -64}, {9, -64}};
-    for (int i = 0; i < prop.detail; ++i) {
+    for (int i = 0; i < partsShown(prop, patches); ++i) {
         pen.fillWithin(shell, Path::star(patches[i], 11, 9, 6), prop.accent);
     }
     pen.shape(Path::roundedRect(-60, -26, 112, 8, 4), lightOf(prop.main));
@@ -178,7 +178,7 @@ void drawShell(const Pen& pen, const Prop& prop) {
 void drawBubbles(const Pen& pen, const Prop& prop) {
     const Vec2 spots[5] = {{0, -22}, {-12, -52}, {10, -74}, {-4, -92}, {14, -40}};
     const float radii[5] = {20, 14, 11, 8, 9};
-    for (int i = 0; i < prop.detail; ++i) {
+    for (int i = 0; i < partsShown(prop, radii); ++i) {
         pen.shape(Path::circle(spots[i], radii[i]), withAlpha(prop.main, 0.55f));
         pen.gleam(spots[i] + Vec2{-radii[i] * 0.35f, -radii[i] * 0.35f}, radii[i] * 0.3f, radii[i] * 0.2f);
     }

@@ -90,7 +90,7 @@ void drawButterfly(const Pen& pen, const Prop& prop) {
     wings.add(Path::ellipse({20, -28}, 17, 20, 0.5f));
     pen.shaded(wings, prop.main, {0, -6});
     const Vec2 spots[3] = {{-30, -70}, {-22, -50}, {-20, -26}};
-    for (int i = 0; i < prop.detail; ++i) {
+    for (int i = 0; i < partsShown(prop, spots); ++i) {
         pen.fill(Path::circle(spots[i], 7), prop.accent);
         pen.fill(Path::circle({-spots[i].x, spots[i].y}, 7), prop.accent);
     }

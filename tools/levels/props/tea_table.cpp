@@ -49,7 +49,7 @@ void drawSugarBowl(const Pen& pen, const Prop& prop) {
     pen.bar({{10, -58}, {44, -96}}, kMetal, 6);
     pen.shape(Path::ellipse({46, -98}, 8, 5, -0.8f), kMetal);
     const Vec2 cubes[3] = {{-14, -68}, {12, -70}, {-2, -84}};
-    for (int i = 0; i < prop.detail; ++i) {
+    for (int i = 0; i < partsShown(prop, cubes); ++i) {
         pen.shape(Path::roundedRect(cubes[i].x - 11, cubes[i].y - 11, 22, 22, 4), kSugar);
     }
     pen.bar(arcPoints({40, -36}, 11, -kPi * 0.5f, kPi * 0.5f, 12), prop.main, 6);
@@ -66,10 +66,10 @@ void drawSugarBowl(const Pen& pen, const Prop& prop) {
 
 void drawVase(const Pen& pen, const Prop& prop) {
     const Vec2 blossoms[3] = {{-4, -86}, {20, -72}, {-24, -70}};
-    for (int i = 0; i < prop.detail; ++i) {
+    for (int i = 0; i < partsShown(prop, blossoms); ++i) {
         pen.bar(quadPoints({0, -54}, {blossoms[i].x * 0.3f, -66}, blossoms[i], 8), kLeaf, 4);
     }
-    for (int i = 0; i < prop.detail; ++i) {
+    for (int i = 0; i < partsShown(prop, blossoms); ++i) {
         Path petals;
         for (int k = 0; k < 5; ++k) petals.add(Path::circle(blossoms[i] + polar(8, 2 * kPi * k / 5 + i), 7));
         pen.shape(petals, prop.accent);
@@ -88,7 +88,7 @@ void drawCookiePlate(const Pen& pen, const Prop& prop) {
     pen.shaded(Path::ellipse({0, -12}, 58, 12), prop.main, {0, -3});
     pen.fill(Path::ellipse({0, -14}, 40, 6), lightOf(prop.main));
     const Vec2 cookies[4] = {{-22, -24}, {22, -24}, {0, -28}, {0, -44}};
-    for (int i = 0; i < prop.detail; ++i) {
+    for (int i = 0; i < partsShown(prop, cookies); ++i) {
         Path cookie = Path::ellipse(cookies[i], 22, 12);
         pen.shaded(cookie, kCookie, {-3, -3});
         for (int k = 0; k < 3; ++k) {
