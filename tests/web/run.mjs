@@ -6,6 +6,10 @@ import {SKIP, defaultPage, findChromium, kSlowLink, launchPhone, loadPlaywright,
     from "./browser.mjs";
 import {handsOn, kWait} from "./game_page.mjs";
 import {serve} from "./static_server.mjs";
+import {firstVisitSteps, offlineCopy, wrongCopies} from "./first_visits.mjs";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
 
 const pageDir = process.env.SPOTDIFF_WEB_PAGE || defaultPage;
 const chromium = findChromium();
@@ -219,6 +223,64 @@ const steps = [
         await tap("Level2");
         await sceneIs("s.startsWith('GamePlay')");
     }],
+    ["a new build's service worker takes over while a tab plays: the tab goes on, the pictures the new " +
+     "build still uses stay kept and only the others go, and offline a reload plays the level again",
+     async () => {
+        await page.evaluate(() => navigator.serviceWorker.ready);
+        // A picture of a build long gone, in the shared copy.
+        await page.evaluate(() => caches.open("spotdiff-files").then((files) => files.put(
+            "content/sprites/Top/Level_top_2.0123456789abcdef.webp", new Response("an old build's"))));
+        // The new build: another version of the page's own files, on the same address.
+        const newBuild = fs.mkdtempSync(path.join(os.tmpdir(), "spotdiff-new-build-"));
+        fs.cpSync(server.root, newBuild, {recursive: true});
+        const worker = path.join(newBuild, "service-worker.js");
+        fs.writeFileSync(worker, fs.readFileSync(worker, "utf8").replace(/spotdiff-page-(\w+)/, "spotdiff-page-$1b"));
+        server.root = newBuild;
+        const taken = await page.evaluate(async () => {
+            const registration = await navigator.serviceWorker.ready;
+            await registration.update();
+            const worker = registration.installing || registration.waiting;
+            if (!worker) return "no new service worker";
+            await new Promise((resolve) => {
+                const done = () => worker.state === "activated" && resolve();
+                worker.addEventListener("statechange", done);
+                done();
+            });
+            return navigator.serviceWorker.controller === worker ? "" : "the new service worker took no tab";
+        });
+        if (taken) throw new Error(taken);
+        const kept = (await offlineCopy(page)).map((k) => k.path);
+        if (kept.some((file) => file.includes("0123456789abcdef"))) throw new Error("the old build's picture stays");
+        for (const sprite of ["Level_top_2", "Level_bottom_2"])
+            if (!kept.some((file) => file.includes(`/${sprite}.`))) throw new Error(`${sprite} is no longer kept`);
+        const finds = () => page.evaluate(
+            () => Module.spotdiff.lines().filter((line) => line.startsWith("info Check Box")).length);
+        const before = await finds();
+        await page.waitForTimeout(1500);  // the board's opening
+        await tap("GamePlay/Top/Diff0");
+        await page.waitForTimeout(300);
+        if (await finds() !== before + 1) throw new Error("the tab played on no longer");
+        await context.setOffline(true);
+        await page.reload();
+        await sceneIs("s === 'MainMenu'");
+        await page.waitForTimeout(500);
+        await tap("Level2");
+        await sceneIs("s.startsWith('GamePlay')");
+        await context.setOffline(false);
+    }],
+    ["a kept copy that is not this build's is dropped and fetched again: the menu comes, the progress kept",
+     async () => {
+        const menuPackage = await page.evaluate(() => Module.content.packages[1].file);
+        await page.evaluate((file) => caches.open("spotdiff-files").then((files) => files.put(
+            file, new Response("<!doctype html><p>Sign in to the network</p>"))), menuPackage);
+        await page.reload();
+        await sceneIs("s === 'MainMenu'");
+        const wrong = wrongCopies(await offlineCopy(page), server.root);
+        if (wrong.length) throw new Error(`kept wrong: ${wrong.join(", ")}`);
+        await page.waitForTimeout(500);
+        await tap("Level2");
+        await sceneIs("s.startsWith('GamePlay')");
+    }],
     ["a level left for the menu leaves none of its textures on the GPU: a second round holds as many",
      async () => {
         const tab = await newTab();
@@ -335,6 +397,7 @@ const steps = [
             await first.browser.close();
         }
     }],
+    ...firstVisitSteps({playwright, chromium, server}),
     ["no errors on the console or the page", async () => {
         if (problems.length) throw new Error(problems.join("\n"));
     }],
@@ -355,5 +418,6 @@ for (const [name, step] of steps) {
 failed += steps.length - passed - failed;
 await browser.close();
 server.close();
+if (server.root !== pageDir) fs.rmSync(server.root, {recursive: true, force: true});
 console.log(`${passed} passed, ${failed} failed`);
 process.exit(failed ? 1 : 0);

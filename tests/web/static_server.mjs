@@ -3,7 +3,8 @@
 // compressed at build time (FILE.br, else FILE.gz) when the browser accepts its encoding, else the
 // file gzipped on the fly unless it is compressed already (PNG, WebP, Ogg); `holdContent` holds back
 // the files under content/ (the level pictures) until releaseContent() is called. It counts the bytes
-// it sends.
+// it sends. misbehave(pattern, how) makes the next answer to a path matching the pattern go wrong, the
+// way a network can (MISBEHAVIOURS), once; `root` may be changed, for a new build on the same address.
 import http from "node:http";
 import fs from "node:fs";
 import path from "node:path";
@@ -20,12 +21,56 @@ const COMPRESSED_ALREADY = new Set([".png", ".webp", ".ogg"]);
 // The encodings of the copies made at build time, the smallest first.
 const PRECOMPRESSED = [{encoding: "br", suffix: ".br"}, {encoding: "gzip", suffix: ".gz"}];
 
+// Wrong answers, each given the request's response and the file's bytes (uncompressed).
+const kStall = 1500;  // ms
+const htmlPage = (size) => {
+    const page = "<!doctype html><html><head><title>Sign in to the network</title></head><body>" +
+                 "<p>Please accept the terms of use to go on.</p></body></html>";
+    return size ? Buffer.from(page.padEnd(size, " ")) : Buffer.from(page);
+};
+export const MISBEHAVIOURS = {
+    // A captive portal or a host that answers unknown paths with its index page: status 200.
+    "small html": (response) => response.writeHead(200, {"Content-Type": "text/html"}).end(htmlPage(0)),
+    "html of its size": (response, body) =>
+        response.writeHead(200, {"Content-Type": "text/html"}).end(htmlPage(body.length)),
+    // A proxy that rewrites what passes through it.
+    "altered bytes": (response, body, type) => {
+        const altered = Buffer.from(body);
+        for (let i = 7; i < altered.length; i += 997) altered[i] ^= 0x5a;
+        response.writeHead(200, {"Content-Type": type}).end(altered);
+    },
+    // The connection ends early and cleanly, with no Content-Length to tell.
+    "cut short": (response, body, type) =>
+        response.writeHead(200, {"Content-Type": type}).end(body.subarray(0, body.length >> 1)),
+    // A third of the file, a stall, then the connection reset.
+    "stalled then reset": (response, body, type) => {
+        response.writeHead(200, {"Content-Type": type, "Content-Length": body.length});
+        response.write(body.subarray(0, Math.floor(body.length / 3)));
+        setTimeout(() => response.socket.destroy(), kStall);
+    },
+    // The right bytes, in ten pieces over three seconds.
+    "slow": (response, body, type) => {
+        response.writeHead(200, {"Content-Type": type, "Content-Length": body.length});
+        const piece = Math.ceil(body.length / 10);
+        let sent = 0;
+        const next = () => {
+            response.write(body.subarray(sent, sent + piece));
+            sent += piece;
+            if (sent < body.length) setTimeout(next, 300);
+            else response.end();
+        };
+        next();
+    },
+};
+
 export async function serve(root, {compress = false, holdContent = false} = {}) {
     const stats = {bytesSent: 0, requests: []};
+    const wrongAnswers = [];  // {pattern, how}, the next request matching each answered so
     let held = holdContent ? [] : null;  // the answers waiting for releaseContent()
     const gzipped = new Map();
     const server = http.createServer((request, response) => {
         const url = new URL(request.url, "http://localhost");
+        const root = site.root;
         let file = path.join(root, decodeURIComponent(url.pathname));
         if (!file.startsWith(root)) file = root;
         if (fs.existsSync(file) && fs.statSync(file).isDirectory()) file = path.join(file, "index.html");
@@ -35,6 +80,13 @@ export async function serve(root, {compress = false, holdContent = false} = {}) 
         }
         const extension = path.extname(file);
         let body = fs.readFileSync(file);
+        const wrong = wrongAnswers.findIndex((w) => w.pattern.test(url.pathname));
+        if (wrong >= 0) {
+            const [{how}] = wrongAnswers.splice(wrong, 1);
+            stats.requests.push({path: url.pathname, bytes: 0, at: performance.now(), misbehaved: how});
+            MISBEHAVIOURS[how](response, body, TYPES[extension] || "application/octet-stream");
+            return;
+        }
         const headers = {
             "Content-Type": TYPES[extension] || "application/octet-stream", "Cache-Control": "no-cache",
         };
@@ -64,6 +116,13 @@ export async function serve(root, {compress = false, holdContent = false} = {}) 
         held = null;
         waiting.forEach((answer) => answer());
     };
-    const url = `http://127.0.0.1:${server.address().port}/`;
-    return {url, stats, releaseContent, close: () => server.close()};
+    const misbehave = (pattern, how) => {
+        if (!MISBEHAVIOURS[how]) throw new Error(`no such misbehaviour: ${how}`);
+        wrongAnswers.push({pattern, how});
+    };
+    const site = {
+        url: `http://127.0.0.1:${server.address().port}/`, root, stats, releaseContent, misbehave,
+        wrongAnswersLeft: () => wrongAnswers.length, close: () => server.close(),
+    };
+    return site;
 }

@@ -1,9 +1,14 @@
+cmake_policy(SET CMP0057 NEW)  # if(IN_LIST)
 # Run with cmake -P after the game is linked and the level pictures are packed (pack_level_pictures):
 # packs the content into the page's packages and lays out the page in PAGE. Variables: CONTENT (the
 # built content), PAGE_SOURCES (index.html and the rest), PAGE_SCRIPTS (the page's script modules, in
-# the order they run), GAME (where spotdiff.js and spotdiff.wasm
-# are), PAGE, PYTHON, PYFTSUBSET, CWEBP, WORK (a scratch folder), CONVERT (ImageMagick's),
-# BROTLI and ZOPFLI.
+# the order they run), GAME (where spotdiff.js and spotdiff.wasm are), LEVEL_PICTURE_DIR (the level
+# pictures as packed, SPRITE.webp), PAGE, PYTHON, PYFTSUBSET, CWEBP, WORK (a scratch folder), CONVERT
+# (ImageMagick's), BROTLI and ZOPFLI.
+#
+# The files the page fetches are named by their content (NAME.HASH.EXT, HASH the first 16 digits of
+# their SHA-256), so that a new build's files never mix with an old one's, and the page and the
+# service worker are told each one's size and SHA-256, to check what comes before using or keeping it.
 
 include(${CMAKE_CURRENT_LIST_DIR}/../../../cmake/level_catalogue.cmake)
 
@@ -35,7 +40,72 @@ foreach(i RANGE 1 ${last})
     string(APPEND PACKAGE_FILES "\"${file}\", ")
 endforeach()
 
-file(COPY ${GAME}/spotdiff.wasm ${CONTENT}/icon.png DESTINATION ${PAGE})
+# A file's table entry, {"file": NAME, "bytes": N, "sha256": HEX}, and its name by its content: the
+# name given with ".HASH" before its extension.
+function(sd_checked_file path name entry named)
+    file(SIZE ${path} bytes)
+    file(SHA256 ${path} sum)
+    string(SUBSTRING ${sum} 0 16 short)
+    string(REGEX REPLACE "(\\.[a-z]+)$" ".${short}\\1" hashed ${name})
+    set(${named} ${hashed} PARENT_SCOPE)
+    set(${entry} "{\"file\": \"${hashed}\", \"bytes\": ${bytes}, \"sha256\": \"${sum}\"}" PARENT_SCOPE)
+endfunction()
+
+# What the page fetches besides the packages: the code and the level pictures, copied in under their
+# hashed names; the copies of earlier builds removed.
+# The files found by a pattern that are not among the kept ones, removed (with their compressed
+# copies, which the same pattern finds).
+function(sd_remove_others pattern)
+    file(GLOB_RECURSE found ${pattern})
+    foreach(file IN LISTS found)
+        string(REGEX REPLACE "\\.(br|gz)$" "" base ${file})
+        set(kept ${ARGN})
+        if(NOT base IN_LIST kept)
+            file(REMOVE ${file})
+        endif()
+    endforeach()
+endfunction()
+
+# The page's files for the service worker to check, "NAME": {"bytes": N, "sha256": HEX}, in
+# CHECKED_FILES.
+set(CHECKED_FILES "")
+function(sd_check_in name path)
+    file(SIZE ${path} bytes)
+    file(SHA256 ${path} sum)
+    if(CHECKED_FILES)
+        set(CHECKED_FILES "${CHECKED_FILES},\n    ")
+    endif()
+    set(CHECKED_FILES "${CHECKED_FILES}\"${name}\": {\"bytes\": ${bytes}, \"sha256\": \"${sum}\"}" PARENT_SCOPE)
+endfunction()
+
+sd_checked_file(${GAME}/spotdiff.wasm spotdiff.wasm code_entry CODE_FILE)
+sd_remove_others("${PAGE}/spotdiff*.wasm*" ${PAGE}/${CODE_FILE})
+file(COPY_FILE ${GAME}/spotdiff.wasm ${PAGE}/${CODE_FILE} ONLY_IF_DIFFERENT)
+sd_check_in(${CODE_FILE} ${PAGE}/${CODE_FILE})
+file(COPY ${CONTENT}/icon.png DESTINATION ${PAGE})
+set(picture_entries "")
+set(picture_files "")
+foreach(level RANGE 1 ${SD_LEVEL_COUNT})
+    sd_level_sprites(${level} top bottom)
+    foreach(sprite ${top} ${bottom})
+        sd_checked_file(${LEVEL_PICTURE_DIR}/${sprite}.webp content/sprites/${sprite}.webp entry named)
+        get_filename_component(folder ${PAGE}/${named} DIRECTORY)
+        file(MAKE_DIRECTORY ${folder})
+        file(COPY_FILE ${LEVEL_PICTURE_DIR}/${sprite}.webp ${PAGE}/${named} ONLY_IF_DIFFERENT)
+        sd_check_in(${named} ${PAGE}/${named})
+        string(APPEND picture_entries "${comma}\"${sprite}\": ${entry}")
+        set(comma ", ")
+        list(APPEND picture_files ${PAGE}/${named})
+    endforeach()
+endforeach()
+sd_remove_others("${PAGE}/content/sprites/*.webp" ${picture_files})
+# For the page's script: the code's file and each level picture's, by sprite path.
+set(CODE ${code_entry})
+set(LEVEL_PICTURES "{${picture_entries}}")
+foreach(i RANGE 1 ${last})
+    string(JSON file GET ${PACKAGES} ${i} file)
+    sd_check_in(${file} ${PAGE}/${file})
+endforeach()
 # A tiny icon for the browser's tab (fetched before the first frame, so it must cost next to nothing),
 # one for the home screen, and the big one only for installing.
 foreach(size 32 192)
@@ -49,7 +119,7 @@ endforeach()
 # The version names the offline copy: any change to a file of the page makes a new one.
 set(fingerprint "")
 file(GLOB_RECURSE page_files ${GAME}/spotdiff.js ${PAGE}/*.wasm ${PAGE}/*.pack ${PAGE}/*.png
-     ${PAGE}/*.webp ${PAGE_SOURCES}/*)
+     ${PAGE}/content/*.webp ${PAGE_SOURCES}/*)
 list(SORT page_files)
 foreach(file IN LISTS page_files)
     if(NOT file MATCHES "service-worker.js$")
@@ -60,10 +130,7 @@ endforeach()
 string(MD5 VERSION "${fingerprint}")
 string(SUBSTRING ${VERSION} 0 12 VERSION)
 
-# The code's size, for the page's progress bar before the first frame.
-file(SIZE ${PAGE}/spotdiff.wasm WASM_BYTES)
-
-foreach(name index.html manifest.webmanifest service-worker.js)
+foreach(name index.html manifest.webmanifest)
     configure_file(${PAGE_SOURCES}/${name} ${PAGE}/${name} @ONLY)
 endforeach()
 
@@ -95,6 +162,13 @@ endif()
 string(REPLACE "/* the boot package */" "${boot_base64}" page "${page}")
 file(REMOVE ${PAGE}/${boot_package} ${PAGE}/${boot_package}.br ${PAGE}/${boot_package}.gz)
 file(WRITE ${PAGE}/index.html "${page}")
+
+# The service worker last, as it checks every other file the page is made of.
+foreach(name index.html manifest.webmanifest icon.png icon-32.png icon-192.png)
+    sd_check_in(${name} ${PAGE}/${name})
+endforeach()
+file(READ ${CMAKE_CURRENT_LIST_DIR}/page/scripts/file_check.js FILE_CHECK)
+configure_file(${PAGE_SOURCES}/service-worker.js ${PAGE}/service-worker.js @ONLY)
 
 # Every file that is not compressed already, also as FILE.br (brotli) and FILE.gz (gzip by zopfli),
 # for a server that sends a file's smallest copy the browser accepts: brotli takes a fifth off the

@@ -216,19 +216,17 @@ var LibrarySpotdiff = {
 
     // ---- pictures fetched on demand and decoded by the browser, for the game to take
 
-    // Fetches a lossless WebP and decodes it to straight RGBA: SD.pictures[sprite] becomes
+    // Fetches a level picture (the page checks it is this build's, asks again when it is not, and
+    // keeps it for offline) and decodes it to straight RGBA: SD.pictures[sprite] becomes
     // {pixels, width, height}, or {error}. A picture forgotten meanwhile is not written back.
-    sdweb_picture_fetch: function(sprite, url) {
-        var name = UTF8ToString(sprite), address = UTF8ToString(url);
+    sdweb_picture_fetch: function(sprite) {
+        var name = UTF8ToString(sprite);
         if (SD.pictures[name]) return;
         var entry = SD.pictures[name] = {};
         var settle = function(result) {
             if (SD.pictures[name] === entry) Object.assign(entry, result);
         };
-        fetch(address).then(function(response) {
-            if (!response.ok) throw new Error("HTTP " + response.status);
-            return response.blob();
-        }).then(function(blob) {
+        Module["content"]["fetchPicture"](name).then(function(blob) {
             return createImageBitmap(blob, {"premultiplyAlpha": "none", "colorSpaceConversion": "none"});
         }).then(function(bitmap) {
             var canvas = document.createElement("canvas");
@@ -268,6 +266,11 @@ var LibrarySpotdiff = {
         if (!entry || !entry.pixels) return;
         HEAPU8.set(entry.pixels, rgba);
         delete SD.pictures[name];
+    },
+
+    // Keeps a level picture for offline, without decoding it.
+    sdweb_picture_keep: function(sprite) {
+        Module["content"]["keepPicture"](UTF8ToString(sprite));
     },
 
     // The next sdweb_picture_fetch of the sprite goes to the network again.
@@ -360,8 +363,7 @@ var LibrarySpotdiff = {
     // ---- the page
 
     sdweb_show_loading: function(show) {
-        var indicator = document.getElementById("loading");
-        if (indicator) indicator.hidden = !show;
+        if (Module["showLoading"]) Module["showLoading"](!!show);
     },
 
     sdweb_open_url: function(address) {

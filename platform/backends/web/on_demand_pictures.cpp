@@ -26,7 +26,11 @@ Canvas8 takeDecoded(const std::string& sprite) {
 void OnDemandPictures::fetch(const std::vector<WebPicture>& pictures) {
     for (const WebPicture& picture : pictures)
         if (!decoded_.count(picture.sprite) && !failed_.count(picture.sprite))
-            sdweb_picture_fetch(picture.sprite.c_str(), fileOf(picture.sprite).c_str());
+            sdweb_picture_fetch(picture.sprite.c_str());
+}
+
+void OnDemandPictures::keepOffline(const std::vector<WebPicture>& pictures) {
+    for (const WebPicture& picture : pictures) sdweb_picture_keep(picture.sprite.c_str());
 }
 
 // Takes what the browser has finished. A patch waits for its base, and cannot be had without it.

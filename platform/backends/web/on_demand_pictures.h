@@ -1,5 +1,6 @@
 // The pictures that are not in the page's packages (the level pictures): fetched from the
-// page's content/sprites folder as lossless WebP, decoded by the browser (off the game's thread), and
+// page's content/sprites folder as lossless WebP (the page checks each is this build's and keeps it
+// for offline), decoded by the browser (off the game's thread), and
 // kept decoded for the resource loader, which takes them before it looks among the packages' pictures.
 // A picture shipped as a patch over another (a level's bottom picture over its top) is rebuilt from
 // the two once both are here.
@@ -26,6 +27,8 @@ class OnDemandPictures {
 public:
     // Starts fetching each picture that is not here or on its way.
     void fetch(const std::vector<WebPicture>& pictures);
+    // Keeps each picture in the offline copy, fetching it (without decoding it) when not there yet.
+    void keepOffline(const std::vector<WebPicture>& pictures);
     // True when every picture has arrived or failed.
     bool settled(const std::vector<WebPicture>& pictures);
     // "content/sprites/SPRITE.webp: why" for each picture that could not be had.

@@ -14,9 +14,12 @@ an animation or a content file), followed through the templates and files named,
 earlier package holds already: so a scene is complete once its package and those before it are in.
 Sounds are never pulled forward: they stream last, and the game plays them once they are in.
 
-Each package is NAME.pack, its files one after another; OUT/packages.json lists, per package, its
-file, its size and where each content file lies in it:
-  [{"name": "boot", "file": "boot.pack", "bytes": N, "files": [["scenes/Splash.json", 0, 1234], ...]}]
+Each package is NAME.HASH.pack, its files one after another, HASH the first 16 digits of its SHA-256
+(so a build's packages never mix with another's); OUT/packages.json lists, per package, its file,
+its size, its SHA-256 and where each content file lies in it:
+  [{"name": "boot", "file": "boot.0123456789abcdef.pack", "bytes": N, "sha256": "0123...",
+    "files": [["scenes/Splash.json", 0, 1234], ...]}]
+Packages of earlier builds are removed from OUT.
 
 With --pyftsubset, every font is packed with only the characters the game can write (printable
 ASCII, which the code's own texts keep to, and every character of the content files), without
@@ -35,6 +38,7 @@ import concurrent.futures
 import hashlib
 import json
 import os
+import re
 import subprocess
 import sys
 
@@ -196,6 +200,15 @@ def as_webp(every, paths, cwebp, work):
     return packed
 
 
+def remove_old_packages(out, names, made):
+    """Removes the packages (and their compressed copies) of earlier builds."""
+    package = re.compile(r"^(%s)(\.[0-9a-f]{16})?\.pack(\.br|\.gz)?$" % "|".join(map(re.escape, names)))
+    for file in os.listdir(out):
+        found = package.match(file)
+        if found and file[: len(file) - len(found.group(3) or "")] not in made:
+            os.remove(os.path.join(out, file))
+
+
 def write(root, out, packages, boot_made, tools, cwebp, work):
     """Writes the packages; boot_made (packed path -> bytes) joins the boot package's files."""
     os.makedirs(out, exist_ok=True)
@@ -206,12 +219,16 @@ def write(root, out, packages, boot_made, tools, cwebp, work):
         packed = as_webp(every, paths, cwebp, work)
         if number == 0:
             packed.update(boot_made)
-        with open(os.path.join(out, name + ".pack"), "wb") as pack:
-            for path, data in packed.items():
-                pack.write(data)
-                entries.append([path, offset, len(data)])
-                offset += len(data)
-        index.append({"name": name, "file": name + ".pack", "bytes": offset, "files": entries})
+        whole = b"".join(packed.values())
+        for path, data in packed.items():
+            entries.append([path, offset, len(data)])
+            offset += len(data)
+        sha256 = hashlib.sha256(whole).hexdigest()
+        file = f"{name}.{sha256[:16]}.pack"
+        with open(os.path.join(out, file), "wb") as pack:
+            pack.write(whole)
+        index.append({"name": name, "file": file, "bytes": offset, "sha256": sha256, "files": entries})
+    remove_old_packages(out, [name for name, _ in packages], {entry["file"] for entry in index})
     with open(os.path.join(out, "packages.json"), "w", encoding="utf-8") as f:
         json.dump(index, f, separators=(",", ":"))
 

@@ -21,7 +21,8 @@ char* sdweb_storage_keep_aside();
 void sdweb_storage_watch();
 char* sdweb_storage_error();
 
-void sdweb_picture_fetch(const char* sprite, const char* url);
+void sdweb_picture_fetch(const char* sprite);
+void sdweb_picture_keep(const char* sprite);
 int sdweb_picture_state(const char* sprite);
 char* sdweb_picture_error(const char* sprite);
 void sdweb_picture_size(const char* sprite, int* width, int* height);

@@ -36,9 +36,21 @@ std::vector<sd::WebPicture> likelyAfter(const std::string& scene) {
     return {};
 }
 
+// From the menu on, the highest unlocked level and the next are kept for offline: an installed game
+// plays from its first visit on. A level played is kept with its pictures anyway.
+std::vector<sd::WebPicture> keptOffline(const std::string& scene) {
+    sd::GameController* controller = sd::GameController::Instance;
+    if (scene != "MainMenu" || !controller) return {};
+    std::vector<sd::WebPicture> kept = picturesOf(controller->GetLevelUnlocked());
+    for (sd::WebPicture& picture : picturesOf(controller->GetLevelUnlocked() + 1)) kept.push_back(picture);
+    return kept;
+}
+
 // The splash always makes way for the menu.
 std::string followedBy(const std::string& scene) { return scene == "Splash" ? "MainMenu" : ""; }
 
 }  // namespace
 
-int main() { return sd::runWeb({sd::registerGameComponents, neededBy, likelyAfter, followedBy, "MainMenu"}); }
+int main() {
+    return sd::runWeb({sd::registerGameComponents, neededBy, likelyAfter, keptOffline, followedBy, "MainMenu"});
+}

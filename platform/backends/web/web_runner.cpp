@@ -76,6 +76,7 @@ private:
     std::string waitingScene_;
     std::vector<WebPicture> waitingPictures_;
     std::vector<WebPicture> likelyPictures_;  // the next scene's, likely: fetched once this one shows
+    std::vector<WebPicture> offlinePictures_;  // kept for offline once this one shows
     bool likelyToFetch_ = false;
     int scenesShown_ = 0;  // scenes of different names, one after another
     std::string shownScene_;
@@ -163,7 +164,10 @@ void WebLoop::frame() {
         if (++scenesShown_ == 2) audio_.prepare();
     }
     // Only once the scene is on the screen, so that nothing shares the link with its first frame.
-    if (!drawnScene.empty() && std::exchange(likelyToFetch_, false)) pictures_.fetch(likelyPictures_);
+    if (!drawnScene.empty() && std::exchange(likelyToFetch_, false)) {
+        pictures_.fetch(likelyPictures_);
+        pictures_.keepOffline(offlinePictures_);
+    }
 }
 
 // The game stands still while nobody sees it; the first frame back counts from the moment it is seen.
@@ -248,13 +252,16 @@ void WebLoop::buildNextScene() {
 
 void WebLoop::openUrl(const std::string& address) { sdweb_open_url(address.c_str()); }
 
-// The pictures kept decoded are this scene's (a replay builds it again) and the likely next ones, which
-// are fetched once the scene is on the screen.
+// The pictures kept decoded are this scene's (a replay builds it again), the likely next ones, which
+// are fetched once the scene is on the screen, and those of the scene waited for, if any.
 void WebLoop::sceneLoaded(const std::string& name) {
     log_.info("Scene " + name);
-    std::vector<WebPicture> kept = game_.neededBy ? game_.neededBy(name) : std::vector<WebPicture>{};
-    likelyPictures_ = game_.likelyAfter ? game_.likelyAfter(name) : std::vector<WebPicture>{};
+    auto asked = [&name](const auto& policy) { return policy ? policy(name) : std::vector<WebPicture>{}; };
+    std::vector<WebPicture> kept = asked(game_.neededBy);
+    likelyPictures_ = asked(game_.likelyAfter);
+    offlinePictures_ = asked(game_.keptOffline);
     kept.insert(kept.end(), likelyPictures_.begin(), likelyPictures_.end());
+    if (!waitingScene_.empty()) kept.insert(kept.end(), waitingPictures_.begin(), waitingPictures_.end());
     pictures_.keepOnly(kept);
     likelyToFetch_ = true;
     nextScene_.reset();

@@ -17,7 +17,8 @@
 //   - the pictures a scene needs that the packages leave out (the level pictures) fetched and
 //     decoded before the scene is built, and those it will likely need next while it is played; a
 //     scene whose pictures cannot be had is not built: one line says why and the player is taken
-//     back to the fallback scene, where asking again fetches again.
+//     back to the fallback scene, where asking again fetches again;
+//   - the pictures the player will want offline kept in the page's offline copy once a scene is up.
 #pragma once
 
 #include <functional>
@@ -36,6 +37,8 @@ struct WebGame {
     std::function<std::vector<WebPicture>(const std::string& scene)> neededBy;
     // The pictures the player will likely want soon after a scene is up.
     std::function<std::vector<WebPicture>(const std::string& scene)> likelyAfter;
+    // The pictures to keep for playing offline once a scene is up (fetched, not decoded).
+    std::function<std::vector<WebPicture>(const std::string& scene)> keptOffline;
     // The scene that will follow a scene whatever the player does ("" when none is sure).
     std::function<std::string(const std::string& scene)> followedBy;
     // The scene the player is taken back to when a scene's pictures cannot be had.

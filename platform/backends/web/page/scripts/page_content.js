@@ -1,7 +1,8 @@
 // The game's content as the page's packages bring it, for the game to read through
 // library_spotdiff.js (Module.content): each package's files, and its pictures and sounds decoded as
-// it arrives. `packages` lists them in the order they come (pack_content.py).
-var pageContent = (function (packages) {
+// it arrives; and the level pictures, fetched when the game asks. `packages` lists the packages in the
+// order they come (pack_content.py), `levelPictures` the level pictures' files by sprite path.
+var pageContent = (function (packages, levelPictures) {
     var arrived = {};   // package name -> true once the game can read its files
     var generation = 0; // counts the packages unpacked, for the game to notice
     // kRoot + the path in the package -> its bytes, a view into the package that brought it.
@@ -36,6 +37,25 @@ var pageContent = (function (packages) {
             if (packages[i].files.some(function (file) { return file[0] === path; })) return i;
         return -1;
     }
+    // A level picture's checked bytes, fetched once however many ask at a time.
+    var kPictureTries = 3;
+    var picturesComing = {};  // sprite path -> the promise of its bytes
+    function levelPictureBytes(sprite) {
+        var entry = levelPictures[sprite];
+        if (!entry) return Promise.reject(new Error("not a picture of this build"));
+        if (!picturesComing[sprite]) {
+            picturesComing[sprite] = streaming.retried("the level's pictures", entry.file, function (attempt) {
+                return streaming.fetchChecked(entry, attempt);
+            }, kPictureTries).then(function (bytes) {
+                offlineCopy.keep(entry.file, bytes, "image/webp");
+                return bytes;
+            });
+            var forget = function () { delete picturesComing[sprite]; };
+            picturesComing[sprite].then(forget, forget);
+        }
+        return picturesComing[sprite];
+    }
+
     var streamedBytes = packages.slice(1).reduce(function (sum, pack) { return sum + pack.bytes; }, 0);
 
     // What the game asks of the content, some of it still on its way.
@@ -82,6 +102,22 @@ var pageContent = (function (packages) {
             delete sounds[name];
             return sound;
         },
+        // A level picture, fetched and checked (and kept for offline), as a blob to decode.
+        fetchPicture: function (sprite) {
+            return levelPictureBytes(sprite).then(function (bytes) {
+                return new Blob([bytes], {type: "image/webp"});
+            });
+        },
+        // A level picture kept for offline, fetched when the copy lacks it.
+        keepPicture: function (sprite) {
+            var entry = levelPictures[sprite];
+            if (!entry) return;
+            offlineCopy.lacks(entry.file).then(function (lacking) {
+                if (lacking) return levelPictureBytes(sprite);
+            }).catch(function (error) {
+                console.warn("Cannot keep " + entry.file + " offline: " + error.message);
+            });
+        },
         problem: function (kind, name) {
             var entry = (kind === "sound" ? sounds : pictures)[name];
             return entry && entry.error || "";
@@ -89,4 +125,4 @@ var pageContent = (function (packages) {
     };
 
     return {take: take, api: api};
-})(@PACKAGES@);
+})(@PACKAGES@, @LEVEL_PICTURES@);

@@ -1,28 +1,43 @@
 // The page's start: the code compiled while it streams in, the boot package (inside the page) decoded
 // meanwhile, the game started once both are in, and the other packages streamed once the splash is on
-// the screen, so that nothing else shares the link with the code until then.
+// the screen, so that nothing else shares the link with the code until then. A file that does not
+// come as this build made it is asked for again, and only what came right is used and kept.
 (function () {
     var packages = pageContent.api.packages;
-    var kWasm = "spotdiff.wasm", wasmBytes = @WASM_BYTES@;
-    var codeShare = function () { return streaming.receivedOf(kWasm) / wasmBytes; };
+    var code = @CODE@;
+    var codeShare = function () { return streaming.receivedOf(code.file) / code.bytes; };
     var showCodeProgress = function () { loadingLabel.showProgress(codeShare); };
 
-    // The code, compiled while it streams in; a copy of its answer kept for the offline copy.
-    var wasmModule = fetch(kWasm).then(function (response) {
-        offlineCopy.keepCode(response.clone());
-        var streamed = streaming.counted(kWasm, response, showCodeProgress);
-        if (WebAssembly.compileStreaming) return WebAssembly.compileStreaming(streamed);
-        return streamed.arrayBuffer().then(function (bytes) { return WebAssembly.compile(bytes); });
-    });
+    // The code compiled while it streams in, and used only once its bytes are found right.
+    function compileCode(attempt) {
+        return streaming.request(code.file, attempt).then(function (response) {
+            var whole = response.clone().arrayBuffer();
+            var streamed = streaming.counted(code.file, response, showCodeProgress);
+            var compiled = WebAssembly.compileStreaming ? WebAssembly.compileStreaming(streamed)
+                : streamed.arrayBuffer().then(function (bytes) { return WebAssembly.compile(bytes); });
+            compiled.catch(function () {});  // a wrong file's failure is told by its check
+            return whole.then(function (bytes) { return fileCheck.check(bytes, code); }).then(function (bytes) {
+                offlineCopy.keep(code.file, bytes, "application/wasm");
+                return compiled;
+            });
+        });
+    }
+    var wasmModule = streaming.retried("the game", code.file, compileCode);
+
+    // The package's checked bytes, decoded and unpacked: a failure to decode is one more reason to
+    // ask for the package again.
+    function streamPackage(pack) {
+        return streaming.retried("the game", pack.file, function (attempt) {
+            return streaming.fetchChecked(pack, attempt).then(function (bytes) {
+                return pageContent.take(pack, bytes).then(function () { return bytes; });
+            });
+        }).then(function (bytes) { offlineCopy.keep(pack.file, bytes, "application/octet-stream"); });
+    }
 
     // The packages after the boot one, one after another so the next one needed comes first.
     function streamRest(index) {
         if (index >= packages.length) return Promise.resolve();
-        var pack = packages[index];
-        return streaming.fetchUntilHad(pack.file).then(function (bytes) {
-            offlineCopy.keepFile(pack.file, bytes);
-            return pageContent.take(pack, bytes);
-        }).then(function () { return streamRest(index + 1); });
+        return streamPackage(packages[index]).then(function () { return streamRest(index + 1); });
     }
 
     function fail(error) {
@@ -55,6 +70,7 @@
             bootUnpacked.then(function () { Module.removeRunDependency("boot"); });
         }],
         content: pageContent.api,
+        showLoading: loadingLabel.showWaiting,
         // The game is up: the indicator now only shows while a level's pictures are on their way.
         onSceneShown: function () {
             if (!firstFrameShown) return;
@@ -69,5 +85,5 @@
     showCodeProgress();
     // Decoded while the code is still on its way.
     bootUnpacked = pageContent.take(packages[0], bootPackage());
-    Promise.all([wasmModule, firstFrame]).then(function () { return streamRest(1); }).then(offlineCopy.keep);
+    Promise.all([wasmModule, firstFrame]).then(function () { return streamRest(1); }).then(offlineCopy.install);
 })();

@@ -1,18 +1,21 @@
-// Fetching the page's files with their bytes counted as they come, for the loading bar and the
-// splash's: `received` maps a file to its bytes so far.
+// Fetching the page's files, each checked against the size and SHA-256 the build wrote in, with their
+// bytes counted as they come for the loading bar and the splash's (`received`: file -> bytes so far);
+// and asking again after a failure, a little later each time, with one line under the loading label.
 var streaming = (function () {
     var received = {};
+    var kFirstWait = 1, kLongestWait = 8;  // seconds before asking again
 
     // The response's bytes as they come, counted in `received`; `onBytes` is told of each piece.
     function counted(name, response, onBytes) {
-        if (!response.ok) throw new Error(name + ": HTTP " + response.status);
+        if (!response.ok) throw new Error("HTTP " + response.status);
+        received[name] = 0;
         if (!response.body || !response.body.getReader) return response;
         var reader = response.body.getReader();
         var stream = new ReadableStream({
             pull: function (controller) {
                 return reader.read().then(function (step) {
                     if (step.done) return controller.close();
-                    received[name] = (received[name] || 0) + step.value.length;
+                    received[name] += step.value.length;
                     if (onBytes) onBytes();
                     controller.enqueue(step.value);
                 });
@@ -21,28 +24,47 @@ var streaming = (function () {
         return new Response(stream, {headers: response.headers});
     }
 
-    function fetchBytes(name, onBytes) {
-        return fetch(name).then(function (response) { return counted(name, response, onBytes).arrayBuffer(); });
+    // An attempt after the first goes past the browser's own cache, which may hold a wrong answer.
+    function request(file, attempt) { return fetch(file, attempt ? {cache: "reload"} : {}); }
+
+    // The bytes of a file of this build ({file, bytes, sha256}), checked; rejects, saying what is
+    // wrong, when the network gives anything else.
+    function fetchChecked(entry, attempt, onBytes) {
+        return request(entry.file, attempt).then(function (response) {
+            return counted(entry.file, response, onBytes).arrayBuffer();
+        }).then(function (bytes) { return fileCheck.check(bytes, entry); });
     }
 
     function after(seconds) {
         return new Promise(function (resolve) { setTimeout(resolve, seconds * 1000); });
     }
 
-    // A file that cannot be had says so on the splash, and is asked for again a little later.
-    function fetchUntilHad(name, onBytes) {
-        return fetchBytes(name, onBytes).catch(function (error) {
-            received[name] = 0;
-            loadingLabel.showTrouble("Cannot load the game (" + error.message + "); trying again");
-            console.warn("Cannot load " + name + ": " + error.message + "; trying again in 3 s");
-            return after(3).then(function () { return fetchUntilHad(name, onBytes); });
-        }).then(function (bytes) {
-            loadingLabel.clearTrouble();
-            return bytes;
-        });
+    // attempt(n) for n = 0, 1, ... until one resolves, `what` ("the game") cannot be had saying so under
+    // the loading label meanwhile; with `tries`, the last failure stands after that many, or at once
+    // when the browser knows it is offline.
+    function retried(what, name, attempt, tries) {
+        function from(n) {
+            return attempt(n).then(function (result) {
+                loadingLabel.clearTrouble();
+                return result;
+            }, function (error) {
+                received[name] = 0;
+                var message = error && error.message || String(error);
+                if (tries && (n + 1 >= tries || !navigator.onLine)) {
+                    loadingLabel.clearTrouble();
+                    throw new Error(message);
+                }
+                var wait = Math.min(kLongestWait, kFirstWait * Math.pow(2, n));
+                loadingLabel.showTrouble("Cannot load " + what + " (" + message + "); trying again");
+                console.warn("Cannot load " + name + ": " + message + "; trying again in " + wait + " s");
+                return after(wait).then(function () { return from(n + 1); });
+            });
+        }
+        return from(0);
     }
 
     function receivedOf(name) { return received[name] || 0; }
 
-    return {counted: counted, fetchUntilHad: fetchUntilHad, receivedOf: receivedOf};
+    return {counted: counted, request: request, fetchChecked: fetchChecked, retried: retried,
+            receivedOf: receivedOf};
 })();
