@@ -61,7 +61,11 @@ bool App::start() {
 }
 
 void App::frame(float deltaTime, const std::function<void(const DrawList&)>& draw) {
+    bool cardUp = ads_->showing();
     ads_->update(deltaTime, world_->screen(), world_->pointer());
+    cardUp = cardUp || ads_->showing();
+    if (cardUp) world_->cancelPress();
+    world_->setPointer(cardGuard_.forGame(world_->pointer(), cardUp));
     if (!ads_->showing()) {
         world_->frame(deltaTime, draw);
     } else if (draw) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/ads/card_pointer_guard.h"
 #include "platform/ads/simulated_advertising.h"
 #include "platform/component_registry.h"
 #include "platform/resources.h"
@@ -39,7 +40,8 @@ public:
     // Loads the first scene of the build; false (after error lines) when there is none to load.
     bool start();
     // One frame: the advertising service, then the game's world - unless an advertisement card
-    // covers it, which pauses the game (its clock, routines and delayed calls stand still).
+    // covers it, which pauses the game (its clock, routines and delayed calls stand still). The
+    // game does not hear the touches a card takes (CardPointerGuard).
     void frame(float deltaTime, const std::function<void(const DrawList&)>& draw = {});
     // What the screen shows now: the game, and over it an advertisement card when one is up.
     const DrawList& drawList();
@@ -63,6 +65,7 @@ private:
     std::unique_ptr<World> world_;
     std::unique_ptr<SceneLoader> loader_;  // after the world: its templates hold components of the world
     std::vector<std::string> scenes_;
+    CardPointerGuard cardGuard_;
     DrawList frameList_;
 };
 

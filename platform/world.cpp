@@ -253,6 +253,8 @@ void World::runDelayedCalls() {
 
 // ---- the frame
 
+void World::cancelPress() { pointerDispatcher_->cancel(); }
+
 void World::frame(float deltaTime, const std::function<void(const DrawList&)>& draw) {
     clock_.advance(deltaTime);
     advanceAudio();

@@ -76,6 +76,8 @@ public:
     const Screen& screen() const { return screen_; }
     void setPointer(const PointerState& pointer) { pointer_ = pointer; }
     const PointerState& pointer() const { return pointer_; }
+    // Lets go of the button held down without clicking it: something else has taken the pointer.
+    void cancelPress();
     // Runs one frame. `draw`, when given, receives the frame's draw list between steps 8 and 9.
     void frame(float deltaTime, const std::function<void(const DrawList&)>& draw = {});
     float deltaTime() const { return clock_.deltaTime; }

@@ -53,12 +53,16 @@ Button* buttonAt(const World& world, Vec2 point) {
 }
 }  // namespace
 
+void PointerDispatcher::cancel() {
+    if (auto* previous = pressed_.get())
+        if (auto* b = previous->get<Button>()) b->setPressed(false);
+    pressed_ = {};
+}
+
 void PointerDispatcher::dispatch(const PointerState& pointer) {
     if (pointer.wentDown) {
-        if (auto* previous = pressed_.get())
-            if (auto* b = previous->get<Button>()) b->setPressed(false);
+        cancel();
         Button* button = buttonAt(world_, pointer.position);
-        pressed_ = {};
         if (button && button->interactable) {
             button->setPressed(true);
             pressed_ = button->object().ref();

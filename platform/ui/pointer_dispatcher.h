@@ -27,6 +27,8 @@ public:
     explicit PointerDispatcher(const World& world) : world_(world) {}
     // Hands this frame's press and release to the buttons.
     void dispatch(const PointerState& pointer);
+    // Lets go of the button held down, if any, without a click.
+    void cancel();
 
 private:
     const World& world_;
