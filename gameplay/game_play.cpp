@@ -22,8 +22,11 @@ void GamePlay::fields(FieldVisitor& v) {
     v.visit("timerText", timerText);
     v.visit("wrongAnim", wrongAnim);
     v.visit("LevelCompletedPanel", LevelCompletedPanel);
+    v.visit("GameCompletedPanel", GameCompletedPanel);
     v.visit("LevelFailedPanel", LevelFailedPanel);
     v.visit("pausePrefab", pausePrefab);
+    v.visit("threeStarSeconds", threeStarSeconds);
+    v.visit("twoStarSeconds", twoStarSeconds);
 }
 
 void GamePlay::runtimeFields(FieldVisitor& v) {

@@ -50,8 +50,13 @@ public:
     ObjectRef timerText;
     ObjectRef wrongAnim;
     ObjectRef LevelCompletedPanel;
+    ObjectRef GameCompletedPanel;  // opens instead of LevelCompletedPanel on the last level
     ObjectRef LevelFailedPanel;
     ObjectRef pausePrefab;
+    // A completed level earns three stars with this many seconds left or more, two with
+    // twoStarSeconds or more, one otherwise.
+    int threeStarSeconds = 60;
+    int twoStarSeconds = 30;
 
     void fields(FieldVisitor& v) override;
     void runtimeFields(FieldVisitor& v) override;
@@ -92,6 +97,9 @@ public:
     // nothing, so the level cannot fail by time.
     bool relaxed() const { return relaxed_; }
 
+    // The stars the level earns when completed now.
+    int starsEarned() const;
+
     // "0m:ss" as the countdown display shows a remaining time.
     static std::string formatTime(int remaining);
     // The check-box row's offset below the canvas's top edge for a screen of that shape.
@@ -111,6 +119,8 @@ private:
     void CountDown();
     void showTime();
     Routine BeatClock(ObjectRef display, int beat);
+    SceneObject* completedPanel() const;
+    void showResults(SceneObject& panel, int stars);
     void StartLevelCompleteAnim();
     void StartLevelFailedAnim();
     Routine FadeInFailedImage(ObjectRef failed, float duration);

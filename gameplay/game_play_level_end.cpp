@@ -10,6 +10,7 @@
 #include "platform/ui/text.h"
 #include "platform/world.h"
 #include "progress/game_controller.h"
+#include "progress/level_catalogue.h"
 
 namespace sd {
 
@@ -23,24 +24,63 @@ void clickSound() {
 }
 }  // namespace
 
+int GamePlay::starsEarned() const {
+    if (seconds >= threeStarSeconds) return 3;
+    return seconds >= twoStarSeconds ? 2 : 1;
+}
+
+// The last level closes the game with a pop-up of its own.
+SceneObject* GamePlay::completedPanel() const {
+    int level = GameController::Instance ? GameController::Instance->GetLevelNo() : 0;
+    if (level == levels::kCount && GameCompletedPanel) return GameCompletedPanel.get();
+    return LevelCompletedPanel.get();
+}
+
+// The stars and the time are saved with the level reached, in one save. The trophy and the stars
+// come with the pop-up; the confetti a second later.
 void GamePlay::ShowLevelCompletedScreen() {
-    if (GameController::Instance) GameController::Instance->IncrementLevel();
+    int stars = starsEarned();
+    if (GameController* controller = GameController::Instance) {
+        controller->RecordStars(controller->GetLevelNo(), stars);
+        controller->IncrementLevel();
+    }
     levelEnded_ = true;
-    if (!LevelCompletedPanel) return;
-    popup::open(*LevelCompletedPanel);
+    SceneObject* panel = completedPanel();
+    if (!panel) return;
+    popup::open(*panel);
+    showResults(*panel, stars);
     invoke(kStartLevelCompleteAnim, kLevelCompleteAnimDelay);
 }
 
-void GamePlay::StartLevelCompleteAnim() {
-    SceneObject* celebration =
-        LevelCompletedPanel ? LevelCompletedPanel->find("BG/LevelCompletedAnim") : nullptr;
-    if (auto* animator = celebration ? celebration->get<Animator>() : nullptr) {
-        animator->setEnabled(true);
-        animator->setTrigger("LevelCompletedAnim");
+void GamePlay::showResults(SceneObject& panel, int stars) {
+    if (SceneObject* celebration = panel.find("BG/LevelCompletedAnim")) {
+        if (auto* animator = celebration->get<Animator>()) {
+            animator->setEnabled(true);
+            animator->setTrigger("LevelCompletedAnim");
+        }
     }
+    if (SceneObject* row = panel.find("BG/Stars"))
+        if (auto* animator = row->get<Animator>(); animator && stars >= 1 && stars <= 3)
+            animator->setTrigger(kStarTriggers[stars - 1]);
+    auto say = [&](const char* path, const std::string& what) {
+        if (SceneObject* o = panel.find(path))
+            if (auto* text = o->get<Text>()) text->text = what;
+    };
+    say("BG/LevelCompletedAnim/WellDone", "Found with " + formatTime(seconds) + " left");
+    GameController* controller = GameController::Instance;
+    if (!controller) return;
+    int perfect = 0;
+    for (int k = 1; k <= levels::kCount; ++k)
+        perfect += controller->GetBestStars(k) == GameController::kMostStars;
+    say("BG/BestStars", std::to_string(controller->TotalBestStars()) + " of " +
+                            std::to_string(levels::kCount * GameController::kMostStars) + " stars");
+    say("BG/Perfect", std::to_string(perfect) + (perfect == 1 ? " level" : " levels") + " with three stars");
+}
+
+void GamePlay::StartLevelCompleteAnim() {
+    SceneObject* panel = completedPanel();
     if (SoundManager::Instance) SoundManager::Instance->PlayConfettiBlastSound();
-    if (SceneObject* confetti =
-            LevelCompletedPanel ? LevelCompletedPanel->findChild("ConfettiBlastRainbow") : nullptr)
+    if (SceneObject* confetti = panel ? panel->findChild("ConfettiBlastRainbow") : nullptr)
         confetti->setActive(true);
     countLevelEnd();
 }
@@ -84,12 +124,15 @@ void GamePlay::Replay() {
     world().loadScene(world().activeSceneName());
 }
 
+// After the last level there is none to go on to: the menu, not the same level again.
 void GamePlay::NextLevel() {
     clickSound();
     countLevelEnd();
-    if (GameController::Instance)
-        GameController::Instance->SetCurrentLevelClicked(GameController::Instance->getNextLevel());
-    world().loadScene(world().activeSceneName());
+    GameController* controller = GameController::Instance;
+    int level = controller ? controller->GetLevelNo() : 0;
+    if (controller) controller->SetCurrentLevelClicked(controller->getNextLevel());
+    bool wentOn = controller && controller->GetLevelNo() != level;
+    world().loadScene(wentOn ? world().activeSceneName() : std::string("MainMenu"));
 }
 
 void GamePlay::MainMenu() {

@@ -59,7 +59,7 @@ void MainMenu::CheckLevelLock() {
     }
 }
 
-// Every level below the stored one is completed and shows its tick; the stored one is where the
+// Every level below the stored one is completed and shows its tick and its best stars; the stored one is where the
 // player goes on, unless all are done. Reads the store, writes nothing.
 void MainMenu::ShowProgress() {
     GameController* controller = GameController::Instance;
@@ -72,7 +72,17 @@ void MainMenu::ShowProgress() {
         int number = static_cast<int>(k);
         if (SceneObject* tick = level->findChild(kCompletedMark)) tick->setActive(number < reached);
         if (SceneObject* next = level->findChild(kNextMark)) next->setActive(number == reached);
+        showStars(*level, number < reached ? controller->GetBestStars(number) : 0);
     }
+}
+
+// A level completed before it could earn stars keeps its tick alone.
+void MainMenu::showStars(SceneObject& level, int stars) {
+    SceneObject* row = level.findChild(kStars);
+    if (!row) return;
+    row->setActive(stars > 0);
+    for (int k = 1; k <= GameController::kMostStars; ++k)
+        if (SceneObject* lit = row->find("Star" + std::to_string(k) + "/On")) lit->setActive(k <= stars);
 }
 
 void MainMenu::ChangeScene(int levelClicked) {

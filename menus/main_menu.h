@@ -17,6 +17,8 @@ public:
     // Children of a level button: the tick of a completed level and the mark of the next one.
     static constexpr const char* kCompletedMark = "Completed";
     static constexpr const char* kNextMark = "NextMark";
+    // A completed level's best stars: "Stars/Star1" to "Stars/Star3", each lit by its child "On".
+    static constexpr const char* kStars = "Stars";
 
     SpriteRef lockSprite;
     ObjectRef settingPanel;            // the settings pop-up's root, with a Settings and a child "BG"
@@ -36,6 +38,7 @@ public:
 private:
     void CheckLevelLock();
     void ShowProgress();
+    void showStars(SceneObject& level, int stars);
 };
 
 }  // namespace sd

@@ -7,11 +7,14 @@
 #include "platform/object.h"
 #include "platform/store/preference_store.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/pointer_dispatcher.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 #include "platform/world.h"
 #include "progress/game_controller.h"
+#include "progress/level_catalogue.h"
 
 namespace sd {
 
@@ -20,6 +23,8 @@ namespace {
 constexpr float kPageGap = 150;
 // Swipes less than 30 degrees from horizontal: the unit vector's vertical part is below sin(30).
 constexpr float kMaxVertical = 0.5f;
+// An arrow at the end of the row, which leads nowhere, is drawn this faint.
+constexpr float kDeadArrowOpacity = 0.35f;
 
 // What an arrival logs, by the page arrived on (index 0 unused).
 constexpr std::array<const char*, ScrollPanel::kPages + 1> kNextArrival = {nullptr,
@@ -74,6 +79,9 @@ void ScrollPanel::fields(FieldVisitor& v) {
     v.visit("firstPressPos", firstPressPos);
     v.visit("secondPressPos", secondPressPos);
     v.visit("currentSwipe", currentSwipe);
+    v.visit("previousArrow", previousArrow);
+    v.visit("nextArrow", nextArrow);
+    v.visit("swipeTip", swipeTip);
 }
 
 const OperationTable& ScrollPanel::operations() const {
@@ -191,7 +199,8 @@ void ScrollPanel::ArriveOnPage(int m, bool& slide, const char* line) {
 
 // ---- the arrows
 
-// Each arrow slides wherever a swipe in its direction would, so neither is ever a dead button.
+// Each arrow slides wherever a swipe in its direction would; at the end of the row it is shown
+// dimmed.
 void ScrollPanel::LeftArrow() {
     world().log().info("Left Arrow Clicked");
     StartSlideToNextPage();
@@ -240,6 +249,28 @@ void ScrollPanel::setDots(int n) {
         if (auto* image = dot ? dot->get<Image>() : nullptr)
             image->sprite = k == n ? selectedDot : unSelectedDot;
     }
+    showPageEnds(n);
+}
+
+void ScrollPanel::showPageEnds(int n) {
+    auto lead = [](const ObjectRef& arrow, bool somewhere) {
+        if (!arrow) return;
+        if (auto* button = arrow->get<Button>()) button->interactable = somewhere;
+        if (auto* image = arrow->get<Image>()) image->color.a = somewhere ? 1.0f : kDeadArrowOpacity;
+    };
+    lead(previousArrow, n > 1);
+    lead(nextArrow, n < kPages);
+    Text* tip = swipeTip ? swipeTip->get<Text>() : nullptr;
+    if (!tip) return;
+    if (swipeTipText_.empty()) swipeTipText_ = tip->text;  // the scene's, for the other pages
+    if (n < kPages) {
+        tip->text = swipeTipText_;
+        return;
+    }
+    GameController* controller = GameController::Instance;
+    if (controller) controller->GetLevelUnlocked();  // reads the store into levelUnlocked, uncapped
+    bool allDone = controller && controller->levelUnlocked > levels::kCount;
+    tip->text = allDone ? "All thirty found" : "The last levels";
 }
 
 void ScrollPanel::moveRow(float dx) {

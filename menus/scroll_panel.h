@@ -4,6 +4,8 @@
 // page dots follow, and the page is recorded with the game controller.
 #pragma once
 
+#include <string>
+
 #include "platform/behaviour.h"
 #include "platform/math.h"
 #include "platform/object_ref.h"
@@ -31,6 +33,9 @@ public:
     Vec2 firstPressPos;
     Vec2 secondPressPos;
     Vec2 currentSwipe;
+    // The arrows and the tip under the dots: at the first and the last page the arrow that leads
+    // nowhere looks so and takes no press, and the last page's tip says it is the last.
+    ObjectRef previousArrow, nextArrow, swipeTip;
 
     void fields(FieldVisitor& v) override;
     const OperationTable& operations() const override;
@@ -56,10 +61,12 @@ private:
     void setCurrentPage(int n);
     void setLayout(int n, float height);
     void setDots(int n);
+    void showPageEnds(int n);
     void moveRow(float dx);
     SceneObject* panel(int n) const;
 
     bool pressUnderPopUp_ = false;  // the last press came while a pop-up was up
+    std::string swipeTipText_;      // the tip as the scene words it
 };
 
 }  // namespace sd

@@ -44,6 +44,7 @@ void GameController::awake() {
         Instance = this;
         world().keepAcrossLoads(&object());
         world().prefs().keepHighest(LEVEL);
+        for (int level = 1; level <= levels::kCount; ++level) world().prefs().keepHighest(starsKey(level));
     } else if (Instance != this) {
         world().remove(&object());
     }
@@ -106,6 +107,27 @@ bool GameController::IsRelaxed() const { return world().prefs().getInt(kRelaxedK
 void GameController::IsRelaxed(bool on) {
     world().prefs().setInt(kRelaxedKey, on ? 1 : 0);
     world().prefs().save();
+}
+
+// ---- stars
+
+std::string GameController::starsKey(int level) { return "stars_" + std::to_string(level); }
+
+// A store edited by hand reads within what a level can earn.
+int GameController::GetBestStars(int level) {
+    return std::clamp(world().prefs().getInt(starsKey(level), 0), 0, kMostStars);
+}
+
+void GameController::RecordStars(int level, int stars) {
+    if (level < 1 || level > levels::kCount) return;
+    stars = std::clamp(stars, 0, kMostStars);
+    if (stars > GetBestStars(level)) world().prefs().setInt(starsKey(level), stars);
+}
+
+int GameController::TotalBestStars() {
+    int total = 0;
+    for (int level = 1; level <= levels::kCount; ++level) total += GetBestStars(level);
+    return total;
 }
 
 // ---- advertising

@@ -1,8 +1,11 @@
 // The one controller that lives for the whole run: the player's level progress (the highest
-// unlocked level, stored under "level"), the level being played, the level-select page, the relaxed
-// way to play (stored under "_relaxed_"), and the advertising: interstitials paced to every third level end, and the rewarded video that pays for
-// a hint.
+// unlocked level, stored under "level", and each level's best stars, under "stars_1" to
+// "stars_30"), the level being played, the level-select page, the relaxed way to play (stored
+// under "_relaxed_"), and the advertising: interstitials paced to every third level end, and the
+// rewarded video that pays for a hint.
 #pragma once
+
+#include <string>
 
 #include "platform/ads/advertising.h"
 #include "platform/behaviour.h"
@@ -46,6 +49,16 @@ public:
     // from the store at each use, written and saved at once
     bool IsRelaxed() const;
     void IsRelaxed(bool on);
+
+    // ---- stars: one to three a completed level earns, the best kept per level
+    static constexpr int kMostStars = 3;
+    static std::string starsKey(int level);
+    // The best stars level `level` has earned, 0 while it has none.
+    int GetBestStars(int level);
+    // Keeps `stars` as the level's best when they beat it; saved with the next save.
+    void RecordStars(int level, int stars);
+    // The best stars of every level together.
+    int TotalBestStars();
 
     // ---- advertising
     void ShowNormalAd();

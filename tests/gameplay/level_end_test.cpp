@@ -40,7 +40,31 @@ TEST(LevelComplete, SavesTheUnlockedLevelBeforeThePopUpOpens) {
     }
 }
 
-TEST(LevelComplete, OpensOverItsSiblingsAndCelebratesOneSecondLater) {
+// A completed level earns its stars by the time left at the fifth find (three from a minute, two
+// from half a minute, else one); the store keeps each level's best, under a key of its own, and
+// saves it with the level reached.
+TEST(LevelComplete, EarnsStarsByTheTimeLeftAndKeepsTheBest) {
+    struct Case {
+        int secondsLeft, earned, storedBefore, storedAfter;
+    };
+    for (Case c : {Case{120, 3, 0, 3}, Case{60, 3, 0, 3}, Case{59, 2, 0, 2}, Case{30, 2, 1, 2},
+                   Case{29, 1, 0, 1}, Case{1, 1, 0, 1}, Case{100, 3, 2, 3}, Case{10, 1, 3, 3}}) {
+        std::map<std::string, int> prefs = {{"level", 2}};
+        if (c.storedBefore) prefs["stars_1"] = c.storedBefore;
+        PlayFixture fixture({}, prefs);
+        fixture.play(1);
+        for (int k = 0; k < 4; ++k) fixture.tapDifference(k);
+        fixture.board().seconds = c.secondsLeft;
+        fixture.tapDifference(4);
+        EXPECT_EQ(fixture.board().starsEarned(), c.earned) << c.secondsLeft << " s left";
+        untilCalled(fixture, GamePlay::kShowLevelCompletedScreen);
+        EXPECT_EQ(fixture.game().prefs().getInt("stars_1", 0), c.storedAfter) << c.secondsLeft << " s left";
+        EXPECT_FALSE(fixture.game().prefs().hasKey("stars_2"));
+        EXPECT_EQ(GameController::Instance->GetBestStars(1), c.storedAfter);
+    }
+}
+
+TEST(LevelComplete, OpensOverItsSiblingsWithItsTrophyAndThrowsConfettiOneSecondLater) {
     PlayFixture fixture;
     fixture.play(1);
     findAll(fixture);
@@ -50,13 +74,12 @@ TEST(LevelComplete, OpensOverItsSiblingsAndCelebratesOneSecondLater) {
     EXPECT_TRUE(panel->findChild("BG")->activeSelf());
     EXPECT_LT(panel->findChild("BG")->localScale().x, 0.2f);
     auto* celebration = panel->find("BG/LevelCompletedAnim")->get<Animator>();
-    celebration->setEnabled(false);
+    EXPECT_TRUE(celebration->enabled());
+    EXPECT_EQ(celebration->triggersFired(), std::vector<std::string>{"LevelCompletedAnim"});
     fixture.game().clearLines();
     fixture.game().frames(59);
     EXPECT_FALSE(panel->findChild("ConfettiBlastRainbow")->activeSelf());
     fixture.game().frames(1);
-    EXPECT_TRUE(celebration->enabled());
-    EXPECT_EQ(celebration->triggersFired(), std::vector<std::string>{"LevelCompletedAnim"});
     EXPECT_TRUE(panel->findChild("ConfettiBlastRainbow")->activeSelf());
     EXPECT_EQ(fixture.game().count("audio start confettiBlast \"one shot audio\""), 1);
     EXPECT_EQ(GameController::Instance->adsCounter, 1);
@@ -160,15 +183,20 @@ TEST(Navigation, ReplayReloadsTheSameLevelAfterACompletedOne) {
     EXPECT_EQ(fixture.area(0)->localPosition(), (Vec3{p.x, p.y, 0}));
 }
 
+// After the last level Next leads to the menu: there is no level to go on to.
 TEST(Navigation, NextLevelAdvancesButNotBeyondThirty) {
-    for (auto [from, to] : {std::pair{1, 2}, std::pair{29, 30}, std::pair{30, 30}}) {
+    struct Case {
+        int from, to;
+        const char* scene;
+    };
+    for (Case c : {Case{1, 2, "scene Play"}, Case{29, 30, "scene Play"}, Case{30, 30, "scene MainMenu"}}) {
         PlayFixture fixture;
-        fixture.play(from);
+        fixture.play(c.from);
         fixture.game().clearLines();
         fixture.board().NextLevel();
         fixture.game().frames(1);
-        EXPECT_EQ(GameController::Instance->GetLevelNo(), to);
-        EXPECT_TRUE(fixture.game().saw("scene Play"));
+        EXPECT_EQ(GameController::Instance->GetLevelNo(), c.to);
+        EXPECT_TRUE(fixture.game().saw(c.scene)) << "from level " << c.from;
         EXPECT_EQ(fixture.game().count("audio start btnSound \"SoundManager\""), 1);
     }
 }

@@ -51,10 +51,10 @@ std::string corrupt(const std::string& problem, const std::string& keptAs = "pre
 
 std::string earlierCopy(int k) { return "kept by run " + std::to_string(k) + "\n"; }
 
-// What the session saves on a fresh store: level 1 won, the sound switched off.
-const PreferenceValues kFreshSession{{"_sound_", 0}, {"level", 2}};
+// What the session saves on a fresh store: level 1 won with three stars, the sound switched off.
+const PreferenceValues kFreshSession{{"_sound_", 0}, {"level", 2}, {"stars_1", 3}};
 // And on a store at level 7 with the music off, mended by hand.
-const PreferenceValues kMendedSession{{"_music_", 0}, {"_sound_", 0}, {"level", 7}};
+const PreferenceValues kMendedSession{{"_music_", 0}, {"_sound_", 0}, {"level", 7}, {"stars_1", 3}};
 
 template <class Case>
 class InDataDirectory : public ::testing::TestWithParam<Case> {
@@ -149,16 +149,19 @@ INSTANTIATE_TEST_SUITE_P(
         StoredFile{"UnknownKeys",
                    kHeader + "bonus=5\nlevel=3\nzz top=1\n",
                    {},
-                   {{"_sound_", 0}, {"bonus", 5}, {"level", 3}, {"zz top", 1}}},
+                   {{"_sound_", 0}, {"bonus", 5}, {"level", 3}, {"stars_1", 3}, {"zz top", 1}}},
         StoredFile{"LevelBelowOne", kHeader + "level=-5\n", {}, kFreshSession},
         StoredFile{"LevelZero", kHeader + "level=0\n", {}, kFreshSession},
         StoredFile{
             "TheSmallestLevel", kHeader + "level=" + std::to_string(INT_MIN) + "\n", {}, kFreshSession},
-        StoredFile{"LevelFarBeyondTheLast", kHeader + "level=9999\n", {}, {{"_sound_", 0}, {"level", 9999}}},
+        StoredFile{"LevelFarBeyondTheLast",
+                   kHeader + "level=9999\n",
+                   {},
+                   {{"_sound_", 0}, {"level", 9999}, {"stars_1", 3}}},
         StoredFile{"TheLargestLevel",
                    kHeader + "level=" + std::to_string(INT_MAX) + "\n",
                    {},
-                   {{"_sound_", 0}, {"level", INT_MAX}}}),
+                   {{"_sound_", 0}, {"level", INT_MAX}, {"stars_1", 3}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // What stands in the store's place, and what is there after a whole session.
@@ -191,17 +194,17 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const fs::path& dir) { ASSERT_EQ(::mkfifo((dir / "prefs.txt").c_str(), 0644), 0); },
                    {kNotAFile},
                    [](const fs::path& dir) { EXPECT_TRUE(fs::is_fifo(dir / "prefs.txt")); }},
-        StorePlace{
-            "AFifoWhereTheOldTemporaryWent",
-            [](const fs::path& dir) {
-                std::ofstream(dir / "prefs.txt") << kHeader + "level=3\n";
-                ASSERT_EQ(::mkfifo((dir / "prefs.txt.tmp").c_str(), 0644), 0);
-            },
-            {},
-            [](const fs::path& dir) {
-                EXPECT_EQ(readFile(dir / "prefs.txt"), formatPreferences({{"_sound_", 0}, {"level", 3}}));
-                EXPECT_FALSE(fs::exists(dir / "prefs.txt.tmp"));  // what a killed save left
-            }},
+        StorePlace{"AFifoWhereTheOldTemporaryWent",
+                   [](const fs::path& dir) {
+                       std::ofstream(dir / "prefs.txt") << kHeader + "level=3\n";
+                       ASSERT_EQ(::mkfifo((dir / "prefs.txt.tmp").c_str(), 0644), 0);
+                   },
+                   {},
+                   [](const fs::path& dir) {
+                       EXPECT_EQ(readFile(dir / "prefs.txt"),
+                                 formatPreferences({{"_sound_", 0}, {"level", 3}, {"stars_1", 3}}));
+                       EXPECT_FALSE(fs::exists(dir / "prefs.txt.tmp"));  // what a killed save left
+                   }},
         StorePlace{"ALinkToADevice",
                    [](const fs::path& dir) { fs::create_symlink("/dev/zero", dir / "prefs.txt"); },
                    {kNotAFile},
@@ -216,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const fs::path& dir) {
                        EXPECT_TRUE(fs::is_symlink(dir / "prefs.txt"));
                        EXPECT_EQ(readFile(dir / "synced/prefs.txt"),
-                                 formatPreferences({{"_sound_", 0}, {"level", 3}}));
+                                 formatPreferences({{"_sound_", 0}, {"level", 3}, {"stars_1", 3}}));
                    }},
         StorePlace{"AHugeSparseFile",
                    [](const fs::path& dir) {
