@@ -97,7 +97,7 @@ public:
     // nothing, so the level cannot fail by time.
     bool relaxed() const { return relaxed_; }
 
-    // The stars the level earns when completed now.
+    // The stars the level earns when completed now (none on a relaxed board).
     int starsEarned() const;
 
     // "0m:ss" as the countdown display shows a remaining time.

@@ -24,7 +24,9 @@ void clickSound() {
 }
 }  // namespace
 
+// Stars measure a race against the clock: a board played the relaxed way, without one, earns none.
 int GamePlay::starsEarned() const {
+    if (relaxed_) return 0;
     if (seconds >= threeStarSeconds) return 3;
     return seconds >= twoStarSeconds ? 2 : 1;
 }
@@ -66,7 +68,8 @@ void GamePlay::showResults(SceneObject& panel, int stars) {
         if (SceneObject* o = panel.find(path))
             if (auto* text = o->get<Text>()) text->text = what;
     };
-    say("BG/LevelCompletedAnim/WellDone", "Found with " + formatTime(seconds) + " left");
+    if (SceneObject* row = panel.find("BG/Stars")) row->setActive(stars > 0);
+    if (stars > 0) say("BG/LevelCompletedAnim/WellDone", "Found with " + formatTime(seconds) + " left");
     GameController* controller = GameController::Instance;
     if (!controller) return;
     int perfect = 0;
