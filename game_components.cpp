@@ -10,7 +10,7 @@
 #include "menus/scroll_panel.h"
 #include "menus/settings.h"
 #include "menus/splash.h"
-#include "platform/component_registry.h"
+#include "platform/scene/component_registry.h"
 #include "progress/game_controller.h"
 #include "screen/safe_area_new.h"
 

@@ -1,9 +1,9 @@
 #include "audio/sound_manager.h"
 
 #include "platform/audio/audio_clip.h"
-#include "platform/object.h"
+#include "platform/scene/object.h"
 #include "platform/store/preference_store.h"
-#include "platform/world.h"
+#include "platform/scene/world.h"
 
 namespace sd {
 

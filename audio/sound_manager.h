@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/audio/audio_source.h"
-#include "platform/behaviour.h"
+#include "platform/scene/behaviour.h"
 
 namespace sd {
 

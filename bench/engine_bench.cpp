@@ -7,12 +7,12 @@
 #include <fstream>
 #include <memory>
 
-#include "platform/app.h"
-#include "platform/content_files.h"
-#include "platform/file_bytes.h"
-#include "platform/json_parser.h"
-#include "platform/log.h"
-#include "platform/resources.h"
+#include "platform/app/app.h"
+#include "platform/content/content_files.h"
+#include "platform/content/file_bytes.h"
+#include "platform/json/json_parser.h"
+#include "platform/base/log.h"
+#include "platform/content/resources.h"
 #include "platform/store/memory_storage.h"
 
 namespace {

@@ -4,9 +4,9 @@
 // the library's object goes (with its scene). Screens look the library up by type at each use.
 #pragma once
 
-#include "platform/behaviour.h"
-#include "platform/math.h"
-#include "platform/object_ref.h"
+#include "platform/scene/behaviour.h"
+#include "platform/base/math.h"
+#include "platform/scene/object_ref.h"
 
 namespace sd {
 

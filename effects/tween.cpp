@@ -1,7 +1,7 @@
 #include "effects/tween.h"
 
-#include "platform/object.h"
-#include "platform/world.h"
+#include "platform/scene/object.h"
+#include "platform/scene/world.h"
 
 namespace sd {
 

@@ -8,9 +8,9 @@
 
 #include <functional>
 
-#include "platform/math.h"
-#include "platform/object_ref.h"
-#include "platform/routine.h"
+#include "platform/base/math.h"
+#include "platform/scene/object_ref.h"
+#include "platform/time/routine.h"
 
 namespace sd {
 

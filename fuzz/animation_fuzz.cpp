@@ -10,10 +10,10 @@
 
 #include "fuzz/fuzz_support.h"
 #include "platform/anim/animator.h"
-#include "platform/app.h"
-#include "platform/json_parser.h"
-#include "platform/resources.h"
-#include "platform/world.h"
+#include "platform/app/app.h"
+#include "platform/json/json_parser.h"
+#include "platform/content/resources.h"
+#include "platform/scene/world.h"
 
 namespace {
 

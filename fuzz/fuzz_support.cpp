@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/content_files.h"
+#include "platform/content/content_files.h"
 #include "platform/store/memory_storage.h"
 
 namespace sd::fuzz {

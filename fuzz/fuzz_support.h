@@ -6,9 +6,9 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/app.h"
-#include "platform/log.h"
-#include "platform/services.h"
+#include "platform/app/app.h"
+#include "platform/base/log.h"
+#include "platform/services/platform_services.h"
 
 namespace sd::fuzz {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "fuzz/fuzz_support.h"
-#include "platform/json_parser.h"
-#include "platform/resources.h"
+#include "platform/json/json_parser.h"
+#include "platform/content/resources.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using sd::fuzz::check;

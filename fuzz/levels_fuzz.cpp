@@ -10,9 +10,9 @@
 
 #include "fuzz/fuzz_support.h"
 #include "gameplay/mark_positions.h"
-#include "platform/json_fields.h"
-#include "platform/json_value.h"
-#include "platform/resources.h"
+#include "platform/scene/json_fields.h"
+#include "platform/json/json_value.h"
+#include "platform/content/resources.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include <string_view>
 
 #include "fuzz/fuzz_support.h"
-#include "platform/app.h"
+#include "platform/app/app.h"
 #include "platform/draw/png.h"
 #include "platform/draw/rasterizer.h"
-#include "platform/world.h"
+#include "platform/scene/world.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "gameplay/mark_positions.h"
-#include "platform/behaviour.h"
-#include "platform/object_ref.h"
+#include "platform/scene/behaviour.h"
+#include "platform/scene/object_ref.h"
 
 namespace sd {
 

@@ -9,10 +9,10 @@
 #include "gameplay/game_play.h"
 #include "menus/pop_up.h"
 #include "platform/anim/particle_system.h"
-#include "platform/object.h"
+#include "platform/scene/object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "platform/world.h"
+#include "platform/scene/world.h"
 
 namespace sd {
 

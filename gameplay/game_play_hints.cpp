@@ -3,7 +3,7 @@
 #include "audio/sound_manager.h"
 #include "gameplay/game_play.h"
 #include "platform/anim/particle_system.h"
-#include "platform/object.h"
+#include "platform/scene/object.h"
 #include "platform/ui/image.h"
 #include "progress/game_controller.h"
 

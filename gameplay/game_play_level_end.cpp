@@ -5,10 +5,10 @@
 #include "menus/pause_screen.h"
 #include "menus/pop_up.h"
 #include "platform/anim/animator.h"
-#include "platform/object.h"
+#include "platform/scene/object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "platform/world.h"
+#include "platform/scene/world.h"
 #include "progress/game_controller.h"
 #include "progress/level_catalogue.h"
 

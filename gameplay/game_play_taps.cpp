@@ -5,11 +5,11 @@
 #include "effects/tween.h"
 #include "gameplay/game_play.h"
 #include "platform/anim/animator.h"
-#include "platform/log.h"
-#include "platform/object.h"
+#include "platform/base/log.h"
+#include "platform/scene/object.h"
 #include "platform/ui/pointer_dispatcher.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/world.h"
+#include "platform/scene/world.h"
 
 namespace sd {
 

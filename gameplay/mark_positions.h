@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "platform/fields.h"
-#include "platform/math.h"
+#include "platform/scene/fields.h"
+#include "platform/base/math.h"
 
 namespace sd {
 

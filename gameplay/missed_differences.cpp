@@ -3,10 +3,10 @@
 #include "audio/sound_manager.h"
 #include "gameplay/game_play.h"
 #include "platform/anim/animator.h"
-#include "platform/object.h"
+#include "platform/scene/object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "platform/world.h"
+#include "platform/scene/world.h"
 
 namespace sd {
 

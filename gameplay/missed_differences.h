@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/behaviour.h"
-#include "platform/math.h"
-#include "platform/object_ref.h"
+#include "platform/scene/behaviour.h"
+#include "platform/base/math.h"
+#include "platform/scene/object_ref.h"
 
 namespace sd {
 

@@ -5,7 +5,7 @@
 // middle too. At zoom 1 the two coincide.
 #pragma once
 
-#include "platform/math.h"
+#include "platform/base/math.h"
 #include "platform/ui/rect_transform.h"
 
 namespace sd {

@@ -3,9 +3,9 @@
 #include "audio/sound_manager.h"
 #include "gameplay/game_play.h"
 #include "menus/pop_up.h"
-#include "platform/log.h"
-#include "platform/object.h"
-#include "platform/world.h"
+#include "platform/base/log.h"
+#include "platform/scene/object.h"
+#include "platform/scene/world.h"
 
 namespace sd {
 

@@ -2,7 +2,7 @@
 // player goes back to the menu, restarts the level, or closes it and plays on.
 #pragma once
 
-#include "platform/behaviour.h"
+#include "platform/scene/behaviour.h"
 
 namespace sd {
 

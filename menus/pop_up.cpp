@@ -1,10 +1,10 @@
 #include "menus/pop_up.h"
 
 #include "effects/coroutine_utility.h"
-#include "platform/log.h"
-#include "platform/object.h"
+#include "platform/base/log.h"
+#include "platform/scene/object.h"
 #include "platform/ui/image.h"
-#include "platform/world.h"
+#include "platform/scene/world.h"
 
 namespace sd {
 

@@ -7,7 +7,7 @@
 // taps, the carousel's swipes) leave alone what happens while one is up.
 #pragma once
 
-#include "platform/behaviour.h"
+#include "platform/scene/behaviour.h"
 
 namespace sd {
 

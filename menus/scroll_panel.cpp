@@ -3,8 +3,8 @@
 #include <array>
 
 #include "menus/pop_up.h"
-#include "platform/log.h"
-#include "platform/object.h"
+#include "platform/base/log.h"
+#include "platform/scene/object.h"
 #include "platform/store/preference_store.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/button.h"
@@ -12,7 +12,7 @@
 #include "platform/ui/pointer_dispatcher.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "platform/world.h"
+#include "platform/scene/world.h"
 #include "progress/game_controller.h"
 #include "progress/level_catalogue.h"
 

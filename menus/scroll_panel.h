@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "platform/behaviour.h"
-#include "platform/math.h"
-#include "platform/object_ref.h"
+#include "platform/scene/behaviour.h"
+#include "platform/base/math.h"
+#include "platform/scene/object_ref.h"
 
 namespace sd {
 

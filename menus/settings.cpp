@@ -2,11 +2,11 @@
 
 #include "audio/sound_manager.h"
 #include "menus/pop_up.h"
-#include "platform/log.h"
-#include "platform/object.h"
+#include "platform/base/log.h"
+#include "platform/scene/object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "platform/world.h"
+#include "platform/scene/world.h"
 #include "progress/game_controller.h"
 
 namespace sd {

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "platform/behaviour.h"
-#include "platform/object_ref.h"
+#include "platform/scene/behaviour.h"
+#include "platform/scene/object_ref.h"
 
 namespace sd {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/log.h"
-#include "platform/object.h"
+#include "platform/base/log.h"
+#include "platform/scene/object.h"
 #include "platform/ui/image.h"
-#include "platform/world.h"
+#include "platform/scene/world.h"
 
 namespace sd {
 

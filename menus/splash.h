@@ -4,8 +4,8 @@
 // its content; on a platform whose content is all there, the timing is the same.
 #pragma once
 
-#include "platform/behaviour.h"
-#include "platform/object_ref.h"
+#include "platform/scene/behaviour.h"
+#include "platform/scene/object_ref.h"
 
 namespace sd {
 

@@ -4,11 +4,11 @@
 #include <limits>
 
 #include "gameplay/game_play.h"
-#include "platform/log.h"
-#include "platform/object.h"
-#include "platform/resources.h"
+#include "platform/base/log.h"
+#include "platform/scene/object.h"
+#include "platform/content/resources.h"
 #include "platform/store/preference_store.h"
-#include "platform/world.h"
+#include "platform/scene/world.h"
 
 namespace sd {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/ads/advertising.h"
-#include "platform/behaviour.h"
+#include "platform/scene/behaviour.h"
 #include "progress/level_catalogue.h"
 
 namespace sd {

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/log.h"
-#include "platform/object.h"
+#include "platform/base/log.h"
+#include "platform/scene/object.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/world.h"
+#include "platform/scene/world.h"
 
 namespace sd {
 

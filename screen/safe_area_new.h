@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "platform/behaviour.h"
-#include "platform/math.h"
+#include "platform/scene/behaviour.h"
+#include "platform/base/math.h"
 
 namespace sd {
 

@@ -1,6 +1,6 @@
 #include "screen/screen_shape.h"
 
-#include "platform/services.h"
+#include "platform/services/screen.h"
 
 namespace sd::screen_shape {
 

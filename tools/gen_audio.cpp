@@ -4,7 +4,7 @@
 #include "audio/ogg_writer.h"
 #include "audio/synth.h"
 
-#include "platform/json_value.h"
+#include "platform/json/json_value.h"
 
 #include <filesystem>
 #include <fstream>

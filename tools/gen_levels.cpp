@@ -4,7 +4,7 @@
 #include "levels/checks/content_check.h"
 #include "levels/level_generator.h"
 #include "levels/themes/theme.h"
-#include "platform/file_bytes.h"
+#include "platform/content/file_bytes.h"
 
 #include <atomic>
 #include <filesystem>

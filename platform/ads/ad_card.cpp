@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/object.h"
+#include "platform/scene/object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "platform/ads/advertising.h"
-#include "platform/behaviour.h"
+#include "platform/scene/behaviour.h"
 
 namespace sd {
 

@@ -7,7 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/services.h"
+#include "platform/services/screen.h"
+#include "platform/services/pointer_state.h"
 
 namespace sd {
 

@@ -5,7 +5,7 @@
 // the game has its press back only from the next one.
 #pragma once
 
-#include "platform/services.h"
+#include "platform/services/pointer_state.h"
 
 namespace sd {
 

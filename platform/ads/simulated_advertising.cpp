@@ -1,8 +1,8 @@
 #include "platform/ads/simulated_advertising.h"
 
 #include "platform/ads/ad_card.h"
-#include "platform/log.h"
-#include "platform/scene_loader.h"
+#include "platform/base/log.h"
+#include "platform/scene/scene_loader.h"
 
 namespace sd {
 

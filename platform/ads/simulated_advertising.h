@@ -18,9 +18,10 @@
 #include <string>
 
 #include "platform/ads/advertising.h"
-#include "platform/component_registry.h"
-#include "platform/services.h"
-#include "platform/world.h"
+#include "platform/scene/component_registry.h"
+#include "platform/services/screen.h"
+#include "platform/services/pointer_state.h"
+#include "platform/scene/world.h"
 
 namespace sd {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/anim/animator_controller.h"
-#include "platform/object.h"
+#include "platform/scene/object.h"
 
 namespace sd {
 

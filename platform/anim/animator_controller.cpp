@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/json_fields.h"
-#include "platform/object.h"
+#include "platform/scene/json_fields.h"
+#include "platform/scene/object.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/image.h"
 

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/json_value.h"
+#include "platform/json/json_value.h"
 
 namespace sd {
 

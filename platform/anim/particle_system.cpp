@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/object.h"
-#include "platform/resources.h"
+#include "platform/scene/object.h"
+#include "platform/content/resources.h"
 #include "platform/ui/canvas.h"
 
 namespace sd {

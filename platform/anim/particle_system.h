@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/behaviour.h"
+#include "platform/scene/behaviour.h"
 #include "platform/ui/graphic.h"
 
 namespace sd {

@@ -2,7 +2,7 @@
 
 #include "platform/audio/vorbis_decoder.h"
 
-#include "platform/file_bytes.h"
+#include "platform/content/file_bytes.h"
 
 namespace sd {
 

@@ -1,8 +1,8 @@
 #include "platform/audio/audio_source.h"
 
 #include "platform/audio/audio_clip.h"
-#include "platform/object.h"
-#include "platform/world.h"
+#include "platform/scene/object.h"
+#include "platform/scene/world.h"
 
 namespace sd {
 

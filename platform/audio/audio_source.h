@@ -4,8 +4,8 @@
 #pragma once
 
 #include "platform/audio/mixer.h"
-#include "platform/behaviour.h"
-#include "platform/services.h"
+#include "platform/scene/behaviour.h"
+#include "platform/scene/world_observer.h"
 
 namespace sd {
 

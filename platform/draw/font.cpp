@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/file_bytes.h"
+#include "platform/content/file_bytes.h"
 
 namespace sd {
 

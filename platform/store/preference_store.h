@@ -8,7 +8,7 @@
 // good file in place while the game goes on with the values in memory.
 #pragma once
 
-#include "platform/log.h"
+#include "platform/base/log.h"
 #include "platform/store/preference_file.h"
 #include "platform/store/preference_storage.h"
 

@@ -1,9 +1,9 @@
 #include "platform/ui/button.h"
 
-#include "platform/behaviour.h"
-#include "platform/log.h"
-#include "platform/object.h"
-#include "platform/world.h"
+#include "platform/scene/behaviour.h"
+#include "platform/base/log.h"
+#include "platform/scene/object.h"
+#include "platform/scene/world.h"
 
 namespace sd {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/object.h"
-#include "platform/world.h"
+#include "platform/scene/object.h"
+#include "platform/scene/world.h"
 
 namespace sd {
 

@@ -4,8 +4,8 @@
 // through a camera, the canvas sits in the world, scaled so the camera's view is 10 world units high.
 #pragma once
 
-#include "platform/component.h"
-#include "platform/math.h"
+#include "platform/scene/component.h"
+#include "platform/base/math.h"
 
 namespace sd {
 

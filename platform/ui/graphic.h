@@ -2,9 +2,9 @@
 // drawable with a colour that the UI hit test can find (images and texts).
 #pragma once
 
-#include "platform/component.h"
+#include "platform/scene/component.h"
 #include "platform/draw/draw_list.h"
-#include "platform/math.h"
+#include "platform/base/math.h"
 #include "platform/ui/rect_transform.h"
 
 namespace sd {

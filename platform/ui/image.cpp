@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/object.h"
-#include "platform/resources.h"
+#include "platform/scene/object.h"
+#include "platform/content/resources.h"
 #include "platform/ui/button.h"
 
 namespace sd {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <functional>
 
-#include "platform/object.h"
+#include "platform/scene/object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
-#include "platform/world.h"
+#include "platform/scene/world.h"
 
 namespace sd {
 

@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "platform/math.h"
-#include "platform/object_ref.h"
-#include "platform/services.h"
+#include "platform/base/math.h"
+#include "platform/scene/object_ref.h"
+#include "platform/services/pointer_state.h"
 
 namespace sd {
 

@@ -1,8 +1,8 @@
 #include "platform/ui/rect_transform.h"
 
-#include "platform/object.h"
+#include "platform/scene/object.h"
 #include "platform/ui/canvas.h"
-#include "platform/world.h"
+#include "platform/scene/world.h"
 
 namespace sd {
 

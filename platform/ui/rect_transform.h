@@ -5,8 +5,8 @@
 // agree.
 #pragma once
 
-#include "platform/component.h"
-#include "platform/math.h"
+#include "platform/scene/component.h"
+#include "platform/base/math.h"
 
 namespace sd {
 

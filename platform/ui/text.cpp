@@ -1,8 +1,8 @@
 #include "platform/ui/text.h"
 
 #include "platform/draw/font.h"
-#include "platform/object.h"
-#include "platform/resources.h"
+#include "platform/scene/object.h"
+#include "platform/content/resources.h"
 
 namespace sd {
 

@@ -1,11 +1,11 @@
 #include "platform/ui/ui_painter.h"
 
-#include "platform/object.h"
-#include "platform/resources.h"
+#include "platform/scene/object.h"
+#include "platform/content/resources.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/pointer_dispatcher.h"
-#include "platform/world.h"
+#include "platform/scene/world.h"
 
 namespace sd {
 

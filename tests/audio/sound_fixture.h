@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "platform/json_value.h"
+#include "platform/json/json_value.h"
 
 #include "tests/support/ogg_file.h"
 #include "tests/support/test_game.h"

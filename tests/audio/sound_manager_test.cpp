@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "audio/sound_manager.h"
-#include "platform/object.h"
+#include "platform/scene/object.h"
 #include "platform/store/preference_store.h"
-#include "platform/world.h"
+#include "platform/scene/world.h"
 #include "tests/audio/sound_fixture.h"
 
 namespace sd::test {

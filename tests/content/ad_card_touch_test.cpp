@@ -13,10 +13,10 @@
 #include "gameplay/game_play.h"
 #include "platform/ads/ad_card.h"
 #include "platform/ads/simulated_advertising.h"
-#include "platform/object.h"
+#include "platform/scene/object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/world.h"
+#include "platform/scene/world.h"
 #include "tests/content/shown_scene.h"
 
 namespace sd::test {

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "platform/backends/headless/object_report.h"
-#include "platform/component.h"
-#include "platform/json_value.h"
-#include "platform/object.h"
-#include "platform/world.h"
+#include "platform/scene/component.h"
+#include "platform/json/json_value.h"
+#include "platform/scene/object.h"
+#include "platform/scene/world.h"
 #include "tests/content/shown_scene.h"
 
 namespace sd::test {

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "platform/object.h"
+#include "platform/scene/object.h"
 #include "platform/ui/canvas.h"
-#include "platform/world.h"
+#include "platform/scene/world.h"
 #include "tests/support/test_game.h"
 
 namespace sd::test {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "menus/main_menu.h"
-#include "platform/object.h"
+#include "platform/scene/object.h"
 #include "platform/store/preference_store.h"
 #include "tests/support/test_game.h"
 

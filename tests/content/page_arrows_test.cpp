@@ -5,8 +5,8 @@
 #include <string>
 
 #include "menus/scroll_panel.h"
-#include "platform/object.h"
-#include "platform/resources.h"
+#include "platform/scene/object.h"
+#include "platform/content/resources.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "tests/content/shown_scene.h"

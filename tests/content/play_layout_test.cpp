@@ -8,12 +8,12 @@
 #include <tuple>
 
 #include "gameplay/game_play.h"
-#include "platform/object.h"
-#include "platform/resources.h"
+#include "platform/scene/object.h"
+#include "platform/content/resources.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/world.h"
+#include "platform/scene/world.h"
 #include "tests/content/shown_scene.h"
 
 namespace sd::test {

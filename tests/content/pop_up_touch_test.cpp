@@ -15,10 +15,10 @@
 #include "gameplay/missed_differences.h"
 #include "menus/scroll_panel.h"
 #include "platform/ads/simulated_advertising.h"
-#include "platform/object.h"
+#include "platform/scene/object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/world.h"
+#include "platform/scene/world.h"
 #include "progress/game_controller.h"
 #include "tests/content/shown_scene.h"
 

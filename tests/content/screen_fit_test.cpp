@@ -10,11 +10,11 @@
 
 #include "gameplay/game_play.h"
 #include "menus/scroll_panel.h"
-#include "platform/object.h"
+#include "platform/scene/object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/world.h"
+#include "platform/scene/world.h"
 #include "screen/safe_area_new.h"
 #include "tests/support/test_game.h"
 

@@ -1,9 +1,9 @@
 #include "tests/content/shown_scene.h"
 
 #include "menus/main_menu.h"
-#include "platform/file_bytes.h"
-#include "platform/json_parser.h"
-#include "platform/object.h"
+#include "platform/content/file_bytes.h"
+#include "platform/json/json_parser.h"
+#include "platform/scene/object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "progress/game_controller.h"

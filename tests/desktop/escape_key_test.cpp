@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/object.h"
+#include "platform/scene/object.h"
 #include "platform/ui/text.h"
 #include "tests/support/test_game.h"
 

@@ -17,7 +17,7 @@
 
 #include "platform/draw/png.h"
 #include "platform/draw/rasterizer.h"
-#include "platform/object.h"
+#include "platform/scene/object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "tests/desktop/x_session.h"

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "effects/coroutine_utility.h"
-#include "platform/object.h"
+#include "platform/scene/object.h"
 #include "platform/ui/image.h"
-#include "platform/world.h"
+#include "platform/scene/world.h"
 #include "tests/support/test_game.h"
 
 namespace sd::test {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/anim/animator.h"
-#include "platform/object.h"
-#include "platform/resources.h"
+#include "platform/scene/object.h"
+#include "platform/content/resources.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "tests/gameplay/play_fixture.h"

@@ -4,7 +4,7 @@
 
 #include "platform/anim/animator.h"
 #include "platform/anim/particle_system.h"
-#include "platform/object.h"
+#include "platform/scene/object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "tests/gameplay/play_fixture.h"

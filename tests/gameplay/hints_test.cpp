@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "platform/anim/particle_system.h"
-#include "platform/object.h"
+#include "platform/scene/object.h"
 #include "progress/game_controller.h"
 #include "tests/gameplay/play_fixture.h"
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/anim/animator.h"
-#include "platform/object.h"
+#include "platform/scene/object.h"
 #include "platform/store/preference_store.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/missed_differences.h"
-#include "platform/object.h"
+#include "platform/scene/object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"

@@ -3,9 +3,9 @@
 #include <filesystem>
 
 #include "platform/draw/png.h"
-#include "platform/json_value.h"
-#include "platform/object.h"
-#include "platform/world.h"
+#include "platform/json/json_value.h"
+#include "platform/scene/object.h"
+#include "platform/scene/world.h"
 #include "progress/game_controller.h"
 #include "tests/audio/sound_fixture.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "gameplay/game_play.h"
-#include "platform/math.h"
+#include "platform/base/math.h"
 #include "tests/support/test_game.h"
 
 namespace sd::test {

@@ -7,7 +7,7 @@
 
 #include "gameplay/game_play.h"
 #include "platform/draw/png.h"
-#include "platform/object.h"
+#include "platform/scene/object.h"
 #include "platform/store/preference_store.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/pointer_dispatcher.h"

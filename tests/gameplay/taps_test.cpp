@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/anim/animator.h"
-#include "platform/object.h"
+#include "platform/scene/object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "platform/world.h"
+#include "platform/scene/world.h"
 #include "tests/gameplay/play_fixture.h"
 
 namespace sd::test {

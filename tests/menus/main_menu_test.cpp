@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "menus/main_menu.h"
-#include "platform/object.h"
+#include "platform/scene/object.h"
 #include "platform/store/preference_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
-#include "platform/world.h"
+#include "platform/scene/world.h"
 #include "progress/game_controller.h"
 #include "tests/menus/menu_fixture.h"
 

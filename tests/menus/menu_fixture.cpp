@@ -5,9 +5,9 @@
 #include "audio/sound_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/draw/png.h"
-#include "platform/json_value.h"
-#include "platform/object.h"
-#include "platform/world.h"
+#include "platform/json/json_value.h"
+#include "platform/scene/object.h"
+#include "platform/scene/world.h"
 #include "tests/support/ogg_file.h"
 
 namespace sd::test {

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/services.h"
+#include "platform/services/screen.h"
 #include "tests/support/test_game.h"
 
 namespace sd::test {

@@ -5,10 +5,10 @@
 #include "gameplay/game_play.h"
 #include "menus/main_menu.h"
 #include "menus/pause_screen.h"
-#include "platform/object.h"
+#include "platform/scene/object.h"
 #include "platform/store/preference_store.h"
 #include "platform/ui/image.h"
-#include "platform/world.h"
+#include "platform/scene/world.h"
 #include "progress/game_controller.h"
 #include "tests/menus/menu_fixture.h"
 

@@ -6,12 +6,12 @@
 #include <optional>
 
 #include "menus/scroll_panel.h"
-#include "platform/json_value.h"
-#include "platform/object.h"
+#include "platform/json/json_value.h"
+#include "platform/scene/object.h"
 #include "platform/store/preference_store.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
-#include "platform/world.h"
+#include "platform/scene/world.h"
 #include "tests/menus/menu_fixture.h"
 
 namespace sd::test {

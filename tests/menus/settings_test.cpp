@@ -4,11 +4,11 @@
 
 #include "menus/main_menu.h"
 #include "menus/settings.h"
-#include "platform/object.h"
+#include "platform/scene/object.h"
 #include "platform/store/preference_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "platform/world.h"
+#include "platform/scene/world.h"
 #include "tests/menus/menu_fixture.h"
 
 namespace sd::test {

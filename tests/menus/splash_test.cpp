@@ -2,10 +2,10 @@
 // the menu takes over 3 s after the splash's first frame.
 #include <gtest/gtest.h>
 
-#include "platform/object.h"
+#include "platform/scene/object.h"
 #include "platform/ui/image.h"
 #include "menus/splash.h"
-#include "platform/world.h"
+#include "platform/scene/world.h"
 #include "tests/menus/menu_fixture.h"
 
 namespace sd::test {

@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "platform/object.h"
+#include "platform/scene/object.h"
 #include "platform/store/preference_store.h"
 #include "progress/game_controller.h"
 #include "tests/support/test_game.h"

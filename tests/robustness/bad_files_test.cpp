@@ -15,12 +15,12 @@
 #include <iterator>
 
 #include "platform/draw/png.h"
-#include "platform/json_parser.h"
-#include "platform/object.h"
-#include "platform/resources.h"
+#include "platform/json/json_parser.h"
+#include "platform/scene/object.h"
+#include "platform/content/resources.h"
 #include "platform/store/preference_store.h"
 #include "platform/ui/image.h"
-#include "platform/world.h"
+#include "platform/scene/world.h"
 #include "tests/robustness/error_lines.h"
 #include "tests/robustness/game_run.h"
 #include "tests/robustness/patched_content.h"

@@ -8,7 +8,7 @@
 #include "platform/store/preference_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/world.h"
+#include "platform/scene/world.h"
 #include "progress/game_controller.h"
 
 namespace sd::test {

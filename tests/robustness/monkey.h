@@ -18,7 +18,7 @@
 #include <set>
 #include <string>
 
-#include "platform/math.h"
+#include "platform/base/math.h"
 #include "tests/support/test_game.h"
 
 namespace sd::test {

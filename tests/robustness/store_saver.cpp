@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/log.h"
+#include "platform/base/log.h"
 #include "platform/store/file_storage.h"
 #include "platform/store/preference_store.h"
 #include "tests/robustness/save_generation.h"

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/object.h"
+#include "platform/scene/object.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/world.h"
+#include "platform/scene/world.h"
 #include "screen/safe_area_new.h"
 #include "tests/support/test_game.h"
 

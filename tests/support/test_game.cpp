@@ -5,7 +5,7 @@
 
 #include "game_components.h"
 #include "platform/backends/common/object_path.h"
-#include "platform/content_files.h"
+#include "platform/content/content_files.h"
 #include "platform/store/memory_storage.h"
 #include "platform/ui/rect_transform.h"
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/app.h"
-#include "platform/log.h"
+#include "platform/app/app.h"
+#include "platform/base/log.h"
 
 namespace sd::test {
 

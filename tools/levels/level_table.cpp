@@ -1,7 +1,7 @@
 #include "levels/level_table.h"
 
-#include "platform/file_bytes.h"
-#include "platform/json_parser.h"
+#include "platform/content/file_bytes.h"
+#include "platform/json/json_parser.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "levels/checks/difference_check.h"
-#include "platform/math.h"
+#include "platform/base/math.h"
 #include "progress/level_catalogue.h"
 
 #include <optional>

@@ -2,7 +2,7 @@
 // 0 to 1.
 #pragma once
 
-#include "platform/math.h"
+#include "platform/base/math.h"
 
 namespace sd::assets {
 

@@ -3,7 +3,7 @@
 // pixel.
 #pragma once
 
-#include "platform/math.h"
+#include "platform/base/math.h"
 #include "raster/steady_math.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "platform/backends/common/command_line.h"
 
-#include "platform/log.h"
+#include "platform/base/log.h"
 
 namespace sd {
 

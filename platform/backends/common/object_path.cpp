@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "platform/object.h"
-#include "platform/world.h"
+#include "platform/scene/object.h"
+#include "platform/scene/world.h"
 
 namespace sd {
 

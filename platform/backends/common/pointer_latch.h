@@ -4,7 +4,7 @@
 // with positions already in screen pixels from the lower left.
 #pragma once
 
-#include "platform/services.h"
+#include "platform/services/pointer_state.h"
 
 namespace sd {
 

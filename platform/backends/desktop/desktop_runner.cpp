@@ -13,7 +13,7 @@
 #include <memory>
 #include <optional>
 
-#include "platform/app.h"
+#include "platform/app/app.h"
 #include "platform/backends/common/folders.h"
 #include "platform/backends/desktop/desktop_options.h"
 #include "platform/backends/desktop/escape_key.h"
@@ -22,9 +22,9 @@
 #include "platform/backends/desktop/sdl_audio.h"
 #include "platform/backends/desktop/sdl_draw.h"
 #include "platform/backends/desktop/sdl_pointer.h"
-#include "platform/content_files.h"
+#include "platform/content/content_files.h"
 #include "platform/draw/png.h"
-#include "platform/log.h"
+#include "platform/base/log.h"
 #include "platform/store/file_storage.h"
 
 namespace sd {

@@ -1,6 +1,6 @@
 #include "platform/backends/desktop/escape_key.h"
 
-#include "platform/world.h"
+#include "platform/scene/world.h"
 
 namespace sd {
 

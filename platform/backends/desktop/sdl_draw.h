@@ -15,7 +15,7 @@
 #include "platform/draw/draw_list.h"
 #include "platform/draw/shrunk_textures.h"
 #include "platform/draw/texture_store.h"
-#include "platform/log.h"
+#include "platform/base/log.h"
 
 namespace sd {
 

@@ -8,7 +8,7 @@
 
 #include "platform/backends/common/pointer_latch.h"
 #include "platform/backends/desktop/desktop_options.h"
-#include "platform/services.h"
+#include "platform/services/pointer_state.h"
 
 namespace sd {
 

@@ -9,16 +9,16 @@
 #include <filesystem>
 #include <iostream>
 
-#include "platform/app.h"
+#include "platform/app/app.h"
 #include "platform/backends/common/folders.h"
 #include "platform/backends/common/object_path.h"
 #include "platform/backends/headless/headless_options.h"
 #include "platform/backends/headless/object_report.h"
 #include "platform/backends/headless/script.h"
-#include "platform/content_files.h"
+#include "platform/content/content_files.h"
 #include "platform/draw/png.h"
 #include "platform/draw/rasterizer.h"
-#include "platform/log.h"
+#include "platform/base/log.h"
 #include "platform/store/file_storage.h"
 #include "platform/ui/rect_transform.h"
 

@@ -2,13 +2,13 @@
 
 #include "platform/anim/animator.h"
 #include "platform/anim/particle_system.h"
-#include "platform/json_fields.h"
-#include "platform/object.h"
-#include "platform/resources.h"
+#include "platform/scene/json_fields.h"
+#include "platform/scene/object.h"
+#include "platform/content/resources.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "platform/world.h"
+#include "platform/scene/world.h"
 
 namespace sd {
 

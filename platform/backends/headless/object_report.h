@@ -2,7 +2,7 @@
 // their keys in alphabetical order, so a script's expectation can name them in a known order.
 #pragma once
 
-#include "platform/json_value.h"
+#include "platform/json/json_value.h"
 
 namespace sd {
 

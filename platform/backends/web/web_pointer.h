@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/backends/common/pointer_latch.h"
-#include "platform/services.h"
+#include "platform/services/pointer_state.h"
 
 struct EmscriptenTouchEvent;
 struct EmscriptenMouseEvent;

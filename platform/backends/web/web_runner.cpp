@@ -8,7 +8,7 @@
 #include <memory>
 #include <utility>
 
-#include "platform/app.h"
+#include "platform/app/app.h"
 #include "platform/backends/common/object_path.h"
 #include "platform/backends/web/local_storage.h"
 #include "platform/backends/web/packaged_media.h"
@@ -16,7 +16,7 @@
 #include "platform/backends/web/web_js.h"
 #include "platform/backends/web/web_pointer.h"
 #include "platform/backends/web/webgl_draw.h"
-#include "platform/log.h"
+#include "platform/base/log.h"
 #include "platform/ui/rect_transform.h"
 
 namespace sd {
@@ -75,7 +75,7 @@ private:
     CanvasSize nextSceneSize_{0, 0, 0, 0};  // the screen it was laid out for
     std::string waitingScene_;
     std::vector<WebPicture> waitingPictures_;
-    std::vector<WebPicture> likelyPictures_;  // the next scene's, likely: fetched once this one shows
+    std::vector<WebPicture> likelyPictures_;   // the next scene's, likely: fetched once this one shows
     std::vector<WebPicture> offlinePictures_;  // kept for offline once this one shows
     bool likelyToFetch_ = false;
     int scenesShown_ = 0;  // scenes of different names, one after another

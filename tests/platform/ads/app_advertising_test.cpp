@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/app.h"
+#include "platform/app/app.h"
 #include "platform/store/memory_storage.h"
 #include "tests/support/test_game.h"
 

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "platform/ads/simulated_advertising.h"
-#include "platform/object.h"
+#include "platform/scene/object.h"
 #include "platform/ui/button.h"
 #include "tests/support/test_game.h"
 

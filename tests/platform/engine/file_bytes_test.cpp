@@ -1,4 +1,4 @@
-#include "platform/file_bytes.h"
+#include "platform/content/file_bytes.h"
 
 #include <gtest/gtest.h>
 

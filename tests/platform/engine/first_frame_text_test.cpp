@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "platform/app.h"
+#include "platform/app/app.h"
 #include "platform/draw/font.h"
 #include "platform/draw/rasterizer.h"
-#include "platform/resources.h"
+#include "platform/content/resources.h"
 #include "tests/support/test_game.h"
 
 namespace sd::test {

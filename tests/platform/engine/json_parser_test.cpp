@@ -1,6 +1,6 @@
 // The JSON reader: standard JSON read whole, everything else refused with where and why, never
 // a crash or an exception, and nesting bounded.
-#include "platform/json_parser.h"
+#include "platform/json/json_parser.h"
 
 #include <gtest/gtest.h>
 

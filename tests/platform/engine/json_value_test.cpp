@@ -1,6 +1,6 @@
 // JSON values as the game reads and writes them: plain defaults for what a value is not, objects
 // built in order, and the text written back as the game's reports and generated files expect it.
-#include "platform/json_value.h"
+#include "platform/json/json_value.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // removal, delayed calls and routines.
 #include <gtest/gtest.h>
 
-#include "platform/object.h"
-#include "platform/world.h"
+#include "platform/scene/object.h"
+#include "platform/scene/world.h"
 #include "tests/platform/engine/probe.h"
 #include "tests/support/test_game.h"
 

@@ -1,6 +1,6 @@
 // Log lines quote file names, keys and texts from files and command lines: each reaches the
 // backend as one printable line of bounded length, whatever the value held.
-#include "platform/log.h"
+#include "platform/base/log.h"
 
 #include <gtest/gtest.h>
 

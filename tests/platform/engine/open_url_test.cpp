@@ -2,7 +2,7 @@
 // other with one error line, whichever backend runs it.
 #include <gtest/gtest.h>
 
-#include "platform/world.h"
+#include "platform/scene/world.h"
 #include "tests/support/test_game.h"
 
 namespace sd::test {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/behaviour.h"
-#include "platform/component_registry.h"
-#include "platform/world.h"
+#include "platform/scene/behaviour.h"
+#include "platform/scene/component_registry.h"
+#include "platform/scene/world.h"
 
 namespace sd::test {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/log.h"
-#include "platform/scheduler.h"
+#include "platform/base/log.h"
+#include "platform/time/scheduler.h"
 
 namespace sd::test {
 namespace {

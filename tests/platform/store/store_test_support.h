@@ -2,7 +2,7 @@
 // to make files fail a process that runs as root.
 #pragma once
 
-#include "platform/log.h"
+#include "platform/base/log.h"
 
 #include <grp.h>
 #include <signal.h>

@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/file_bytes.h"
-#include "platform/json_parser.h"
+#include "platform/content/file_bytes.h"
+#include "platform/json/json_parser.h"
 
 namespace sd::assets {
 namespace {

@@ -1,8 +1,8 @@
 // The interface sprites of this build: every sprite the game asks for, at its size, with the
 // 9-slice borders of the stretchable ones, and transparent where the game draws through them.
 #include "platform/draw/png.h"
-#include "platform/file_bytes.h"
-#include "platform/json_parser.h"
+#include "platform/content/file_bytes.h"
+#include "platform/json/json_parser.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,46 @@
+#include "platform/scene/behaviour.h"
+
+#include "platform/scene/object.h"
+#include "platform/scene/world.h"
+
+namespace sd {
+
+World& Component::world() const { return object_->world(); }
+
+void Component::setEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    onEnabledChanged();
+    object_->world().componentEnabledChanged(*this);
+}
+
+const OperationTable::Operation* OperationTable::find(std::string_view name) const {
+    for (auto& op : operations_)
+        if (op.name == name) return &op;
+    return nullptr;
+}
+
+const OperationTable& Behaviour::operations() const {
+    static const OperationTable none;
+    return none;
+}
+
+void Behaviour::invoke(std::string_view operation, float seconds) {
+    world().scheduler().invoke(*this, operation, seconds);
+}
+void Behaviour::cancelInvoke() { world().scheduler().cancelInvoke(*this); }
+bool Behaviour::isInvoking() const { return world().scheduler().isInvoking(*this); }
+bool Behaviour::isInvoking(std::string_view operation) const {
+    return world().scheduler().isInvoking(*this, operation);
+}
+void Behaviour::startRoutine(Routine routine) { world().startRoutine(*this, std::move(routine)); }
+float Behaviour::deltaTime() const { return world().deltaTime(); }
+
+bool Behaviour::call(std::string_view operation, int argument) {
+    const OperationTable::Operation* op = operations().find(operation);
+    if (!op) return false;
+    op->call(*this, argument);
+    return true;
+}
+
+}  // namespace sd
