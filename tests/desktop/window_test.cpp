@@ -3,9 +3,10 @@
 // level's button starts the level; and the window then shows the play screen with the level's
 // pictures where the layout puts them - at a phone's shape, a tall one, a squat one and the display's
 // own, landscape. There a real click on a difference finds it without a wrong tap, and one beside
-// every difference costs time. Where each thing is comes from the same game run headless at the
-// window's size. A hidden window stands the game still, and with no display the game says so. The
-// screenshots stay in the build folder (tests/desktop/desktop-screens/) to be looked at.
+// every difference costs time; and a real click on the video card's Skip skips it and nothing more.
+// Where each thing is comes from the same game run headless at the window's size. A hidden window
+// stands the game still, and with no display the game says so. The screenshots stay in the build
+// folder (tests/desktop/desktop-screens/) to be looked at.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -227,6 +228,59 @@ TEST_F(WindowSession, AHiddenWindowStopsTheGameUntilItIsShownAgain) {
     EXPECT_EQ(logText().find("info Scene MainMenu"), std::string::npos) << logText();
     ASSERT_TRUE(runOn(display->name(), {"xdotool", "windowmap", id}));
     EXPECT_TRUE(waitForLine(log, "info Scene MainMenu", 10)) << logText();
+    EXPECT_TRUE(game->running());
+}
+
+// A real click on the video card's Skip - the X server hands the window its press and release
+// together, so the game gets both in one frame - skips the video and reaches nothing under the
+// card: on level 1 Skip lies over a difference, which stays unfound, and no wrong tap is charged.
+TEST_F(WindowSession, AClickOnTheVideoCardsSkipReachesNothingBehindIt) {
+    startGame({});
+    std::optional<std::string> windowLine = waitForLine(log, "info Window ", 20);
+    ASSERT_TRUE(windowLine) << logText();
+    int width = 0, height = 0;
+    ASSERT_EQ(std::sscanf(windowLine->c_str(), "info Window %dx%d", &width, &height), 2) << *windowLine;
+    // Where the level button, the hint button and the card's Skip are, from the same game run
+    // headless at the window's size.
+    TestGame headless(SPOTDIFF_CONTENT_DIR,
+                      Screen{width, height, {0, 0, float(width), float(height)}, false});
+    headless.start();
+    headless.wait(4.5f);
+    SceneObject* level = headless.find("Level1");
+    ASSERT_NE(level, nullptr);
+    Rect levelButton = topLeftRect(*level);
+    headless.tapObject(*level);
+    headless.wait(6);
+    SceneObject* hint = headless.find("TopPanel/Hint");
+    ASSERT_TRUE(hint && hint->activeInHierarchy());
+    Rect hintButton = topLeftRect(*hint);
+    headless.tapObject(*hint);
+    headless.frames(2);
+    World* card = headless.app().ads().cardWorld();
+    ASSERT_NE(card, nullptr);
+    SceneObject* skip = card->forEachObject([](SceneObject& o) { return o.name() == "AdSkip"; });
+    ASSERT_NE(skip, nullptr);
+    Rect skipButton = topLeftRect(*skip);
+
+    ASSERT_TRUE(waitForLine(log, "info Scene MainMenu", 20)) << logText();
+    std::string id = windowId();
+    ASSERT_FALSE(id.empty());
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // the buttons' entrance
+    auto click = [&](Rect r) {
+        Vec2 at = middle(r);
+        return runOn(display->name(), {"xdotool", "mousemove", "--window", id, std::to_string(int(at.x)),
+                                       std::to_string(int(at.y)), "click", "1"});
+    };
+    ASSERT_TRUE(click(levelButton));
+    ASSERT_TRUE(waitForLine(log, "info Scene GamePlay", 10)) << logText();
+    std::this_thread::sleep_for(std::chrono::milliseconds(6000));  // a video becomes ready
+    ASSERT_TRUE(click(hintButton));
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));  // the card is up
+    ASSERT_TRUE(click(skipButton));
+    EXPECT_TRUE(waitForLine(log, "info The ad was skipped before reaching the end.", 5)) << logText();
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    EXPECT_EQ(logText().find("info Check Box position = "), std::string::npos) << logText();
+    EXPECT_EQ(logText().find("info Wrong tap: "), std::string::npos) << logText();
     EXPECT_TRUE(game->running());
 }
 
