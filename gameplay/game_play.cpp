@@ -47,6 +47,7 @@ const OperationTable& GamePlay::operations() const {
             .add("TimeCompletedPopUp", &GamePlay::TimeCompletedPopUp)
             .add("ShowHideHintButton", &GamePlay::ShowHideHintButton)
             .add("Hint", &GamePlay::Hint)
+            .add("MoreTime", &GamePlay::MoreTime)
             .add("showHint", &GamePlay::showHint)
             .add("Replay", &GamePlay::Replay)
             .add("NextLevel", &GamePlay::NextLevel)

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "gameplay/mark_positions.h"
+#include "platform/base/math.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/object_ref.h"
 
@@ -77,6 +78,15 @@ public:
     void ResumeTimer();
     void TimeCompletedPopUp();
 
+    // ---- the second chance: once a level, a rewarded video buys a level whose time ran out
+    // kMoreTimeSeconds more, its finds kept
+    static constexpr int kMoreTimeSeconds = 60;
+    static constexpr const char* kMoreTimeButton = "BG/MoreTime";  // on the level-failed pop-up
+    void MoreTime();
+    void ResumeWithMoreTime();
+    // Whether the level-failed pop-up may offer more time now, a video being ready aside.
+    bool moreTimeOffered() const;
+
     // ---- hints
     void ShowHideHintButton();
     void Hint();
@@ -97,7 +107,7 @@ public:
     // nothing, so the level cannot fail by time.
     bool relaxed() const { return relaxed_; }
 
-    // The stars the level earns when completed now (none on a relaxed board).
+    // The stars the level earns when completed now (none on a relaxed board, one after more time).
     int starsEarned() const;
 
     // "0m:ss" as the countdown display shows a remaining time.
@@ -119,6 +129,8 @@ private:
     void CountDown();
     void showTime();
     Routine BeatClock(ObjectRef display, int beat);
+    void ShowHideMoreTimeButton();
+    Routine HideAfterClosing(ObjectRef popUp);
     SceneObject* completedPanel() const;
     void showResults(SceneObject& panel, int stars);
     void StartLevelCompleteAnim();
@@ -130,6 +142,9 @@ private:
     bool relaxed_ = false;          // as the player's setting was when the board was set up
     bool levelEnded_ = false;       // an end pop-up has opened on this board
     bool levelEndCounted_ = false;  // and the advertisement pacing has counted it
+    bool failedShown_ = false;      // the level-failed pop-up shows its stars and count
+    bool moreTimeUsed_ = false;     // the second chance of this board is spent
+    Color timerColour_;             // the display's colour before the clock hurried
 };
 
 }  // namespace sd

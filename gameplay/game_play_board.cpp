@@ -13,6 +13,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/scene/world.h"
+#include "platform/ui/text.h"
 #include "progress/game_controller.h"
 #include "progress/level_catalogue.h"
 #include "screen/screen_shape.h"
@@ -49,6 +50,7 @@ void GamePlay::awake() {
     topMarks = {};
     bottomMarks = {};
     checkBoxes = {};
+    if (auto* display = timerText ? timerText->get<Text>() : nullptr) timerColour_ = display->color;
 }
 
 void GamePlay::onEnable() {

@@ -7,7 +7,9 @@
 
 #include "audio/sound_manager.h"
 #include "gameplay/game_play.h"
+#include "gameplay/missed_differences.h"
 #include "menus/pop_up.h"
+#include "progress/game_controller.h"
 #include "platform/anim/particle_system.h"
 #include "platform/scene/object.h"
 #include "platform/ui/image.h"
@@ -94,6 +96,52 @@ void GamePlay::TimeCompletedPopUp() {
     if (SceneObject* failed = LevelFailedPanel->find("BG/Failed"))
         if (auto* image = failed->get<Image>()) image->color.a = 0;
     invoke(kStartLevelFailedAnim, kLevelFailedAnimDelay);
+}
+
+// ---- the second chance
+
+// Offered once a board, from the moment the failed pop-up shows what was found, and not once the
+// missed differences have been shown: more time to find what the player has seen would be no
+// chance but a gift.
+bool GamePlay::moreTimeOffered() const {
+    if (!failedShown_ || moreTimeUsed_ || relaxed_ || levelCompleted() || !LevelFailedPanel) return false;
+    auto* missed = LevelFailedPanel->get<MissedDifferences>();
+    return !missed || !missed->wasShown();
+}
+
+// Asked every frame, as the hint button is: the offer shows only while a video is ready.
+void GamePlay::ShowHideMoreTimeButton() {
+    SceneObject* button = LevelFailedPanel ? LevelFailedPanel->find(kMoreTimeButton) : nullptr;
+    if (!button) return;
+    GameController* controller = GameController::Instance;
+    button->setActive(moreTimeOffered() && controller && controller->CheckForReWardedAd());
+}
+
+void GamePlay::MoreTime() {
+    if (moreTimeOffered() && GameController::Instance)
+        GameController::Instance->ShowRewardedAdFor(GameController::Reward::MoreTime);
+}
+
+// The video was watched to its end: the pop-up goes, and the level goes on where it stopped, with
+// its finds, its marks and its trails, against a clock of a minute.
+void GamePlay::ResumeWithMoreTime() {
+    if (!moreTimeOffered()) return;
+    moreTimeUsed_ = true;
+    failedShown_ = false;
+    levelEnded_ = false;
+    cancelInvoke();
+    popup::shrink(*LevelFailedPanel);
+    startRoutine(HideAfterClosing(LevelFailedPanel));
+    seconds = kMoreTimeSeconds;
+    if (auto* display = timerText ? timerText->get<Text>() : nullptr) display->color = timerColour_;
+    showTime();
+    if (SoundManager::Instance) SoundManager::Instance->PlayStartTimerSound();
+    scheduleTick();
+}
+
+Routine GamePlay::HideAfterClosing(ObjectRef popUp) {
+    co_await sd::seconds(popup::kCloseSeconds);
+    if (popUp) popUp->setActive(false);
 }
 
 std::string GamePlay::formatTime(int remaining) {

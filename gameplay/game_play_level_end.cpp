@@ -24,9 +24,11 @@ void clickSound() {
 }
 }  // namespace
 
-// Stars measure a race against the clock: a board played the relaxed way, without one, earns none.
+// Stars measure a race against the clock: a board played the relaxed way, without one, earns none,
+// and one that needed more time than the clock gave earns one.
 int GamePlay::starsEarned() const {
     if (relaxed_) return 0;
+    if (moreTimeUsed_) return 1;
     if (seconds >= threeStarSeconds) return 3;
     return seconds >= twoStarSeconds ? 2 : 1;
 }
@@ -89,6 +91,7 @@ void GamePlay::StartLevelCompleteAnim() {
 }
 
 void GamePlay::StartLevelFailedAnim() {
+    failedShown_ = true;
     if (LevelFailedPanel) {
         if (SceneObject* stars = LevelFailedPanel->find("BG/StarAnim")) {
             stars->setActive(true);

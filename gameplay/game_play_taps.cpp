@@ -56,6 +56,7 @@ SceneObject* placeCopy(World& world, const ObjectRef& templateObject, const Obje
 
 void GamePlay::update() {
     ShowHideHintButton();
+    ShowHideMoreTimeButton();
     if (!world().pointer().wentDown || !canvas || !canvas->rect()) return;
     Vec2 local = canvas->rect()->screenPointToLocalPoint(world().pointer().position);
     if (IsPointerOverUIObject() || !isGuessAt(world().pointer().position)) return;

@@ -46,6 +46,7 @@ void MissedDifferences::ShowMissed() {
     }
     if (SceneObject* line = object().findChild(kTapToContinue)) line->setActive(true);
     showing_ = true;
+    wasShown_ = true;
     shownInFrame_ = world().frameCount();
 }
 

@@ -27,6 +27,7 @@ public:
 
     void ShowMissed();
     bool showing() const { return showing_; }
+    bool wasShown() const { return wasShown_; }  // once on this board, showing now or not
 
 private:
     void ring(SceneObject* area);
@@ -34,6 +35,7 @@ private:
     void BringBack();
 
     bool showing_ = false;
+    bool wasShown_ = false;
     std::uint64_t shownInFrame_ = 0;  // the press of that frame was the one on "Show"
     Color rootColor_;
     bool rootRaycastTarget_ = true;

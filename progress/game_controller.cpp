@@ -140,7 +140,10 @@ void GameController::ShowNormalAd() {
 
 bool GameController::CheckForReWardedAd() { return world().ads().isReady(kRewardedVideo); }
 
-void GameController::ShowRewardedAd() {
+void GameController::ShowRewardedAd() { ShowRewardedAdFor(Reward::Hint); }
+
+void GameController::ShowRewardedAdFor(Reward reward) {
+    reward_ = reward;
     ShowOptions options;
     options.resultCallback = [this](ShowResult result) { HandleShowResult(result); };
     world().ads().show(kRewardedVideo, std::move(options));
@@ -150,7 +153,10 @@ void GameController::HandleShowResult(ShowResult result) {
     switch (result) {
         case ShowResult::Finished:
             world().log().info("The ad was successfully shown.");
-            if (auto* gamePlay = world().findObjectOfType<GamePlay>()) gamePlay->showHint();
+            if (auto* gamePlay = world().findObjectOfType<GamePlay>()) {
+                if (reward_ == Reward::MoreTime) gamePlay->ResumeWithMoreTime();
+                else gamePlay->showHint();
+            }
             break;
         case ShowResult::Skipped:
             world().log().info("The ad was skipped before reaching the end.");

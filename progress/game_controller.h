@@ -63,8 +63,15 @@ public:
     // ---- advertising
     void ShowNormalAd();
     bool CheckForReWardedAd();
-    void ShowRewardedAd();
+    // What a rewarded video watched to its end pays for: a hint, or more time for a level whose
+    // time ran out.
+    enum class Reward { Hint, MoreTime };
+    void ShowRewardedAd();  // for a hint
+    void ShowRewardedAdFor(Reward reward);
     void HandleShowResult(ShowResult result);
+
+private:
+    Reward reward_ = Reward::Hint;  // what the video on screen pays for
 };
 
 }  // namespace sd

@@ -137,6 +137,8 @@ Json failedPanel() {
         {ui("BG", {0, 0}, {800, 900}, {image()},
             {ui("StarAnim", {0, 300}, {400, 100}, {animator("stars")}),
              ui("Failed", {0, 100}, {400, 200}, {image(false)}), ui("Found", {0, -50}, {400, 80}, {text()}),
+             hidden(ui("MoreTime", {0, -120}, {300, 60},
+                       {image(), button("Canvas/Play", "GamePlay", "MoreTime")})),
              ui("Show", {0, -200}, {300, 100},
                 {image(), button("Canvas/LevelFailedPanel", "MissedDifferences", "ShowMissed")}),
              ui("Replay", {0, -350}, {300, 100}, {image(), button("Canvas/Play", "GamePlay", "Replay")})}),
