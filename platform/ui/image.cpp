@@ -16,6 +16,7 @@ void Image::fields(FieldVisitor& v) {
     v.visitEnumOf("fillMethod", fillMethod, {"horizontal", "vertical", "radial360"});
     v.visit("fillAmount", fillAmount);
     v.visit("preserveAspect", preserveAspect);
+    v.visit("pixelSnap", pixelSnap);
 }
 
 // A held button with sprite swap shows its pressed sprite in place of the image's own.
@@ -27,9 +28,22 @@ const Sprite* Image::shownSprite() const {
     return sprite.get();
 }
 
+namespace {
+// The rectangle moved by less than a pixel so that its top left corner, where the sprite's first
+// texel goes, lies on a whole screen pixel.
+Rect snappedToPixels(Rect r, const ScreenMapping& mapping) {
+    if (mapping.scale.x == 0 || mapping.scale.y == 0) return r;
+    Vec2 corner = mapping.apply({r.x, r.y + r.height});
+    r.x += (std::round(corner.x) - corner.x) / mapping.scale.x;
+    r.y += (std::round(corner.y) - corner.y) / mapping.scale.y;
+    return r;
+}
+}  // namespace
+
 void Image::paint(PaintContext& c) const {
     if (!object().rect()) return;
     Rect r = object().rect()->rect();
+    if (pixelSnap) r = snappedToPixels(r, c.mapping);
     Color tint = color;
     if (auto* button = object().get<Button>();
         button && button->transition == Button::Transition::ColorTint) {

@@ -1,7 +1,9 @@
 // Images: a sprite drawn into the object's rectangle, tinted by a colour. Simple images stretch the
 // sprite, sliced ones keep its borders, filled ones draw only a part (horizontally, vertically or
 // as a clockwise sweep from the top) given by the fill amount from 0 to 1. An image without a
-// sprite draws a plain rectangle of its colour.
+// sprite draws a plain rectangle of its colour. A pixel-snapped image is drawn with its corners on
+// whole screen pixels, so that two images of one size share one pixel grid wherever the layout
+// puts them.
 #pragma once
 
 #include "platform/ui/graphic.h"
@@ -19,6 +21,7 @@ public:
     FillMethod fillMethod = FillMethod::Horizontal;
     float fillAmount = 1;
     bool preserveAspect = false;
+    bool pixelSnap = false;
 
     void fields(FieldVisitor& v) override;
     void paint(PaintContext& context) const override;

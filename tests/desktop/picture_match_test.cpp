@@ -1,8 +1,9 @@
 // The two pictures of every level in the level table, on the play screen at a phone's widths and
 // drawn by the headless rasteriser and by SDL's software renderer, look the same outside their
-// difference areas. The two sit at different fractions of a pixel on screen, so a picture drawn
-// smaller than its pixels without averaging what each screen pixel covers shows a detail one or
-// two texels wide in one picture and loses it in the other: a false difference.
+// difference areas, upright and turned. Were the two at different fractions of a pixel on screen,
+// their outlines would fall differently between the pixels, and a picture drawn smaller than its
+// pixels without averaging what each screen pixel covers would show a detail one or two texels wide
+// in one picture and lose it in the other: false differences.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -148,11 +149,10 @@ std::array<double, 3> meanColour(int width, int height, const std::vector<std::u
 class PictureMatch : public testing::TestWithParam<Case> {};
 
 TEST_P(PictureMatch, BothPicturesOfEveryLevelLookTheSameOutsideTheirDifferences) {
-    // Shifted by a fraction d of a pixel, a line one pixel wide keeps only 1 - d of its contrast
-    // against what is beside it; the widths here place the two pictures up to a third of a pixel
-    // apart, and the darkest outlines against the lightest fills differ by about 190. Details lost
-    // to skipped texels differ by their whole contrast.
-    constexpr int kTolerance = 56;
+    // The play screen draws both pictures from whole screen pixels, so the two are filtered alike
+    // pixel for pixel and differ only by rounding. Details lost to skipped texels, or outlines
+    // falling differently between pixels, differ by much more.
+    constexpr int kTolerance = 2;
     std::string error;
     const std::optional<std::vector<assets::LevelRecord>> levels =
         assets::readLevelTable(std::string(SPOTDIFF_CONTENT_DIR) + "/levels.json", error);
@@ -198,7 +198,11 @@ INSTANTIATE_TEST_SUITE_P(Widths, PictureMatch,
                                          Case{"Rasteriser1080", drawnByRasteriser, 1080, 1920},
                                          Case{"SdlSoftware486", drawnBySdlSoftware, 486, 864},
                                          Case{"SdlSoftware720", drawnBySdlSoftware, 720, 1280},
-                                         Case{"SdlSoftware1080", drawnBySdlSoftware, 1080, 1920}),
+                                         Case{"SdlSoftware1080", drawnBySdlSoftware, 1080, 1920},
+                                         Case{"Rasteriser390", drawnByRasteriser, 390, 844},
+                                         Case{"RasteriserTurned844", drawnByRasteriser, 844, 390},
+                                         Case{"SdlSoftwareTurned844", drawnBySdlSoftware, 844, 390},
+                                         Case{"RasteriserTurned1280", drawnByRasteriser, 1280, 720}),
                          [](const testing::TestParamInfo<Case>& info) {
                              return std::string(info.param.name);
                          });

@@ -16,6 +16,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/pointer_dispatcher.h"
 #include "platform/scene/world.h"
+#include "platform/ui/ui_painter.h"
 #include "tests/platform/engine/probe.h"
 #include "tests/support/test_game.h"
 
@@ -486,6 +487,44 @@ TEST(Fonts, TheBootFontStandsInUntilTheWholeFontArrives) {
     EXPECT_FALSE(texturesDrawn(game).count(bootAtlas));
     EXPECT_EQ(resources.textures().get(bootAtlas).width, 0) << "the boot font's atlas is kept";
     for (const std::string& line : game.lines()) EXPECT_EQ(line.find("error"), std::string::npos) << line;
+}
+
+// Two pictures one above the other, at canvas positions whose distance is no whole number of pixels
+// at most scales: snapped, each is drawn from a whole screen pixel, at its own size.
+TEST(PixelSnap, ImagesOfOneSizeShareOnePixelGridAtAnyScale) {
+    const char* scene = R"({"objects": [{"name": "Canvas", "components": [
+        {"type": "RectTransform"}, {"type": "Canvas"},
+        {"type": "CanvasScaler", "referenceResolution": [1080, 1920], "screenMatchMode": "expand"}],
+      "children": [
+        {"name": "Top", "position": [0, 265], "components": [
+            {"type": "RectTransform", "size": [1000, 780]}, {"type": "Image", "pixelSnap": true}]},
+        {"name": "Bottom", "position": [0, -525], "components": [
+            {"type": "RectTransform", "size": [1000, 780]}, {"type": "Image", "pixelSnap": true}]}]}]})";
+    TempContent content;
+    content.file("build.json", R"({"scenes": ["Pictures"]})").file("scenes/Pictures.json", scene);
+    for (auto [width, height] : {std::pair{486, 864}, {720, 1280}, {390, 844}, {1170, 2532}, {844, 390}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        TestGame game(content.dir(), Screen{width, height, {0, 0, float(width), float(height)}, false});
+        ASSERT_TRUE(game.load("Pictures"));
+        game.frames(1);
+        DrawList list;
+        paintWorld(game.world(), list);
+        ASSERT_EQ(list.vertices.size(), 8u);
+        const float scale = game.find("Canvas/Top")->rect()->screenRect().width / 1000;
+        for (std::size_t quad = 0; quad < 2; ++quad) {
+            const DrawVertex* corner = &list.vertices[quad * 4];
+            EXPECT_NEAR(corner[0].x, std::round(corner[0].x), 1e-3f) << "picture " << quad;
+            EXPECT_NEAR(corner[0].y, std::round(corner[0].y), 1e-3f) << "picture " << quad;
+            EXPECT_NEAR(corner[1].x - corner[0].x, 1000 * scale, 1e-3f) << "picture " << quad;
+            EXPECT_NEAR(corner[3].y - corner[0].y, 780 * scale, 1e-3f) << "picture " << quad;
+        }
+        for (int k = 0; k < 4; ++k) {
+            const float apartX = list.vertices[4 + k].x - list.vertices[k].x;
+            const float apartY = list.vertices[4 + k].y - list.vertices[k].y;
+            EXPECT_NEAR(apartX, std::round(apartX), 1e-3f) << "corner " << k;
+            EXPECT_NEAR(apartY, std::round(apartY), 1e-3f) << "corner " << k;
+        }
+    }
 }
 
 }  // namespace
