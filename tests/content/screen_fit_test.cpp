@@ -8,7 +8,6 @@
 #include <string>
 #include <tuple>
 
-#include "gameplay/game_play.h"
 #include "menus/scroll_panel.h"
 #include "platform/scene/object.h"
 #include "platform/ui/button.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/scene/world.h"
 #include "screen/safe_area_new.h"
+#include "tests/content/shown_scene.h"
 #include "tests/support/test_game.h"
 
 namespace sd::test {
@@ -50,32 +50,6 @@ void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.name; }
 constexpr float kPixelsPerMm = 420.0f / 25.4f;
 constexpr float kFingerMm = 7;
 constexpr float kPixel = 0.5f;
-
-enum class View { Splash, Menu, Settings, Play, Pause, LevelCompleted, LevelFailed, MissedDifferences };
-
-const char* name(View view) {
-    switch (view) {
-        case View::Splash:
-            return "Splash";
-        case View::Menu:
-            return "Menu";
-        case View::Settings:
-            return "Settings";
-        case View::Play:
-            return "Play";
-        case View::Pause:
-            return "Pause";
-        case View::LevelCompleted:
-            return "LevelCompleted";
-        case View::LevelFailed:
-            return "LevelFailed";
-        case View::MissedDifferences:
-            return "MissedDifferences";
-    }
-    return "";
-}
-
-void PrintTo(View view, std::ostream* out) { *out << name(view); }
 
 Rect wholeScreen(const Shape& shape) {
     return {0, 0, static_cast<float>(shape.width), static_cast<float>(shape.height)};
@@ -118,45 +92,11 @@ protected:
         game = std::make_unique<TestGame>(SPOTDIFF_CONTENT_DIR, screen,
                                           std::map<std::string, int>{{"level", 8}});
         ASSERT_TRUE(game->start());
-        reach(view());
-        ASSERT_FALSE(HasFatalFailure());
+        std::string missing = reachView(*game, view());
+        ASSERT_TRUE(missing.empty()) << missing;
     }
     View view() const { return std::get<0>(GetParam()); }
     const Shape& shape() const { return std::get<1>(GetParam()); }
-
-    void tapObject(const std::string& path) {
-        SceneObject* object = game->find(path);
-        if (object) game->tapObject(*object);
-        else ADD_FAILURE() << "no object at " << path;
-    }
-
-    void reach(View target) {
-        if (target == View::Splash) return game->frames(3);
-        game->wait(3.5f);
-        if (target == View::Menu) return;
-        if (target == View::Settings) {
-            tapObject("SettingsButton");
-            return game->wait(1.5f);
-        }
-        tapObject("Level1");
-        game->wait(1);
-        play = game->behaviour<GamePlay>();
-        ASSERT_NE(play, nullptr) << "no play scene after a tap on level 1";
-        if (target == View::Pause) {
-            tapObject("TopPanel/Pause");
-            game->wait(1.5f);
-        } else if (target == View::LevelCompleted) {
-            for (int k = 0; k < 5; ++k) tapObject("GamePlay/Top/Diff" + std::to_string(k));
-            game->wait(6);
-        } else if (target == View::LevelFailed || target == View::MissedDifferences) {
-            play->seconds = 1;
-            game->wait(5);
-            if (target == View::MissedDifferences) {
-                tapObject("LevelFailedPanel/BG/Show");
-                game->frames(2);
-            }
-        }
-    }
 
     // The objects the player sees or presses: active ones that draw or take presses. Backdrops are
     // left out: they cover the whole screen, notches included, and may reach past it.
@@ -183,7 +123,6 @@ protected:
     }
 
     std::unique_ptr<TestGame> game;
-    GamePlay* play = nullptr;
 };
 
 TEST_P(ScreenFit, NothingReachesPastTheScreen) {

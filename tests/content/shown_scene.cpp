@@ -1,5 +1,6 @@
 #include "tests/content/shown_scene.h"
 
+#include "gameplay/game_play.h"
 #include "menus/main_menu.h"
 #include "platform/content/file_bytes.h"
 #include "platform/json/json_parser.h"
@@ -45,6 +46,72 @@ std::unique_ptr<TestGame> showScene(const std::string& scene, ScreenSize size, i
     if (scene != buildScenes().front() && !game->load(scene)) return nullptr;
     game->frames(3);
     return game;
+}
+
+const char* name(View view) {
+    switch (view) {
+        case View::Splash:
+            return "Splash";
+        case View::Menu:
+            return "Menu";
+        case View::Settings:
+            return "Settings";
+        case View::Play:
+            return "Play";
+        case View::Pause:
+            return "Pause";
+        case View::LevelCompleted:
+            return "LevelCompleted";
+        case View::LevelFailed:
+            return "LevelFailed";
+        case View::MissedDifferences:
+            return "MissedDifferences";
+    }
+    return "";
+}
+
+std::string reachView(TestGame& game, View view) {
+    auto tap = [&](const std::string& path) {
+        SceneObject* object = game.find(path);
+        if (object) game.tapObject(*object);
+        return object ? std::string() : "no object at " + path;
+    };
+    if (view == View::Splash) {
+        game.frames(3);
+        return {};
+    }
+    game.wait(3.5f);
+    if (view == View::Menu) return {};
+    if (view == View::Settings) {
+        std::string missing = tap("SettingsButton");
+        game.wait(1.5f);
+        return missing;
+    }
+    if (std::string missing = tap("Level1"); !missing.empty()) return missing;
+    game.wait(1);
+    auto* play = game.world().findObjectOfType<GamePlay>();
+    if (!play) return "no play scene after a tap on level 1";
+    if (view == View::Pause) {
+        std::string missing = tap("TopPanel/Pause");
+        game.wait(1.5f);
+        return missing;
+    }
+    if (view == View::LevelCompleted) {
+        for (int k = 0; k < GamePlay::TOTAL_MARKS; ++k)
+            if (std::string missing = tap("GamePlay/Top/Diff" + std::to_string(k)); !missing.empty())
+                return missing;
+        game.wait(6);
+        return {};
+    }
+    if (view == View::LevelFailed || view == View::MissedDifferences) {
+        play->seconds = 1;
+        game.wait(5);
+        if (view == View::LevelFailed) return {};
+        std::string missing = tap("LevelFailedPanel/BG/Show");
+        game.frames(2);
+        return missing;
+    }
+    return {};
 }
 
 std::string errorLines(const TestGame& game) {

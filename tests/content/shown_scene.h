@@ -32,6 +32,15 @@ std::string playSceneFor(ScreenSize size);
 // then loaded `scene`, a few frames in. Null after a failed load.
 std::unique_ptr<TestGame> showScene(const std::string& scene, ScreenSize size, int level = 1);
 
+// The screens and pop-ups of the game as a player reaches them.
+enum class View { Splash, Menu, Settings, Play, Pause, LevelCompleted, LevelFailed, MissedDifferences };
+const char* name(View view);
+inline void PrintTo(View view, std::ostream* out) { *out << name(view); }
+// Plays a game just started (its store holding level 8, say) to the view, as a player would: the
+// splash's first frames, the menu, its settings, level 1 and its pause, its five finds, its time
+// used up, the missed differences shown. An empty string, or what was missing on the way.
+std::string reachView(TestGame& game, View view);
+
 // Every error line the game reported, one a line.
 std::string errorLines(const TestGame& game);
 // A screen rectangle in the canvas units of the object's root canvas (origin lower left).

@@ -130,10 +130,10 @@ Image pageDot(bool selected) {
     Image image(48, 48);
     Painter painter(image);
     if (selected) {
-        painter.outlined(Path::circle({24, 24}, 18), kYellow, kInk, 4);
+        painter.outlined(Path::circle({24, 24}, 16), kYellow, kInk, 6);
         painter.fill(Path::ellipse({18, 17}, 6, 4, -0.5f), withAlpha(kWhiteUi, 0.7f));
     } else {
-        painter.fill(Path::ring({24, 24}, 17, 10), kGrey);
+        painter.fill(Path::ring({24, 24}, 17, 10), kInk);
     }
     return image;
 }

@@ -105,9 +105,9 @@ void addBackgrounds(std::vector<Sprite>& sprites) {
     sprites.push_back(
         {"bg_menu", gradient(Color::hex(0xFFC857), Color::hex(0xFFB37A), Color::hex(0xF48A76)), {}});
     sprites.push_back(
-        {"bg_splash", gradient(Color::hex(0x2B3A67), Color::hex(0x3E5A9A), Color::hex(0x4CC9A6)), {}});
+        {"bg_splash", gradient(Color::hex(0x2B3A67), Color::hex(0x3E5A9A), Color::hex(0x237A78)), {}});
     sprites.push_back(
-        {"ad_card", gradient(Color::hex(0x6C5CE7), Color::hex(0x8E7CF0), Color::hex(0xA0D8F1)), {}});
+        {"ad_card", gradient(Color::hex(0x5443C8), Color::hex(0x5E45B5), Color::hex(0x2F6A8F)), {}});
 }
 
 void addFrames(std::vector<Sprite>& sprites) {

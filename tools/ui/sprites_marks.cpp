@@ -22,21 +22,30 @@ Image foundMark() {
     return image;
 }
 
-// Twelve dashes round the ring: a missed difference must never look like a found one.
+// Twelve dashes round the ring between two radii, each from one share of its twelfth of the turn
+// to another.
+Path ringDashes(Vec2 c, float outer, float inner, float from, float to) {
+    Path dashes;
+    for (int i = 0; i < 12; ++i) {
+        float a0 = 2 * kPi * (i + from) / 12;
+        float a1 = 2 * kPi * (i + to) / 12;
+        std::vector<Vec2> points = arcPoints(c, outer, a0, a1, 8);
+        std::vector<Vec2> between = arcPoints(c, inner, a1, a0, 8);
+        points.insert(points.end(), between.begin(), between.end());
+        dashes.add(Path::polygon(points));
+    }
+    return dashes;
+}
+
+// A dashed ring: a missed difference must never look like a found one. Wide dashes, orange in a
+// white band in a dark outline, so that over any picture, light or dark or in between, the white
+// or the outline stands out.
 Image missedMark() {
     Image image(160, 160);
     Painter painter(image);
     Vec2 c{80, 80};
-    Path dashes;
-    for (int i = 0; i < 12; ++i) {
-        float a0 = 2 * kPi * i / 12;
-        float a1 = a0 + 2 * kPi / 12 * 0.5f;
-        std::vector<Vec2> points = arcPoints(c, 66, a0, a1, 8);
-        std::vector<Vec2> inner = arcPoints(c, 54, a1, a0, 8);
-        points.insert(points.end(), inner.begin(), inner.end());
-        dashes.add(Path::polygon(points));
-    }
-    painter.outlined(dashes, kMissed, kWhiteUi, 4);
+    painter.outlined(ringDashes(c, 72, 44, 0, 0.44f), kWhiteUi, kInk, 6);
+    painter.fill(ringDashes(c, 65, 51, 0.1f, 0.34f), kMissed);
     return image;
 }
 
