@@ -65,6 +65,8 @@ const char* judgedRoot(View view) {
             return "LevelCompletedPanel";
         case View::LevelFailed:
             return "LevelFailedPanel";
+        case View::GameCompleted:
+            return "GameCompletedPanel";
         default:
             return nullptr;
     }
@@ -292,8 +294,9 @@ TEST_P(Contrast, EveryMarkStandsOutFromWhatLiesBehindIt) {
 std::vector<Case> everyScreenUprightAndTurned() {
     std::vector<Case> cases;
     for (ScreenSize size : {ScreenSize{390, 844}, ScreenSize{844, 390}}) {
-        for (View view : {View::Splash, View::Menu, View::Settings, View::Play, View::Pause,
-                          View::LevelCompleted, View::LevelFailed, View::MissedDifferences})
+        for (View view :
+             {View::Splash, View::Menu, View::Settings, View::Play, View::Pause, View::LevelCompleted,
+              View::LevelFailed, View::MissedDifferences, View::GameCompleted})
             cases.push_back({view, Card::None, size});
         for (Card card : {Card::Interstitial, Card::Rewarded}) cases.push_back({View::Menu, card, size});
     }

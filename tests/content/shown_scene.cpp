@@ -66,6 +66,8 @@ const char* name(View view) {
             return "LevelFailed";
         case View::MissedDifferences:
             return "MissedDifferences";
+        case View::GameCompleted:
+            return "GameCompleted";
     }
     return "";
 }
@@ -80,6 +82,7 @@ std::string reachView(TestGame& game, View view) {
         game.frames(3);
         return {};
     }
+    if (view == View::GameCompleted) game.prefs().setInt(GameController::LEVEL, levels::kCount);
     game.wait(3.5f);
     if (view == View::Menu) return {};
     if (view == View::Settings) {
@@ -87,16 +90,17 @@ std::string reachView(TestGame& game, View view) {
         game.wait(1.5f);
         return missing;
     }
-    if (std::string missing = tap("Level1"); !missing.empty()) return missing;
+    std::string level = "Level" + std::to_string(view == View::GameCompleted ? levels::kCount : 1);
+    if (std::string missing = tap(level); !missing.empty()) return missing;
     game.wait(1);
     auto* play = game.world().findObjectOfType<GamePlay>();
-    if (!play) return "no play scene after a tap on level 1";
+    if (!play) return "no play scene after a tap on " + level;
     if (view == View::Pause) {
         std::string missing = tap("TopPanel/Pause");
         game.wait(1.5f);
         return missing;
     }
-    if (view == View::LevelCompleted) {
+    if (view == View::LevelCompleted || view == View::GameCompleted) {
         for (int k = 0; k < GamePlay::TOTAL_MARKS; ++k)
             if (std::string missing = tap("GamePlay/Top/Diff" + std::to_string(k)); !missing.empty())
                 return missing;

@@ -33,12 +33,23 @@ std::string playSceneFor(ScreenSize size);
 std::unique_ptr<TestGame> showScene(const std::string& scene, ScreenSize size, int level = 1);
 
 // The screens and pop-ups of the game as a player reaches them.
-enum class View { Splash, Menu, Settings, Play, Pause, LevelCompleted, LevelFailed, MissedDifferences };
+enum class View {
+    Splash,
+    Menu,
+    Settings,
+    Play,
+    Pause,
+    LevelCompleted,
+    LevelFailed,
+    MissedDifferences,
+    GameCompleted  // the last level completed
+};
 const char* name(View view);
 inline void PrintTo(View view, std::ostream* out) { *out << name(view); }
 // Plays a game just started (its store holding level 8, say) to the view, as a player would: the
 // splash's first frames, the menu, its settings, level 1 and its pause, its five finds, its time
-// used up, the missed differences shown. An empty string, or what was missing on the way.
+// used up, the missed differences shown; or, with every level unlocked, the last one completed.
+// An empty string, or what was missing on the way.
 std::string reachView(TestGame& game, View view);
 
 // Every error line the game reported, one a line.
