@@ -4,6 +4,7 @@
 #include "effects/coroutine_utility.h"
 #include "gameplay/game_play.h"
 #include "gameplay/missed_differences.h"
+#include "menus/daily_button.h"
 #include "menus/main_menu.h"
 #include "menus/pause_screen.h"
 #include "menus/pop_up.h"
@@ -26,6 +27,7 @@ void registerGameComponents(ComponentRegistry& registry) {
     registry.add<MainMenu>();
     registry.add<ScrollPanel>();
     registry.add<Settings>();
+    registry.add<DailyButton>();
     registry.add<PauseScreen>();
     registry.add<PopUp>();
     registry.add<SafeAreaNew>();

@@ -18,6 +18,8 @@
 
 namespace sd {
 
+struct DailyLevel;
+
 class GamePlay : public ComponentOf<GamePlay, Behaviour> {
 public:
     static constexpr const char* kTypeName = "GamePlay";
@@ -118,6 +120,8 @@ public:
 private:
     void InitGamePlay(int index);
     std::string levelDataProblem(int index) const;
+    const DailyLevel* dailyLevel() const;
+    const MarkPositions* positionsFor(int index) const;
     void refuseLevel(int index, const std::string& problem);
     void setUpArea(SceneObject& area, int k, const MarkPositions& level, bool top);
     void computeTopPanelYPos();

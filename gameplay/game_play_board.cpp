@@ -81,12 +81,15 @@ void GamePlay::InitGamePlay(int index) {
         refuseLevel(index, problem);
         return;
     }
-    if (auto* image = topObject->get<Image>()) image->sprite = world().resources().sprite(topPath);
-    if (auto* image = bottomObject->get<Image>()) image->sprite = world().resources().sprite(bottomPath);
+    const DailyLevel* daily = dailyLevel();
+    if (auto* image = topObject->get<Image>())
+        image->sprite = daily ? daily->top : world().resources().sprite(topPath);
+    if (auto* image = bottomObject->get<Image>())
+        image->sprite = daily ? daily->bottom : world().resources().sprite(bottomPath);
     topObjectPositionY = topObject->localPosition().y;
     bottomObjectPositionY = bottomObject->localPosition().y;
 
-    const MarkPositions& level = markPositions[static_cast<std::size_t>(index - 1)];
+    const MarkPositions& level = *positionsFor(index);
     for (int k = 0; k < topObject->childCount(); ++k) setUpArea(*topObject->child(k), k, level, true);
     for (int k = 0; k < bottomObject->childCount(); ++k) setUpArea(*bottomObject->child(k), k, level, false);
 
@@ -105,15 +108,29 @@ void GamePlay::InitGamePlay(int index) {
 // could never be found.
 std::string GamePlay::levelDataProblem(int index) const {
     if (!topObject || !bottomObject) return "the play object needs the children \"Top\" and \"Bottom\"";
-    if (index < 1 || index > static_cast<int>(markPositions.size()))
+    const MarkPositions* level = positionsFor(index);
+    if (!level)
         return "markPositions has no entry for it (" + std::to_string(markPositions.size()) + " entries)";
-    std::size_t positions = markPositions[static_cast<std::size_t>(index - 1)].Positions.size();
+    std::size_t positions = level->Positions.size();
     int areas = std::max(topObject->childCount(), bottomObject->childCount());
     if (positions < static_cast<std::size_t>(areas))
         return "it has " + std::to_string(positions) + " positions for " + std::to_string(areas) +
                " difference areas";
-    return placementProblem(markPositions[static_cast<std::size_t>(index - 1)].Positions,
-                            static_cast<std::size_t>(areas), {topObject.get(), bottomObject.get()});
+    return placementProblem(level->Positions, static_cast<std::size_t>(areas),
+                            {topObject.get(), bottomObject.get()});
+}
+
+// The puzzle of the day when that is what is played, or null for a numbered level.
+const DailyLevel* GamePlay::dailyLevel() const {
+    return GameController::Instance ? GameController::Instance->dailyLevel() : nullptr;
+}
+
+// The positions of the level to set up: the puzzle of the day's, or those of numbered level
+// `index` (null when the level table has none for it).
+const MarkPositions* GamePlay::positionsFor(int index) const {
+    if (const DailyLevel* daily = dailyLevel()) return &daily->positions;
+    if (index < 1 || index > static_cast<int>(markPositions.size())) return nullptr;
+    return &markPositions[static_cast<std::size_t>(index - 1)];
 }
 
 // A level that cannot be completed is not started: no clock runs, and the player is taken back to

@@ -36,7 +36,7 @@ int GamePlay::starsEarned() const {
 // The last level closes the game with a pop-up of its own.
 SceneObject* GamePlay::completedPanel() const {
     int level = GameController::Instance ? GameController::Instance->GetLevelNo() : 0;
-    if (level == levels::kCount && GameCompletedPanel) return GameCompletedPanel.get();
+    if (level == levels::kCount && !dailyLevel() && GameCompletedPanel) return GameCompletedPanel.get();
     return LevelCompletedPanel.get();
 }
 
@@ -45,8 +45,12 @@ SceneObject* GamePlay::completedPanel() const {
 void GamePlay::ShowLevelCompletedScreen() {
     int stars = starsEarned();
     if (GameController* controller = GameController::Instance) {
-        controller->RecordStars(controller->GetLevelNo(), stars);
-        controller->IncrementLevel();
+        if (dailyLevel()) {
+            controller->RecordDaily(stars);
+        } else {
+            controller->RecordStars(controller->GetLevelNo(), stars);
+            controller->IncrementLevel();
+        }
     }
     levelEnded_ = true;
     SceneObject* panel = completedPanel();
@@ -130,10 +134,15 @@ void GamePlay::Replay() {
     world().loadScene(world().activeSceneName());
 }
 
-// After the last level there is none to go on to: the menu, not the same level again.
+// After the last level there is none to go on to: the menu, not the same level again. Nor after the
+// puzzle of the day: the level select is where tomorrow's will be.
 void GamePlay::NextLevel() {
     clickSound();
     countLevelEnd();
+    if (dailyLevel()) {
+        world().loadScene("MainMenu");
+        return;
+    }
     GameController* controller = GameController::Instance;
     int level = controller ? controller->GetLevelNo() : 0;
     if (controller) controller->SetCurrentLevelClicked(controller->getNextLevel());

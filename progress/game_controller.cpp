@@ -4,11 +4,13 @@
 #include <limits>
 
 #include "gameplay/game_play.h"
+#include "menus/main_menu.h"
 #include "platform/base/log.h"
 #include "platform/scene/object.h"
 #include "platform/content/resources.h"
 #include "platform/store/preference_store.h"
 #include "platform/scene/world.h"
+#include "screen/screen_shape.h"
 
 namespace sd {
 
@@ -23,6 +25,7 @@ void GameController::runtimeFields(FieldVisitor& v) {
     int maxLevels = MaxLevels;
     v.visit("MaxLevels", maxLevels);
     v.visit("adsCounter", adsCounter);
+    v.visit("playingDaily", playingDaily);
 }
 
 const OperationTable& GameController::operations() const {
@@ -33,7 +36,8 @@ const OperationTable& GameController::operations() const {
             .add("SetPageNo", &GameController::SetPageNo)
             .add("openMoreGames", &GameController::openMoreGames)
             .add("ShowNormalAd", &GameController::ShowNormalAd)
-            .add("ShowRewardedAd", &GameController::ShowRewardedAd);
+            .add("ShowRewardedAd", &GameController::ShowRewardedAd)
+            .add("PlayDaily", &GameController::PlayDaily);
     return table;
 }
 
@@ -76,7 +80,10 @@ void GameController::IncrementLevel() {
     world().prefs().save();
 }
 
-void GameController::SetCurrentLevelClicked(int level) { currentLevelClicked = level; }
+void GameController::SetCurrentLevelClicked(int level) {
+    currentLevelClicked = level;
+    playingDaily = false;
+}
 
 int GameController::GetLevelNo() const { return currentLevelClicked; }
 
@@ -128,6 +135,30 @@ int GameController::TotalBestStars() {
     int total = 0;
     for (int level = 1; level <= levels::kCount; ++level) total += GetBestStars(level);
     return total;
+}
+
+// ---- the puzzle of the day
+
+void GameController::PlayDaily() {
+    if (!daily.level(DailyPuzzle::today(world()))) {
+        world().log().error("GameController: today's puzzle is not made yet");
+        return;
+    }
+    playingDaily = true;
+    world().loadScene(MainMenu::playSceneFor(screen_shape::ratio(world().screen())));
+}
+
+const DailyLevel* GameController::dailyLevel() const { return playingDaily ? daily.made() : nullptr; }
+
+// The puzzle of the day unlocks nothing: its date is kept as done, with the best stars it earned
+// (1 for one played the relaxed way, which earns none).
+void GameController::RecordDaily(int stars) {
+    const DailyLevel* puzzle = dailyLevel();
+    if (!puzzle) return;
+    std::string key = DailyPuzzle::resultKey(puzzle->date);
+    int best = std::max({world().prefs().getInt(key, 0), std::clamp(stars, 1, kMostStars)});
+    world().prefs().setInt(key, best);
+    world().prefs().save();
 }
 
 // ---- advertising

@@ -9,6 +9,7 @@
 
 #include "platform/ads/advertising.h"
 #include "platform/scene/behaviour.h"
+#include "progress/daily_puzzle.h"
 #include "progress/level_catalogue.h"
 
 namespace sd {
@@ -28,6 +29,9 @@ public:
     static constexpr const char* LEVEL = "level";
     const int MaxLevels = levels::kCount;
     int adsCounter = 0;
+    // The puzzle of the day, made once a run, and whether it is the level being played.
+    DailyPuzzle daily;
+    bool playingDaily = false;
 
     const OperationTable& operations() const override;
     void runtimeFields(FieldVisitor& v) override;
@@ -44,6 +48,14 @@ public:
     void SetPageNo(int index);
     int GetPageNo();
     void openMoreGames();
+
+    // ---- the puzzle of the day
+    // Plays today's puzzle once it is made (DailyButton makes it): its play scene for the screen's
+    // shape, with its pictures and differences.
+    void PlayDaily();
+    // The puzzle being played, or null while a numbered level is.
+    const DailyLevel* dailyLevel() const;
+    void RecordDaily(int stars);
 
     // ---- the relaxed way to play: no clock and no penalty, off unless the player chose it; read
     // from the store at each use, written and saved at once

@@ -62,20 +62,27 @@ SpriteRef Resources::sprite(const std::string& path) {
     if (auto it = sprites_.find(path); it != sprites_.end()) return it->second;
     std::string error = "nothing decodes pictures here";
     std::optional<Canvas8> image = media_.picture ? media_.picture(path, &error) : std::nullopt;
-    SpriteRef result;
     if (!image) {
         log_.error("Sprite '" + path + "' cannot be loaded: " + error);
-    } else {
-        auto sprite = std::make_shared<Sprite>();
-        sprite->path = path;
-        sprite->width = image->width;
-        sprite->height = image->height;
-        sprite->texture = textures_.add(Texture{image->width, image->height, std::move(image->rgba), 1});
-        readBorder(*this, "sprites/" + path + ".json", *sprite);
-        result = sprite;
+        return sprites_[path] = nullptr;
     }
-    sprites_[path] = result;
-    return result;
+    std::shared_ptr<Sprite> sprite = spriteOf(path, std::move(*image));
+    readBorder(*this, "sprites/" + path + ".json", *sprite);
+    return sprites_[path] = sprite;
+}
+
+SpriteRef Resources::addSprite(const std::string& path, Canvas8 image) {
+    if (auto it = sprites_.find(path); it != sprites_.end() && it->second) return it->second;
+    return sprites_[path] = spriteOf(path, std::move(image));
+}
+
+std::shared_ptr<Sprite> Resources::spriteOf(const std::string& path, Canvas8 image) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->path = path;
+    sprite->width = image.width;
+    sprite->height = image.height;
+    sprite->texture = textures_.add(Texture{image.width, image.height, std::move(image.rgba), 1});
+    return sprite;
 }
 
 void Resources::releaseUnusedSprites() {

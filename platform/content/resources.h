@@ -54,6 +54,10 @@ public:
     ~Resources();
 
     SpriteRef sprite(const std::string& path);
+    // A sprite the game made itself (the day's puzzle's pictures), found under `path` from now on in
+    // place of any file's; held like any other, and let go of when nothing holds it. A path names one
+    // picture: while its sprite is held, adding it again gives the one there is.
+    SpriteRef addSprite(const std::string& path, Canvas8 image);
     // Lets go of the sprites nothing holds any more (those of a scene that has just ended), so a run
     // holds the pictures of one level at a time, not of every level played.
     void releaseUnusedSprites();
@@ -86,6 +90,7 @@ public:
 
 private:
     std::shared_ptr<AudioClip> loadClip(const std::string& name);
+    std::shared_ptr<Sprite> spriteOf(const std::string& path, Canvas8 image);
 
     std::string root_;
     Log& log_;

@@ -1,6 +1,7 @@
 // The game's flows played through the headless runner, one script each in scripts/. A script's
 // comment lines say what it expects:
 //   #size WxH      the screen in pixels (1080x1920 when absent)
+//   #args ARGS     more options for the runner (a fixed date: --date 2027-03-14)
 //   #expect TEXT   a line of the runner's output holding TEXT, after the line of the previous #expect;
 //                  " ... " in TEXT stands for anything, so one line can be checked in several places
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@ const fs::path kScripts = fs::path(SPOTDIFF_TEST_DATA_DIR) / "scripts";
 
 struct Expectations {
     std::string size = "1080x1920";
+    std::string args;
     std::vector<std::string> lines;
 };
 
@@ -32,6 +34,7 @@ Expectations readExpectations(const fs::path& script) {
     std::ifstream in(script);
     for (std::string line; std::getline(in, line);) {
         if (line.rfind("#size ", 0) == 0) e.size = line.substr(6);
+        if (line.rfind("#args ", 0) == 0) e.args = line.substr(6);
         if (line.rfind("#expect ", 0) == 0) e.lines.push_back(line.substr(8));
     }
     return e;
@@ -43,9 +46,10 @@ struct RunResult {
 };
 
 // Runs a script with its own preferences in `data` (kept: the caller removes it).
-RunResult runScriptIn(const fs::path& script, const std::string& size, const fs::path& data) {
+RunResult runScriptIn(const fs::path& script, const std::string& size, const fs::path& data,
+                      const std::string& args = "") {
     std::string command = std::string(SPOTDIFF_BINARY) + " --headless --size " + size + " --data-dir " +
-                          data.string() + " --script " + script.string() + " 2>&1";
+                          data.string() + " --script " + script.string() + " " + args + " 2>&1";
     RunResult run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -64,11 +68,11 @@ RunResult runScriptIn(const fs::path& script, const std::string& size, const fs:
     return run;
 }
 
-RunResult runScript(const fs::path& script, const std::string& size) {
+RunResult runScript(const fs::path& script, const std::string& size, const std::string& args) {
     fs::path data = fs::temp_directory_path() /
                     ("spotdiff-flow-" + std::to_string(::getpid()) + "-" + script.stem().string());
     fs::remove_all(data);
-    RunResult run = runScriptIn(script, size, data);
+    RunResult run = runScriptIn(script, size, data, args);
     fs::remove_all(data);
     return run;
 }
@@ -120,7 +124,7 @@ TEST_P(SceneFlow, PrintsTheExpectedLinesInOrder) {
     fs::path script = kScripts / GetParam();
     Expectations expected = readExpectations(script);
     ASSERT_FALSE(expected.lines.empty()) << script << " expects nothing";
-    RunResult run = runScript(script, expected.size);
+    RunResult run = runScript(script, expected.size, expected.args);
     ASSERT_EQ(run.status, 0) << joined(run.lines);
     std::size_t next = 0;
     for (const std::string& want : expected.lines) {

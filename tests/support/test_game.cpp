@@ -4,10 +4,12 @@
 #include <random>
 
 #include "game_components.h"
+#include "levels/daily_level.h"
 #include "platform/backends/common/object_path.h"
 #include "platform/content/content_files.h"
 #include "platform/store/memory_storage.h"
 #include "platform/ui/rect_transform.h"
+#include "progress/daily_puzzle.h"
 
 namespace sd::test {
 
@@ -38,7 +40,7 @@ TempContent& TempContent::borrow(const std::string& relativePath) {
 
 TestGame::TestGame(std::string contentDir, Screen screen, std::map<std::string, int> prefs,
                    std::function<void(ComponentRegistry&)> registerMore)
-    : screen_(screen) {
+    : screen_(screen), jobs_({{DailyPuzzle::kWork, assets::makeDailyLevel}}, LocalJobs::Mode::AtOnce) {
     if (screen_.safeArea.width == 0)
         screen_.safeArea = {0, 0, static_cast<float>(screen_.width), static_cast<float>(screen_.height)};
     auto storage = std::make_unique<MemoryStorage>();

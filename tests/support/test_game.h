@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/app/app.h"
+#include "platform/backends/common/local_jobs.h"
 #include "platform/base/log.h"
 
 namespace sd::test {
@@ -74,6 +75,8 @@ public:
     void audioEvent(AudioEvent event, const std::string& clip, const std::string& player) override;
     void sceneLoaded(const std::string& name) override;
     void openUrl(const std::string& address) override;
+    // The game's work (the puzzle of the day) done at once, as the headless runner does it.
+    Jobs* jobs() override { return &jobs_; }
     // Content still streaming in, as in a browser: the share arrived, and the scenes not yet there.
     float contentArrived() const override { return contentArrived_; }
     bool sceneContentReady(const std::string& scene) const override {
@@ -90,6 +93,7 @@ private:
     float contentArrived_ = 1;
     std::set<std::string> scenesOnTheirWay_;
     std::unique_ptr<App> app_;
+    LocalJobs jobs_;
 };
 
 }  // namespace sd::test

@@ -92,8 +92,10 @@ const std::vector<LevelDesign> kDesigns = {
 
 const std::vector<LevelDesign>& levelDesigns() { return kDesigns; }
 
-Theme designedTheme(const LevelDesign& design, std::vector<PropType>& missing) {
-    Theme theme = themeNamed(design.theme, design.layout, design.variant);
+std::optional<Theme> designedTheme(const LevelDesign& design, std::vector<PropType>& missing) {
+    std::optional<Theme> named = themeNamed(design.theme, design.layout, design.variant);
+    if (!named) return std::nullopt;
+    Theme& theme = *named;
     auto designed = [&](const Placement& p) {
         return std::find(design.kinds.begin(), design.kinds.end(), p.type) != design.kinds.end();
     };
@@ -104,14 +106,14 @@ Theme designedTheme(const LevelDesign& design, std::vector<PropType>& missing) {
             missing.push_back(kind);
         }
     }
-    return theme;
+    return named;
 }
 
 std::vector<Theme> levelThemes() {
     std::vector<Theme> all;
     for (const LevelDesign& design : kDesigns) {
         std::vector<PropType> missing;
-        all.push_back(designedTheme(design, missing));
+        if (std::optional<Theme> theme = designedTheme(design, missing)) all.push_back(*theme);
     }
     return all;
 }

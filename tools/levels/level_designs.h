@@ -4,6 +4,7 @@
 
 #include "levels/themes/theme.h"
 
+#include <optional>
 #include <vector>
 
 namespace sd::assets {
@@ -19,8 +20,8 @@ struct LevelDesign {
 const std::vector<LevelDesign>& levelDesigns();
 
 // The design's theme set out in its layout and variant, holding only the design's kinds. A kind the
-// theme has no place for is named in `missing`.
-Theme designedTheme(const LevelDesign& design, std::vector<PropType>& missing);
+// theme has no place for is named in `missing`; nothing when no theme has the design's name.
+std::optional<Theme> designedTheme(const LevelDesign& design, std::vector<PropType>& missing);
 
 // Every level's theme as its design sets it out, in level order.
 std::vector<Theme> levelThemes();

@@ -14,7 +14,6 @@ namespace sd::assets {
 
 namespace {
 
-constexpr int kAttempts = 64;
 constexpr int kRounds = 16;
 constexpr float kFirstVisibility = 620;  // phone pixels of a first level's typical difference
 constexpr float kLastVisibility = 230;   // and of a last one's
@@ -162,20 +161,52 @@ bool encoded(GeneratedLevel& level, std::vector<std::string>& problems) {
 
 }  // namespace
 
+LevelRequest shippedLevelRequest(int number) {
+    LevelRequest request;
+    request.number = number;
+    request.design = static_cast<std::size_t>(number - 1);
+    request.difficulty = static_cast<float>(number - 1) / (kLevelCount - 1);
+    request.seed = kSeedBase + static_cast<std::uint64_t>(number) * 7919;
+    request.accept = encoded;
+    return request;
+}
+
 std::optional<GeneratedLevel> generateLevel(int number, std::vector<std::string>& problems) {
+    return generateLevel(shippedLevelRequest(number), problems);
+}
+
+std::optional<GeneratedLevel> generateLevel(const LevelRequest& request, std::vector<std::string>& problems) {
+    const std::vector<LevelDesign>& designs = levelDesigns();
+    if (request.design >= designs.size()) {
+        problems = {"there is no design " + std::to_string(request.design)};
+        return std::nullopt;
+    }
     std::vector<PropType> missing;
-    Theme theme = designedTheme(levelDesigns()[static_cast<std::size_t>(number - 1)], missing);
+    std::optional<Theme> designed = designedTheme(designs[request.design], missing);
+    if (!designed) {
+        problems = {std::string("the design's theme ") + designs[request.design].theme + " does not exist"};
+        return std::nullopt;
+    }
+    const Theme& theme = *designed;
     if (!missing.empty()) {
         problems = {std::string("the design holds a ") + propInfo(missing.front()).name +
                     ", which its theme " + theme.name + " has no place for"};
         return std::nullopt;
     }
-    float difficulty = static_cast<float>(number - 1) / (kLevelCount - 1);
+    float difficulty = request.difficulty;
     float target = targetVisibility(difficulty);
     const CheckRules rules;
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        Random random(kSeedBase + static_cast<std::uint64_t>(number) * 7919 +
-                      static_cast<std::uint64_t>(attempt));
+    auto goOn = [&](int attempt, float withinAttempt) {
+        float done = (static_cast<float>(attempt - request.firstAttempt) + withinAttempt) /
+                     static_cast<float>(request.attempts);
+        return !request.progress || request.progress(std::min(done, 1.0f));
+    };
+    for (int attempt = request.firstAttempt; attempt < request.firstAttempt + request.attempts; ++attempt) {
+        if (!goOn(attempt, 0)) {
+            problems = {"given up"};
+            return std::nullopt;
+        }
+        Random random(request.seed + static_cast<std::uint64_t>(attempt));
         Random composing = random.fork(1);
         Random changing = random.fork(2);
         Image scenery = paintScenery(theme, random.next());
@@ -186,6 +217,10 @@ std::optional<GeneratedLevel> generateLevel(int number, std::vector<std::string>
         std::vector<Bounds> bounds;
         for (const Prop& prop : props) bounds.push_back(propBounds(prop, theme.ink));
         for (int round = 0; round < kRounds; ++round) {
+            if (!goOn(attempt, 0.2f + 0.5f * static_cast<float>(round) / kRounds)) {
+                problems = {"given up"};
+                return std::nullopt;
+            }
             std::vector<Change> changes =
                 chooseChanges(theme, props, bounds, difficulty, kDifferencesPerLevel, changing, kept);
             if (static_cast<int>(changes.size()) < kDifferencesPerLevel) {
@@ -198,11 +233,14 @@ std::optional<GeneratedLevel> generateLevel(int number, std::vector<std::string>
             }
             std::vector<std::size_t> keep = keptChanges(figures, target, rules);
             if (keep.size() == changes.size()) {
-                GeneratedLevel level = paint(number, theme, scenery, props, changes);
+                goOn(attempt, 0.75f);
+                GeneratedLevel level = paint(request.number, theme, scenery, props, changes);
+                level.attempt = attempt;
+                goOn(attempt, 0.9f);
                 std::vector<DifferenceArea> areas;
                 for (const LevelDifference& d : level.record.differences) areas.push_back(d.area);
                 problems = checkDifferences(level.top, level.bottom, areas, rules);
-                if (problems.empty() && encoded(level, problems)) return level;
+                if (problems.empty() && (!request.accept || request.accept(level, problems))) return level;
                 break;
             }
             kept.clear();

@@ -8,6 +8,7 @@
 
 #include "platform/backends/common/command_line.h"
 #include "platform/backends/common/number_text.h"
+#include "platform/time/calendar_date.h"
 
 #ifndef SPOTDIFF_VERSION
 #define SPOTDIFF_VERSION "0.0.0"
@@ -36,6 +37,7 @@ const char* kUsage =
     "  --fullscreen        start in full screen (F11 switches)\n"
     "  --mute              play without sound\n"
     "  --data-dir DIR      where the player's progress and settings are kept\n"
+    "  --date YYYY-MM-DD   the player's date, for the puzzle of the day (default: today's)\n"
     "  --reset-progress    remove the stored progress and settings, then play from the start\n"
     "  --content DIR       the content folder (default: the one installed with the game)\n"
     "  --editor            run as in the development editor\n"
@@ -92,6 +94,8 @@ int parseDesktopOptions(const std::vector<std::string>& args, DesktopOptions& o)
             o.shape = deviceShape(v);
         } else if (a == "--data-dir" && value() && !v.empty()) {
             o.dataDir = v;
+        } else if (a == "--date" && value() && parseDate(v)) {
+            o.date = v;
         } else if (a == "--content" && value() && !v.empty()) {
             o.content = v;
         } else if (a == "--sim" && value() && !v.empty()) {

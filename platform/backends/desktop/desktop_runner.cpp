@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "platform/app/app.h"
+#include "platform/backends/common/local_jobs.h"
 #include "platform/backends/common/folders.h"
 #include "platform/backends/desktop/desktop_options.h"
 #include "platform/backends/desktop/escape_key.h"
@@ -35,15 +36,20 @@ namespace {
 // things happened, and scripts driving the window know when a screen is up).
 class DesktopPlatform : public Platform, public WorldObserver {
 public:
-    explicit DesktopPlatform(Log& log) : log_(log) {}
+    DesktopPlatform(Log& log, std::map<std::string, JobWork> works, std::string date)
+        : log_(log), jobs_(std::move(works), LocalJobs::Mode::OnAThread), date_(std::move(date)) {}
     void openUrl(const std::string& address) override {
         if (SDL_OpenURL(address.c_str()) != 0) log_.error("Cannot open " + address + ": " + SDL_GetError());
     }
+    Jobs* jobs() override { return &jobs_; }
+    std::string localDate() const override { return date_.empty() ? Platform::localDate() : date_; }
     void sceneLoaded(const std::string& name) override { log_.info("Scene " + name); }
     void audioEvent(AudioEvent, const std::string&, const std::string&) override {}
 
 private:
     Log& log_;
+    LocalJobs jobs_;
+    std::string date_;  // fixed by --date, or empty
 };
 
 // Removes the stored preferences and whatever a save or a damaged file left beside them.
@@ -313,7 +319,7 @@ int runDesktop(const std::vector<std::string>& args, const DesktopGame& game) {
 
     std::error_code ec;
     std::filesystem::create_directories(options.dataDir, ec);
-    DesktopPlatform platform(log);
+    DesktopPlatform platform(log, game.works, options.date);
     AppConfig config;
     config.contentDir = options.content;
     config.media = contentFiles(options.content);

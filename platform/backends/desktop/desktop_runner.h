@@ -15,8 +15,11 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
+
+#include "platform/jobs/jobs.h"
 
 namespace sd {
 
@@ -27,6 +30,8 @@ struct DesktopGame {
     // Makes the editor stand in the safe area of the notched phone of that name; false for a name
     // it does not know.
     std::function<bool(const std::string&)> simulatePhone;
+    // The game's work of some seconds, by name (the puzzle of the day), done on a thread of its own.
+    std::map<std::string, JobWork> works;
 };
 
 // Runs the game with the command-line arguments (see --help); returns the exit status: 0, 1 when the

@@ -4,6 +4,7 @@
 
 #include "platform/backends/common/command_line.h"
 #include "platform/backends/common/number_text.h"
+#include "platform/time/calendar_date.h"
 
 #ifndef SPOTDIFF_VERSION
 #define SPOTDIFF_VERSION "0.0.0"
@@ -20,6 +21,7 @@ const char* kUsage =
     "  --size WxH         screen size in pixels, each side 1 to 16384 (default 1080x1920)\n"
     "  --fps N            frames a second, 1 to 1000 (default 60)\n"
     "  --data-dir DIR     where the preferences are kept\n"
+    "  --date YYYY-MM-DD  the player's date, for the puzzle of the day (default: today's)\n"
     "  --editor           run as in the development editor\n"
     "  --safe-area X,Y,W,H  the safe area in pixels, origin lower left, within the screen (default the\n"
     "                     whole screen)\n"
@@ -73,6 +75,8 @@ int parseHeadlessOptions(const std::vector<std::string>& args, HeadlessOptions& 
             o.content = v;
         } else if (a == "--data-dir" && value() && !v.empty()) {
             o.dataDir = v;
+        } else if (a == "--date" && value() && parseDate(v)) {
+            o.date = v;
         } else if (a == "--size" && value() && readSize(v, o.screen)) {
         } else if (a == "--fps" && value() && readInto(readWholeNumber(v, 1, kMostFramesASecond), o.fps)) {
         } else if (a == "--safe-area" && value() && readSafeArea(v, o.screen.safeArea)) {

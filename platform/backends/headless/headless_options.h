@@ -15,6 +15,7 @@ struct HeadlessOptions {
     std::string dataDir;       // where the preferences are kept
     Screen screen;             // its safe area the whole screen unless --safe-area names one
     int fps = 60;
+    std::string date;  // "2027-01-31": the player's date, for the puzzle of the day; empty: the device's
 };
 
 // The most frames a second.

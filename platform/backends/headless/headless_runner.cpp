@@ -11,6 +11,7 @@
 
 #include "platform/app/app.h"
 #include "platform/backends/common/folders.h"
+#include "platform/backends/common/local_jobs.h"
 #include "platform/backends/common/object_path.h"
 #include "platform/backends/headless/headless_options.h"
 #include "platform/backends/headless/object_report.h"
@@ -43,8 +44,9 @@ std::string readScript(const std::string& path, std::string& text) {
 
 class Runner : public Log, public WorldObserver, public Platform {
 public:
-    explicit Runner(const HeadlessOptions& options)
-        : options_(options), dt_(1.0f / static_cast<float>(options.fps)) {}
+    Runner(const HeadlessOptions& options, std::map<std::string, JobWork> works)
+        : options_(options), dt_(1.0f / static_cast<float>(options.fps)),
+          jobs_(std::move(works), LocalJobs::Mode::AtOnce) {}
 
     int run(const std::vector<ScriptCommand>& commands,
             const std::function<void(ComponentRegistry&)>& registerGame);
@@ -58,6 +60,10 @@ public:
     }
     void sceneLoaded(const std::string& name) override { out("scene " + name); }
     void openUrl(const std::string& address) override { out("url " + address); }
+    Jobs* jobs() override { return &jobs_; }
+    std::string localDate() const override {
+        return options_.date.empty() ? Platform::localDate() : options_.date;
+    }
 
 private:
     void out(const std::string& line) {
@@ -83,6 +89,7 @@ private:
 
     HeadlessOptions options_;
     float dt_;
+    LocalJobs jobs_;
     double time_ = 0;
     std::unique_ptr<App> app_;
     bool started_ = false;
@@ -242,7 +249,8 @@ bool Runner::execute(const ScriptCommand& c) {
 }  // namespace
 
 int runHeadless(const std::vector<std::string>& args,
-                const std::function<void(ComponentRegistry&)>& registerGame) {
+                const std::function<void(ComponentRegistry&)>& registerGame,
+                std::map<std::string, JobWork> works) {
     HeadlessOptions options;
     options.content = defaultContentDir();
     options.dataDir = defaultDataDir();
@@ -259,7 +267,7 @@ int runHeadless(const std::vector<std::string>& args,
                   << "\n";
         return 2;
     }
-    Runner runner(options);
+    Runner runner(options, std::move(works));
     return runner.run(std::get<std::vector<ScriptCommand>>(parsed), registerGame);
 }
 

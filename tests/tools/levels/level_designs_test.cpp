@@ -26,7 +26,7 @@ std::string levelName(std::size_t index) { return "level " + std::to_string(inde
 
 Theme themeOf(const LevelDesign& design) {
     std::vector<PropType> missing;
-    return designedTheme(design, missing);
+    return designedTheme(design, missing).value();
 }
 
 TEST(LevelDesigns, DesignOneSceneForEveryLevel) {
@@ -36,7 +36,7 @@ TEST(LevelDesigns, DesignOneSceneForEveryLevel) {
 TEST(LevelDesigns, PlaceOnlyKindsTheirThemeHasAPlaceFor) {
     for (std::size_t i = 0; i < levelDesigns().size(); ++i) {
         std::vector<PropType> missing;
-        designedTheme(levelDesigns()[i], missing);
+        EXPECT_TRUE(designedTheme(levelDesigns()[i], missing).has_value()) << levelName(i);
         for (PropType kind : missing) ADD_FAILURE() << levelName(i) << ": " << propInfo(kind).name;
     }
 }
@@ -77,8 +77,8 @@ TEST(LevelDesigns, PaintEachLayoutOfAThemeInAnotherScenery) {
     for (std::size_t i = 0; i < designs.size(); ++i) {
         for (std::size_t j = i + 1; j < designs.size(); ++j) {
             if (std::string(designs[i].theme) != designs[j].theme) continue;
-            Image a = paintScenery(themeNamed(designs[i].theme, designs[i].layout, Variant::Noon), 1);
-            Image b = paintScenery(themeNamed(designs[j].theme, designs[j].layout, Variant::Noon), 1);
+            Image a = paintScenery(themeNamed(designs[i].theme, designs[i].layout, Variant::Noon).value(), 1);
+            Image b = paintScenery(themeNamed(designs[j].theme, designs[j].layout, Variant::Noon).value(), 1);
             EXPECT_GE(shareChanged(a, b), kLeastLayoutChange) << levelName(i) << " and " << levelName(j);
         }
     }

@@ -8,6 +8,7 @@
 #include "raster/random.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -89,8 +90,8 @@ constexpr Color kSunRays = Color::hex(0xFFA94D);
 constexpr Color kWater = Color::hex(0x5DB1E2);
 
 // The theme called `name` set out in `layout` and shown in `variant`; every placement it has.
-// An unknown name is a fault of the level designs and stops the generator.
-Theme themeNamed(const std::string& name, const Layout& layout, Variant variant);
+// Nothing for a name no theme has (a fault of the design that names it, which the generator reports).
+std::optional<Theme> themeNamed(const std::string& name, const Layout& layout, Variant variant);
 
 // The outdoor light of a variant: the sky from its top to the horizon, and the ground's grass.
 struct Daylight {

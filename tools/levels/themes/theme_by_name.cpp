@@ -1,8 +1,6 @@
 #include "levels/themes/theme.h"
 #include "levels/themes/theme_makers.h"
 
-#include <stdexcept>
-
 namespace sd::assets {
 
 namespace {
@@ -15,12 +13,12 @@ const std::vector<ThemeMaker> kThemes = {gardenTheme, seaTheme,  villageTheme, k
 
 }  // namespace
 
-Theme themeNamed(const std::string& name, const Layout& layout, Variant variant) {
+std::optional<Theme> themeNamed(const std::string& name, const Layout& layout, Variant variant) {
     for (ThemeMaker make : kThemes) {
         Theme theme = make(layout, variant);
         if (name == theme.name) return theme;
     }
-    throw std::invalid_argument("no theme is called \"" + name + "\"");
+    return std::nullopt;
 }
 
 }  // namespace sd::assets

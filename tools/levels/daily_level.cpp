@@ -1,0 +1,54 @@
+#include "levels/daily_level.h"
+
+#include "levels/level_designs.h"
+#include "levels/level_table.h"
+#include "raster/random.h"
+
+#include <sstream>
+
+namespace sd::assets {
+
+namespace {
+
+constexpr int kEasiestLevel = 10;  // the daily is as hard as one of the levels from here
+constexpr int kHardestLevel = 20;  // to here
+
+}  // namespace
+
+std::uint64_t dailySeed(const CalendarDate& date) {
+    auto day = static_cast<std::uint64_t>(date.year * 10000 + date.month * 100 + date.day);
+    return Random(0xDA11F0C5ull ^ (day * 0x9E3779B97F4A7C15ull)).next();
+}
+
+LevelRequest dailyLevelRequest(const CalendarDate& date, int firstAttempt) {
+    Random random(dailySeed(date));
+    LevelRequest request;
+    request.number = 0;
+    request.design = static_cast<std::size_t>(random.next() % levelDesigns().size());
+    int level = random.between(kEasiestLevel, kHardestLevel);
+    request.difficulty = static_cast<float>(level - 1) / (kLevelCount - 1);
+    request.seed = random.next();
+    request.firstAttempt = firstAttempt;
+    request.attempts = kDailyAttempts;
+    return request;
+}
+
+JobResult makeDailyLevel(const std::string& input, const JobProgress& progress) {
+    std::istringstream words(input);
+    std::string dateText;
+    int firstAttempt = -1;
+    words >> dateText >> firstAttempt;
+    std::optional<CalendarDate> date = parseDate(dateText);
+    if (!date || firstAttempt < 0 || firstAttempt > 255)
+        return {false, "not a date and an attempt: " + input, {}};
+    LevelRequest request = dailyLevelRequest(*date, firstAttempt);
+    request.progress = progress;
+    std::vector<std::string> problems;
+    std::optional<GeneratedLevel> level = generateLevel(request, problems);
+    if (!level) return {false, problems.empty() ? "no level" : problems.front(), {}};
+    return {true,
+            levelTableText({level->record}, kPictureWidth, kPictureHeight),
+            {std::move(level->top), std::move(level->bottom)}};
+}
+
+}  // namespace sd::assets
