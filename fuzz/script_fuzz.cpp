@@ -30,6 +30,7 @@ std::pair<std::size_t, std::size_t> numbersOf(Kind kind) {
         case Kind::Tap:
         case Kind::Press:
         case Kind::Release:
+        case Kind::Resize:
             return {2, 2};
         case Kind::Drag:
             return {5, 5};

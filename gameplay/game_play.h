@@ -73,6 +73,8 @@ public:
     bool IsPointerOverUIObject() const;
     void ShowMark(int index, bool topObject);
     Routine MoveOverSeconds(ObjectRef objectToMove, Vec3 startPos, Vec3 end, float seconds);
+    // The trail's flight; once there it stays on its check box as the box's tick.
+    Routine FlyToCheckBox(ObjectRef trail, Vec3 startPos, Vec3 end, ObjectRef box);
     Routine ShowScaleUpDownOfMarks();
 
     // ---- countdown
@@ -125,6 +127,8 @@ private:
     void refuseLevel(int index, const std::string& problem);
     void setUpArea(SceneObject& area, int k, const MarkPositions& level, bool top);
     void computeTopPanelYPos();
+    void followScreenShape();
+    Vec3 checkBoxPosition(std::size_t box) const;
     bool isGuessAt(Vec2 screenPoint) const;
     void wrongTap(Vec2 local);
     int differenceToHint() const;
@@ -144,6 +148,7 @@ private:
 
     int clockBeats_ = 0;            // the low-time beats of the display so far
     bool relaxed_ = false;          // as the player's setting was when the board was set up
+    Vec2 laidOutFor_;               // the canvas size the positions read off the layout hold for
     bool levelEnded_ = false;       // an end pop-up has opened on this board
     bool levelEndCounted_ = false;  // and the advertisement pacing has counted it
     bool failedShown_ = false;      // the level-failed pop-up shows its stars and count

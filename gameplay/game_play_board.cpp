@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "gameplay/game_play.h"
+#include "menus/main_menu.h"
 #include "platform/anim/animator.h"
 #include "platform/base/log.h"
 #include "platform/scene/object.h"
@@ -64,7 +65,24 @@ void GamePlay::onEnable() {
 
 void GamePlay::start() {
     computeTopPanelYPos();
+    if (canvas && canvas->rect()) laidOutFor_ = canvas->rect()->size();
     ShowHideHintButton();
+}
+
+// A phone turned or a window resized mid-level: the same board in the layout the new shape plays
+// in, with everything found, ticked, lit, counted and open so far kept (World::relayout). What
+// set-up read off the layout is read again once the canvas has its new size.
+void GamePlay::followScreenShape() {
+    const std::string& scene = world().activeSceneName();
+    if (sd::MainMenu::isPlayScene(scene)) {
+        std::string wanted = sd::MainMenu::playSceneFor(world().screen());
+        if (wanted != scene) world().relayout(wanted);
+    }
+    if (!canvas || !canvas->rect() || canvas->rect()->size() == laidOutFor_) return;
+    laidOutFor_ = canvas->rect()->size();
+    computeTopPanelYPos();
+    if (topObject) topObjectPositionY = topObject->localPosition().y;
+    if (bottomObject) bottomObjectPositionY = bottomObject->localPosition().y;
 }
 
 // Set-up adds to what an earlier set-up of this object made: the lists grow and every area gets

@@ -2,6 +2,7 @@
 // screen's stars and count a second after it opens - the pop-ups' navigation, and the pause.
 #include "audio/sound_manager.h"
 #include "gameplay/game_play.h"
+#include "menus/main_menu.h"
 #include "menus/pause_screen.h"
 #include "menus/pop_up.h"
 #include "platform/anim/animator.h"
@@ -131,7 +132,7 @@ Routine GamePlay::FadeInFailedImage(ObjectRef failed, float duration) {
 void GamePlay::Replay() {
     clickSound();
     countLevelEnd();
-    world().loadScene(world().activeSceneName());
+    world().loadScene(sd::MainMenu::replaySceneFor(world().activeSceneName(), world().screen()));
 }
 
 // After the last level there is none to go on to: the menu, not the same level again. Nor after the
@@ -147,7 +148,8 @@ void GamePlay::NextLevel() {
     int level = controller ? controller->GetLevelNo() : 0;
     if (controller) controller->SetCurrentLevelClicked(controller->getNextLevel());
     bool wentOn = controller && controller->GetLevelNo() != level;
-    world().loadScene(wentOn ? world().activeSceneName() : std::string("MainMenu"));
+    world().loadScene(wentOn ? sd::MainMenu::replaySceneFor(world().activeSceneName(), world().screen())
+                             : std::string("MainMenu"));
 }
 
 void GamePlay::MainMenu() {

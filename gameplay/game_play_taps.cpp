@@ -55,6 +55,7 @@ SceneObject* placeCopy(World& world, const ObjectRef& templateObject, const Obje
 }  // namespace
 
 void GamePlay::update() {
+    followScreenShape();
     ShowHideHintButton();
     ShowHideMoreTimeButton();
     if (!world().pointer().wentDown || !canvas || !canvas->rect()) return;
@@ -125,10 +126,10 @@ void GamePlay::ShowMark(int index, bool topObject) {
     SceneObject* trail = placeCopy(world(), trailParticle, canvas, start);
     // The check box is the next one in the order of finding, whichever difference this is.
     std::size_t box = static_cast<std::size_t>(markCounter - 1);
-    float boxX = box < checkBoxes.size() && checkBoxes[box] ? checkBoxes[box]->localPosition().x : 0.0f;
-    Vec3 end{boxX, topPanelYPos, kTrailZ};
+    Vec3 end = checkBoxPosition(box);
     world().log().info("Check Box position = " + toString(end));
-    if (trail) startRoutine(MoveOverSeconds(trail->ref(), start, end, kTrailSeconds));
+    ObjectRef boxObject = box < checkBoxes.size() ? checkBoxes[box] : ObjectRef();
+    if (trail) startRoutine(FlyToCheckBox(trail->ref(), start, end, boxObject));
 
     if (markCounter >= TOTAL_MARKS) {
         if (SoundManager::Instance) SoundManager::Instance->PlayGameWinSound();
@@ -140,6 +141,24 @@ void GamePlay::ShowMark(int index, bool topObject) {
 
 Routine GamePlay::MoveOverSeconds(ObjectRef objectToMove, Vec3 startPos, Vec3 end, float seconds) {
     return moveOver(std::move(objectToMove), startPos, end, seconds);
+}
+
+// Where the box stands in the canvas's own coordinates: on the top bar's row upright, (the box's x,
+// topPanelYPos); in the bar beside the pictures, one above the other.
+Vec3 GamePlay::checkBoxPosition(std::size_t box) const {
+    SceneObject* target = box < checkBoxes.size() ? checkBoxes[box].get() : nullptr;
+    if (!target || !target->rect() || !canvas || !canvas->rect()) return {0, topPanelYPos, kTrailZ};
+    Rect r = target->rect()->screenRect();
+    Vec2 at = canvas->rect()->screenPointToLocalPoint({r.x + r.width / 2, r.y + r.height / 2});
+    return {at.x, at.y, kTrailZ};
+}
+
+// Parented to its box, the tick goes wherever a new layout puts the box.
+Routine GamePlay::FlyToCheckBox(ObjectRef trail, Vec3 startPos, Vec3 end, ObjectRef box) {
+    co_await MoveOverSeconds(trail, startPos, end, kTrailSeconds);
+    if (!trail || !box) co_return;
+    trail->setParent(box.get());
+    trail->setLocalPosition({0, 0, kTrailZ});
 }
 
 // The closing pulse, one pair of areas after another.

@@ -95,7 +95,7 @@ void MainMenu::ChangeScene(int levelClicked) {
     if (controller->GetLevelUnlocked() >= levelClicked) {
         controller->SetCurrentLevelClicked(levelClicked);
         if (sound) sound->PlayClickSound();
-        world().loadScene(playSceneFor(screen_shape::ratio(world().screen())));
+        world().loadScene(playSceneFor(world().screen()));
     } else if (sound) {
         sound->PlayWrongSound();
     }
@@ -114,13 +114,32 @@ void MainMenu::OpenSettings() {
 
 void MainMenu::OpenMoreApps() { world().openUrl(world().resources().setting("moreAppsUrl")); }
 
+namespace {
+constexpr const char* kTallPlay = "GamePlay_iPhoneX";
+constexpr const char* kSquatPlay = "GamePlay_Ipad";
+constexpr const char* kLandscapePlay = "GamePlay_Landscape";
+constexpr const char* kStandardPlay = "GamePlay";
+}  // namespace
+
 // The portrait bands first, as the play scenes were first made for upright screens; a screen wider
 // than tall plays the pictures side by side.
 std::string MainMenu::playSceneFor(float screenRatio) {
-    if (screen_shape::isTall(screenRatio)) return "GamePlay_iPhoneX";
-    if (screen_shape::isSquat(screenRatio)) return "GamePlay_Ipad";
-    if (screen_shape::isLandscape(screenRatio)) return "GamePlay_Landscape";
-    return "GamePlay";
+    if (screen_shape::isTall(screenRatio)) return kTallPlay;
+    if (screen_shape::isSquat(screenRatio)) return kSquatPlay;
+    if (screen_shape::isLandscape(screenRatio)) return kLandscapePlay;
+    return kStandardPlay;
+}
+
+std::string MainMenu::playSceneFor(const Screen& screen) { return playSceneFor(screen_shape::ratio(screen)); }
+
+std::string MainMenu::replaySceneFor(const std::string& scene, const Screen& screen) {
+    return isPlayScene(scene) ? playSceneFor(screen) : scene;
+}
+
+bool MainMenu::isPlayScene(const std::string& scene) {
+    for (const char* name : {kTallPlay, kSquatPlay, kLandscapePlay, kStandardPlay})
+        if (scene == name) return true;
+    return false;
 }
 
 }  // namespace sd

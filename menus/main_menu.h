@@ -11,6 +11,8 @@
 
 namespace sd {
 
+struct Screen;
+
 class MainMenu : public ComponentOf<MainMenu, Behaviour> {
 public:
     static constexpr const char* kTypeName = "MainMenu";
@@ -32,8 +34,14 @@ public:
     void OpenSettings();
     void OpenMoreApps();
 
-    // The play scene whose layout suits a screen of that height-to-width ratio.
+    // The play scene whose layout suits a screen of that height-to-width ratio, or that screen.
     static std::string playSceneFor(float screenRatio);
+    static std::string playSceneFor(const Screen& screen);
+    // Whether the scene is one of the play scenes of that table.
+    static bool isPlayScene(const std::string& scene);
+    // The scene to load to play again: of the play scenes, the one that suits the screen now; any
+    // other scene, itself.
+    static std::string replaySceneFor(const std::string& scene, const Screen& screen);
 
 private:
     void CheckLevelLock();

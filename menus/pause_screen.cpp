@@ -2,6 +2,7 @@
 
 #include "audio/sound_manager.h"
 #include "gameplay/game_play.h"
+#include "menus/main_menu.h"
 #include "menus/pop_up.h"
 #include "platform/base/log.h"
 #include "platform/scene/object.h"
@@ -35,11 +36,11 @@ void PauseScreen::MainMenu() {
     world().loadScene("MainMenu");
 }
 
-// The same play-scene variant starts over, with the same chosen level and a fresh countdown.
+// The same level starts over with a fresh countdown, in the play scene that suits the screen now.
 void PauseScreen::RestartLevel() {
     if (SoundManager::Instance) SoundManager::Instance->PlayClickSound();
     cancelInvoke();
-    world().loadScene(world().activeSceneName());
+    world().loadScene(sd::MainMenu::replaySceneFor(world().activeSceneName(), world().screen()));
 }
 
 void PauseScreen::NextLevel() { ClosePopUp(); }

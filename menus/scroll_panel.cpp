@@ -128,6 +128,7 @@ void ScrollPanel::SetMainPage() {
 // ---- every frame
 
 void ScrollPanel::update() {
+    followCanvasWidth();
     SwipeHandle();
     if (bSwipeLeft) {
         SwipeLeft();
@@ -276,6 +277,21 @@ void ScrollPanel::showPageEnds(int n) {
 void ScrollPanel::moveRow(float dx) {
     for (int k = 1; k <= kPages; ++k)
         if (SceneObject* p = panel(k)) p->translate({dx, 0, 0});
+}
+
+// A turned phone or a resized window gives the canvas another width: the pitch follows it, and the
+// pages stand where they stood in pitches, at rest or sliding.
+void ScrollPanel::followCanvasWidth() {
+    if (!canvas || !canvas->rect() || parentCanvasWidth <= 0) return;
+    float pitch = canvas->rect()->size().x + kPageGap;
+    if (pitch == parentCanvasWidth) return;
+    float stretch = pitch / parentCanvasWidth;
+    parentCanvasWidth = pitch;
+    for (int k = 1; k <= kPages; ++k)
+        if (SceneObject* p = panel(k)) {
+            Vec3 at = p->localPosition();
+            p->setLocalPosition({at.x * stretch, at.y, at.z});
+        }
 }
 
 SceneObject* ScrollPanel::panel(int n) const { return (this->*kPanels[n - 1]).get(); }

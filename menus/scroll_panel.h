@@ -63,6 +63,7 @@ private:
     void setDots(int n);
     void showPageEnds(int n);
     void moveRow(float dx);
+    void followCanvasWidth();
     SceneObject* panel(int n) const;
 
     bool pressUnderPopUp_ = false;  // the last press came while a pop-up was up

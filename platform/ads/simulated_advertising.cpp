@@ -86,6 +86,10 @@ void SimulatedAdvertising::open(const std::string& scene, float videoLength, Sho
     card->loader = std::make_unique<SceneLoader>(*card->world, *services_.resources, registry_);
     card->world->setSceneBuilder(
         [loader = card->loader.get()](World&, const std::string& name) { return loader->loadScene(name); });
+    card->world->setLayoutBuilder([loader = card->loader.get()](const std::string& name, bool landscape) {
+        return loader->loadScene(name, landscape);
+    });
+    card->world->setScreen(screen_);
     card->options = std::move(options);
     card->rewarded = videoLength > 0;
     if (!card->world->loadSceneNow(scene)) return;
@@ -106,6 +110,7 @@ void SimulatedAdvertising::finish(ShowResult result, ShowOptions options, const 
 }
 
 void SimulatedAdvertising::update(float deltaTime, const Screen& screen, const PointerState& pointer) {
+    screen_ = screen;
     if (initialized_ && untilReady_ > 0) untilReady_ -= deltaTime;
     if (card_) {
         card_->world->setScreen(screen);

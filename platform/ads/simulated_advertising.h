@@ -74,6 +74,7 @@ private:
     std::optional<bool> readyOverride_;
     std::optional<ShowResult> decided_;
     std::unique_ptr<Card> card_;
+    Screen screen_;  // the last frame's: a card opens laid out for it
     // A result decided at once waits for the next update, so it arrives between frames like any other.
     std::optional<std::pair<ShowResult, ShowOptions>> pending_;
 };

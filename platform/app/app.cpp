@@ -41,6 +41,8 @@ App::App(AppConfig config)
         WorldServices{config.log, &prefs_, &resources_, ads_.get(), config.platform, config.observer});
     loader_ = std::make_unique<SceneLoader>(*world_, resources_, registry_);
     world_->setSceneBuilder([this](World&, const std::string& name) { return loader_->loadScene(name); });
+    world_->setLayoutBuilder(
+        [this](const std::string& name, bool landscape) { return loader_->loadScene(name, landscape); });
 }
 
 App::~App() {

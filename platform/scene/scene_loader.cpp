@@ -95,6 +95,10 @@ std::vector<std::string> SceneLoader::buildScenes() {
 }
 
 std::unique_ptr<Scene> SceneLoader::loadScene(const std::string& name) {
+    return loadScene(name, world_.screen().width > world_.screen().height);
+}
+
+std::unique_ptr<Scene> SceneLoader::loadScene(const std::string& name, bool landscape) {
     overLimit_ = false;
     Build build;
     build.file = "scenes/" + name + ".json";
@@ -102,7 +106,7 @@ std::unique_ptr<Scene> SceneLoader::loadScene(const std::string& name) {
     if (!json) return nullptr;
     prepare(build);
     build.scene = true;
-    build.landscape = world_.screen().width > world_.screen().height;
+    build.landscape = landscape;
     const JsonValue& objects = (*json)["objects"];
     if (!objects.isArray()) {
         report(build.file, {"needs a list \"objects\""});
@@ -115,6 +119,7 @@ std::unique_ptr<Scene> SceneLoader::loadScene(const std::string& name) {
     resolve(build, roots);
     if (!finish(build)) return nullptr;
     auto scene = std::make_unique<Scene>(name);
+    scene->setLandscape(landscape);
     for (auto& root : roots) scene->addRoot(root);
     return scene;
 }

@@ -43,7 +43,9 @@ public:
 
     SceneLoader(World& world, Resources& resources, const ComponentRegistry& registry);
 
+    // For the screen of this moment, or for a screen wider than tall or not.
     std::unique_ptr<Scene> loadScene(const std::string& name);
+    std::unique_ptr<Scene> loadScene(const std::string& name, bool landscape);
     // The template of that name (loaded once, never part of a scene), or null after error lines.
     SceneObject* prefab(const std::string& name);
     // The scenes of the build, in order; empty after an error line.

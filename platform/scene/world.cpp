@@ -5,6 +5,7 @@
 #include "platform/base/log.h"
 #include "platform/scene/object_copy.h"
 #include "platform/content/resources.h"
+#include "platform/scene/scene_layout.h"
 #include "platform/ui/pointer_dispatcher.h"
 #include "platform/ui/ui_painter.h"
 
@@ -58,8 +59,38 @@ void World::switchScene(std::unique_ptr<Scene> next) {
     if (services_.resources) services_.resources->releaseUnusedSprites();
     std::vector<std::shared_ptr<SceneObject>> roots = next->roots();
     active_ = std::make_unique<Scene>(next->name());
+    active_->setLandscape(next->landscape());
     adopt(std::move(roots));
     if (observer()) observer()->sceneLoaded(active_->name());
+}
+
+namespace {
+bool wide(const Screen& screen) { return screen.width > screen.height; }
+}  // namespace
+
+void World::relayout(const std::string& name) {
+    std::optional<bool> builtFor = active_->landscape();
+    bool landscape = wide(screen_);
+    if (!layoutBuilder_ || !builtFor || (name == active_->name() && landscape == *builtFor)) return;
+    std::unique_ptr<Scene> before = layoutBuilder_(active_->name(), *builtFor);
+    std::unique_ptr<Scene> after = layoutBuilder_(name, landscape);
+    if (!before || !after) {
+        // Said once: the scene stays as it is, and is not tried again at every frame.
+        log().error("Scene '" + active_->name() + "' cannot be laid out as '" + name +
+                    "'; it keeps its layout");
+        active_->setLandscape(std::nullopt);
+        return;
+    }
+    applyLayoutChange(active_->roots(), before->roots(), after->roots());
+    log().info("Scene '" + active_->name() + "' laid out as '" + name + "' for a " +
+               std::to_string(screen_.width) + "x" + std::to_string(screen_.height) + " screen");
+    active_->rename(name);
+    active_->setLandscape(landscape);
+}
+
+void World::followScreenShape() {
+    std::optional<bool> builtFor = active_->landscape();
+    if (builtFor && *builtFor != wide(screen_)) relayout(active_->name());
 }
 
 void World::adopt(std::vector<std::shared_ptr<SceneObject>> roots) {
@@ -257,6 +288,7 @@ void World::cancelPress() { pointerDispatcher_->cancel(); }
 
 void World::frame(float deltaTime, const std::function<void(const DrawList&)>& draw) {
     clock_.advance(deltaTime);
+    followScreenShape();
     advanceAudio();
     startBehaviours();
     pointerDispatcher_->dispatch(pointer_);

@@ -4,6 +4,8 @@
 //
 // One frame, in order:
 //   1. the clock advances by the frame's elapsed time and the pointer state of the frame is taken;
+//      a scene laid out for upright screens on a screen now wider than tall, or the other way
+//      round, takes its layout for that shape (relayout);
 //   2. start() of every behaviour that has not started yet;
 //   3. the pointer dispatcher (ui/): a press and a release on the same interactable button click it;
 //   4. update() of every behaviour;
@@ -20,6 +22,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,12 +48,18 @@ class Scene {
 public:
     explicit Scene(std::string name) : name_(std::move(name)) {}
     const std::string& name() const { return name_; }
+    // Whether the scene file was laid out for a screen wider than tall; empty for a scene no file
+    // made (the empty one before the first, one that waits for its content).
+    std::optional<bool> landscape() const { return landscape_; }
+    void setLandscape(std::optional<bool> landscape) { landscape_ = landscape; }
+    void rename(std::string name) { name_ = std::move(name); }
     const std::vector<std::shared_ptr<SceneObject>>& roots() const { return roots_; }
     void addRoot(std::shared_ptr<SceneObject> object);
     std::shared_ptr<SceneObject> takeRoot(SceneObject* object);
 
 private:
     std::string name_;
+    std::optional<bool> landscape_;
     std::vector<std::shared_ptr<SceneObject>> roots_;
 };
 
@@ -67,6 +76,8 @@ class World {
 public:
     // Builds the objects of a scene by name; set by whoever knows where scenes live (the scene loader).
     using SceneBuilder = std::function<std::unique_ptr<Scene>(World&, const std::string& name)>;
+    // Builds a scene file's objects for a screen wider than tall or not, to compare layouts with.
+    using LayoutBuilder = std::function<std::unique_ptr<Scene>(const std::string& name, bool landscape)>;
 
     explicit World(WorldServices services);
     ~World();
@@ -75,6 +86,7 @@ public:
 
     // ---- frames
     void setSceneBuilder(SceneBuilder builder) { sceneBuilder_ = std::move(builder); }
+    void setLayoutBuilder(LayoutBuilder builder) { layoutBuilder_ = std::move(builder); }
     void setScreen(const Screen& screen) { screen_ = screen; }
     const Screen& screen() const { return screen_; }
     void setPointer(const PointerState& pointer) { pointer_ = pointer; }
@@ -94,6 +106,11 @@ public:
     // Loads at the end of this frame, as the game's scene flow does.
     void loadScene(const std::string& name) { pendingScene_ = name; }
     const std::string& activeSceneName() const;
+    // Lays the active scene out as the scene file `name` lays itself out on the screen of this
+    // moment, keeping its objects and their state (scene_layout.h); the active scene takes that
+    // name. At the start of each frame the world does so itself, under the scene's own name, for a
+    // screen turned between upright and wider than tall.
+    void relayout(const std::string& name);
     Scene* activeScene() const { return active_.get(); }
     Scene& persistentScene() { return *persistent_; }
     const Scene& persistentScene() const { return *persistent_; }
@@ -158,12 +175,14 @@ private:
     void runDelayedCalls();
     void freeRemoved();
     void switchScene(std::unique_ptr<Scene> next);
+    void followScreenShape();
 
     WorldServices services_;
     Mixer mixer_;  // before the scenes: audio players leave it when they are freed
     double audioFrameDebt_ = 0;
     bool audioRendered_ = false;
     SceneBuilder sceneBuilder_;
+    LayoutBuilder layoutBuilder_;
     Screen screen_;
     PointerState pointer_;
     GameClock clock_;

@@ -78,11 +78,12 @@ TEST_P(PlayLayout, DifferenceAreasAreBigEnoughToTap) {
         }
 }
 
-// Trails fly to (the box's local x, topPanelYPos) in the canvas's own coordinates.
+// Upright, the boxes stand on one row, at topPanelYPos in the canvas's own coordinates.
 TEST_P(PlayLayout, CheckBoxesSitOnTheRowTheTrailsFlyTo) {
     SceneObject* canvas = play->canvas.get();
     SceneObject* row = game->find("TopPanel/CorrectDetection");
-    bool lowerRow = scene() == "GamePlay_iPhoneX" || scene() == "GamePlay_Ipad";
+    const std::string& shown = game->world().activeSceneName();
+    bool lowerRow = shown == "GamePlay_iPhoneX" || shown == "GamePlay_Ipad";
     float offset = lowerRow ? -90.0f : -130.0f;
     float rowY = canvas->rect()->size().y / 2 + offset;
     for (int i = 0; i < row->childCount(); ++i) {
@@ -91,9 +92,7 @@ TEST_P(PlayLayout, CheckBoxesSitOnTheRowTheTrailsFlyTo) {
         EXPECT_NEAR(at.x, box->localPosition().x, 0.01f) << "box " << i;
         EXPECT_NEAR(at.y, rowY, 0.01f) << "box " << i;
     }
-    if (playSceneFor(size()) == scene()) {
-        EXPECT_NEAR(play->topPanelYPos, rowY, 0.01f);
-    }
+    EXPECT_NEAR(play->topPanelYPos, rowY, 0.01f);
 }
 
 // The play scene the menu opens for each screen, played.
@@ -107,11 +106,11 @@ TEST_P(PlayOnItsScreen, AFoundDifferenceMarksBothPicturesAndTicksTheFirstBox) {
         EXPECT_TRUE(found.findChild("Mark")->activeSelf()) << picture;
         EXPECT_FALSE(found.get<Image>()->raycastTarget) << "a found area stays out of the hint's way";
     }
-    SceneObject* canvas = play->canvas.get();
-    SceneObject* trail = canvas->child(canvas->childCount() - 1);
-    ASSERT_TRUE(trail && trail->findChild("Tick"));
+    SceneObject* firstBox = game->find("TopPanel/CorrectDetection")->child(0);
+    SceneObject* trail = firstBox->findChild("Trail");
+    ASSERT_TRUE(trail && trail->findChild("Tick")) << "the trail stays on its box";
     Rect tick = trail->findChild("Tick")->rect()->screenRect();
-    Rect box = game->find("TopPanel/CorrectDetection")->child(0)->rect()->screenRect();
+    Rect box = firstBox->rect()->screenRect();
     EXPECT_NEAR(centre(tick).x, centre(box).x, kPixel);
     EXPECT_NEAR(centre(tick).y, centre(box).y, kPixel);
     EXPECT_NEAR(tick.width, box.width, kPixel) << "the tick fills its box";

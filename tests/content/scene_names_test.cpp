@@ -88,9 +88,11 @@ protected:
     std::unique_ptr<TestGame> game;
 };
 
+// A play scene loaded on a screen another play scene is made for takes that one's layout at once.
 TEST_P(ContentScene, LoadsWithoutAnError) {
     EXPECT_EQ(errorLines(*game), "");
-    EXPECT_EQ(game->world().activeSceneName(), scene());
+    ScreenSize size = std::get<1>(GetParam());
+    EXPECT_EQ(game->world().activeSceneName(), isPlayScene(scene()) ? playSceneFor(size) : scene());
 }
 
 TEST_P(ContentScene, CarriesThePersistentObjectsAndACamera) {

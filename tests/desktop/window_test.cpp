@@ -297,6 +297,102 @@ TEST(NoDisplay, TheGameSaysItCannotOpenAWindowAndStops) {
     std::filesystem::remove_all(dir);
 }
 
+// The middles of level 1's five differences in the top picture, in window pixels, as the headless
+// game at that size places them.
+std::vector<Vec2> differencesAt(int width, int height) {
+    TestGame game(SPOTDIFF_CONTENT_DIR, Screen{width, height, {0, 0, float(width), float(height)}, false});
+    game.start();
+    game.wait(3.5f);
+    if (SceneObject* level = game.find("Level1")) game.tapObject(*level);
+    game.wait(1);
+    std::vector<Vec2> middles;
+    if (SceneObject* top = game.find("GamePlay/Top"))
+        for (int k = 0; k < top->childCount(); ++k) middles.push_back(middle(topLeftRect(*top->child(k))));
+    return middles;
+}
+
+// Level 1 upright at 390x844 with its first four differences found, then turned to 844x390, as the
+// headless rasteriser draws it; `clock` is where the clock stands, in window pixels.
+Canvas8 turnedWithFourFound(Rect& clock) {
+    TestGame game(SPOTDIFF_CONTENT_DIR, Screen{390, 844, {0, 0, 390, 844}, false});
+    game.start();
+    game.wait(3.5f);
+    if (SceneObject* level = game.find("Level1")) game.tapObject(*level);
+    game.wait(1);
+    for (int k = 0; k < 4; ++k)
+        if (SceneObject* area = game.find("GamePlay/Top/Diff" + std::to_string(k))) game.tapObject(*area);
+    game.wait(1.5f);
+    game.resize(Screen{844, 390, {0, 0, 844, 390}, false});
+    game.wait(1);
+    if (SceneObject* timer = game.find("TopPanel/Timer")) clock = topLeftRect(*timer);
+    Canvas8 picture{844, 390, std::vector<std::uint8_t>(std::size_t(844) * 390 * 4, 255)};
+    rasterize(game.app().drawList(), game.app().resources().textures(), picture);
+    return picture;
+}
+
+int linesStarting(const std::string& text, const std::string& prefix) {
+    int count = 0;
+    for (std::size_t at = text.find(prefix); at != std::string::npos; at = text.find(prefix, at + 1))
+        count += at == 0 || text[at - 1] == '\n';
+    return count;
+}
+
+// A window turned from upright to wide in the middle of a level, four differences found: the level
+// goes on in the wide layout at once, and a real click on the fifth difference where that layout
+// shows it completes the level, which is saved.
+TEST_F(WindowSession, AWindowTurnedMidLevelPlaysTheSameLevelOnInTheNewShape) {
+    startGame({"--size", "390x844"});
+    ASSERT_TRUE(waitForLine(log, "info Scene MainMenu", 20)) << logText();
+    Layout upright = layoutAt(390, 844), turned = layoutAt(844, 390);
+    std::vector<Vec2> uprightFinds = differencesAt(390, 844), turnedFinds = differencesAt(844, 390);
+    ASSERT_EQ(uprightFinds.size(), 5u);
+    ASSERT_EQ(turnedFinds.size(), 5u);
+    std::string id = windowId();
+    ASSERT_FALSE(id.empty());
+    auto click = [&](Vec2 at) {
+        return runOn(display->name(), {"xdotool", "mousemove", "--window", id, std::to_string(int(at.x)),
+                                       std::to_string(int(at.y)), "click", "1"});
+    };
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    ASSERT_TRUE(click(middle(upright.levelButton)));
+    ASSERT_TRUE(waitForLine(log, "info Scene " + upright.playScene, 10)) << logText();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    for (int k = 0; k < 4; ++k) {
+        ASSERT_TRUE(click(uprightFinds[std::size_t(k)]));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    EXPECT_EQ(linesStarting(logText(), "info Check Box position = "), 4) << logText();
+
+    // Moved to the corner first, so that the turned window lies wholly on the display.
+    ASSERT_TRUE(runOn(display->name(), {"xdotool", "windowmove", id, "0", "0"}));
+    ASSERT_TRUE(runOn(display->name(), {"xdotool", "windowsize", id, "844", "390"}));
+    ASSERT_TRUE(waitForLine(
+        log,
+        "info Scene '" + upright.playScene + "' laid out as '" + turned.playScene + "' for a 844x390 screen",
+        5))
+        << logText();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    std::string shotPath = std::string(SD_DESKTOP_SCREENS) + "/turned_mid_level.png";
+    std::optional<Canvas8> shot = screenshot(display->name(), id, shotPath);
+    ASSERT_TRUE(shot);
+    ASSERT_EQ(shot->width, 844);
+    // The window shows what the headless game shows turned in the same state, but for the clock.
+    Rect clock;
+    Canvas8 expected = turnedWithFourFound(clock);
+    ASSERT_EQ(shot->rgba.size(), expected.rgba.size());
+    EXPECT_LT(shareOff(*shot, expected, 40, clock), 0.01) << shotPath;
+
+    ASSERT_TRUE(click(turnedFinds[4]));
+    std::this_thread::sleep_for(std::chrono::milliseconds(3000));
+    std::string text = logText();
+    EXPECT_EQ(linesStarting(text, "info Check Box position = "), 5) << text;
+    EXPECT_EQ(text.find("info Wrong tap: "), std::string::npos) << text;
+    EXPECT_EQ(text.find("error "), std::string::npos) << text;
+    std::ifstream prefs(dataDir / "prefs.txt");
+    std::string stored(std::istreambuf_iterator<char>(prefs), {});
+    EXPECT_NE(stored.find("level=2"), std::string::npos) << stored;
+}
+
 class WindowTest : public WindowSession, public ::testing::WithParamInterface<Shape> {};
 
 TEST_P(WindowTest, AClickOnTheFirstLevelOpensItsPlayScreen) {

@@ -52,23 +52,30 @@ TEST_F(Taps, AFindMarksBothPicturesPlaysTheCorrectSoundAndDropsAHint) {
     EXPECT_EQ(fixture.game().count("audio start correctSound \"one shot audio\""), 1);
 }
 
+// The trail flies to where the box stands in the canvas, then stays on the box as its tick.
 TEST_F(Taps, TheTrailFliesFromTheAreaToTheFirstCheckBoxInSixTenthsOfASecond) {
     fixture.tapDifference(1);
     Vec2 p = levelPositions(1)[1];
     Vec3 start{p.x, PlayFixture::kTopY + p.y, -10};
-    Vec3 end{-2 * PlayFixture::kBoxSpacing, 830, -10};
-    EXPECT_TRUE(fixture.game().saw("info Check Box position = (-300.00, 830.00, -10.00)"));
+    Vec3 end{-2 * PlayFixture::kBoxSpacing, PlayFixture::kCanvasTopPanelY, -10};
+    EXPECT_TRUE(fixture.game().saw("info Check Box position = (-300.00, 860.00, -10.00)"));
     SceneObject* trail = canvas()->findChild("Trail");
     ASSERT_NE(trail, nullptr);
+    ObjectRef flying = trail->ref();
     // The tap's release frame placed it at its start and has run one step of the move.
     Vec3 now = trail->localPosition();
     EXPECT_NEAR(now.x, start.x + (end.x - start.x) * (1 / 60.0f) / 0.6f, 1e-3);
     fixture.game().wait(0.55f);
     EXPECT_NE(trail->localPosition(), end);
+    EXPECT_EQ(trail->parent(), canvas());
     fixture.game().wait(0.05f);
-    EXPECT_EQ(trail->localPosition(), end);
+    SceneObject* box = fixture.game().find("TopPanel/CorrectDetection/Box0");
+    ASSERT_TRUE(flying);
+    EXPECT_EQ(flying->parent(), box);
+    EXPECT_EQ(flying->localPosition(), (Vec3{0, 0, -10}));
     fixture.game().wait(1);
-    EXPECT_EQ(trail->localPosition(), end);  // it stays there
+    EXPECT_EQ(flying->parent(), box);  // it stays there
+    EXPECT_EQ(flying->localPosition(), (Vec3{0, 0, -10}));
 }
 
 TEST_F(Taps, ASecondClickOnAFoundDifferenceChangesNothing) {
@@ -94,9 +101,9 @@ TEST_F(Taps, TheCheckBoxFollowsTheOrderOfFindingNotTheDifference) {
     findAll({4, 0});
     fixture.game().clearLines();
     fixture.tapDifference(2);
-    EXPECT_TRUE(fixture.game().saw("info Check Box position = (0.00, 830.00, -10.00)"));
+    EXPECT_TRUE(fixture.game().saw("info Check Box position = (0.00, 860.00, -10.00)"));
     fixture.tapDifference(3);
-    EXPECT_TRUE(fixture.game().saw("info Check Box position = (150.00, 830.00, -10.00)"));
+    EXPECT_TRUE(fixture.game().saw("info Check Box position = (150.00, 860.00, -10.00)"));
 }
 
 TEST_F(Taps, TheFifthFindStopsTheClockAndOpensTheCompletedScreenTwoSecondsLater) {

@@ -134,7 +134,7 @@ bool Runner::execute(const ScriptCommand& c) {
     using K = ScriptCommand::Kind;
     World& world = app_->world();
     bool needsStart = c.kind != K::Start && c.kind != K::Prefs && c.kind != K::PrefsDump &&
-                      c.kind != K::AdsReady && c.kind != K::AdsNext && c.kind != K::Dt;
+                      c.kind != K::AdsReady && c.kind != K::AdsNext && c.kind != K::Dt && c.kind != K::Resize;
     if (needsStart && !started_) return fail(c, "the game has not been started (use 'start' first)");
     switch (c.kind) {
         case K::Start:
@@ -157,6 +157,13 @@ bool Runner::execute(const ScriptCommand& c) {
             world.loadScene(c.text);
             runFrame();
             return true;
+        case K::Resize: {
+            Screen& screen = options_.screen;
+            screen.width = static_cast<int>(c.numbers[0]);
+            screen.height = static_cast<int>(c.numbers[1]);
+            screen.safeArea = {0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
+            return true;
+        }
         case K::Tap:
             tapAt(toScreen(c.numbers[0], c.numbers[1]));
             return true;

@@ -24,7 +24,8 @@ enum class Arg {
     TypeName,
     TypeOperation,
     OnOff,
-    AdResult
+    AdResult,
+    ScreenSide
 };
 
 struct CommandForm {
@@ -47,6 +48,10 @@ const std::vector<CommandForm>& commandForms() {
         {"tap", Kind::Tap, {Arg::Pixels, Arg::Pixels}, kTwoPixels},
         {"press", Kind::Press, {Arg::Pixels, Arg::Pixels}, kTwoPixels},
         {"release", Kind::Release, {Arg::Pixels, Arg::Pixels}, kTwoPixels},
+        {"resize",
+         Kind::Resize,
+         {Arg::ScreenSide, Arg::ScreenSide},
+         "two whole numbers W H of pixels, each from 1 to 16384"},
         {"drag",
          Kind::Drag,
          {Arg::Pixels, Arg::Pixels, Arg::Pixels, Arg::Pixels, Arg::PositiveSeconds},
@@ -90,7 +95,7 @@ bool isTypeOperation(std::string_view text) {
 
 bool isNumeric(Arg arg) {
     return arg == Arg::Seconds || arg == Arg::PositiveSeconds || arg == Arg::FrameTime || arg == Arg::Count ||
-           arg == Arg::Integer || arg == Arg::Pixels;
+           arg == Arg::Integer || arg == Arg::Pixels || arg == Arg::ScreenSide;
 }
 
 std::optional<double> readNumber(Arg arg, std::string_view token) {
@@ -109,6 +114,8 @@ std::optional<double> readNumber(Arg arg, std::string_view token) {
             return readWholeNumber(token, 0, kMostFrames);
         case Arg::Integer:
             return readWholeNumber(token, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+        case Arg::ScreenSide:
+            return readWholeNumber(token, 1, kLargestScreenSide);
         default:
             return std::nullopt;
     }

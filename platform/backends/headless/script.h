@@ -3,6 +3,8 @@
 //   start                         load the first scene and run one frame
 //   wait S | frames N | dt S      run frames for S seconds, N frames; set the frame time
 //   load SCENE
+//   resize W H                    the screen becomes W x H pixels, all of it safe, from the next
+//                                 frame on: a phone turned, a window resized
 //   tap X Y | press X Y | release X Y | drag X1 Y1 X2 Y2 S    touches, in screen pixels; a tap
 //                                 presses and releases in one frame
 //   tap-object PATH               tap the middle of an object's rectangle
@@ -37,6 +39,7 @@ struct ScriptCommand {
         Frames,
         Dt,
         Load,
+        Resize,
         Tap,
         Press,
         Release,
@@ -54,7 +57,8 @@ struct ScriptCommand {
     };
     Kind kind;
     int line = 0;  // 1-based line number in the script
-    // wait S; frames N; dt S; tap, press, release X Y; drag X1 Y1 X2 Y2 S; call's INT; prefs' INT.
+    // wait S; frames N; dt S; resize W H; tap, press, release X Y; drag X1 Y1 X2 Y2 S; call's INT;
+    // prefs' INT.
     // Doubles, so that every 32-bit integer is held exactly.
     std::vector<double> numbers;
     // load SCENE; tap-object PATH; call TYPE.OPERATION; prefs KEY; print PATH; inspect TYPE;

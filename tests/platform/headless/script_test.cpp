@@ -59,6 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"tap 540 960", Kind::Tap, {540, 960}, ""},
         GoodLine{"tap -10.5 3.", Kind::Tap, {-10.5, 3}, ""}, GoodLine{"press 1 2", Kind::Press, {1, 2}, ""},
         GoodLine{"release 3 4", Kind::Release, {3, 4}, ""},
+        GoodLine{"resize 844 390", Kind::Resize, {844, 390}, ""},
+        GoodLine{"resize 1 16384", Kind::Resize, {1, 16384}, ""},
         GoodLine{"drag 10 20 300 400 0.5", Kind::Drag, {10, 20, 300, 400, 0.5}, ""},
         GoodLine{"drag 0 0 1 1 3600", Kind::Drag, {0, 0, 1, 1, 3600}, ""},
         GoodLine{"tap-object Canvas/Play/Button", Kind::TapObject, {}, "Canvas/Play/Button"},
@@ -100,6 +102,7 @@ const std::string kSeconds = "wait needs one number of seconds from 0 to 3600, g
 const std::string kPixels = "tap needs two numbers X Y in pixels, from -1000000 to 1000000, got ";
 const std::string kFrames = "frames needs one whole number of frames from 0 to 1000000, got ";
 const std::string kFrameTime = "dt needs one number of seconds from 0.001 to 1, got ";
+const std::string kResize = "resize needs two whole numbers W H of pixels, each from 1 to 16384, got ";
 const std::string kDrag =
     "drag needs X1 Y1 X2 Y2 in pixels and a number of seconds above 0, at most 3600, got ";
 
@@ -131,6 +134,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"DtTooSmallForAFloat", "dt 1e-50", 1, kFrameTime + "'1e-50'"},
         BadLine{"DtThatWouldNeverEndAWait", "dt 1e-20", 1, kFrameTime + "'1e-20'"},
         BadLine{"DtPastASecond", "dt 3e38", 1, kFrameTime + "'3e38'"},
+        BadLine{"ResizeToNothing", "resize 0 390", 1, kResize + "'0 390'"},
+        BadLine{"ResizePastTheLargestScreen", "resize 16385 390", 1, kResize + "'16385 390'"},
+        BadLine{"ResizeByHalfAPixel", "resize 844.5 390", 1, kResize + "'844.5 390'"},
+        BadLine{"ResizeOneSide", "resize 844", 1, kResize + "'844'"},
         BadLine{"ZeroDragTime", "drag 1 2 3 4 0", 1, kDrag + "'1 2 3 4 0'"},
         BadLine{"DragOfAges", "drag 1 2 3 4 3e38", 1, kDrag + "'1 2 3 4 3e38'"},
         BadLine{"TapFarOffTheScreen", "tap 3e38 1", 1, kPixels + "'3e38 1'"},
