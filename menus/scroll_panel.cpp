@@ -196,6 +196,10 @@ void ScrollPanel::ArriveOnPage(int m, bool& slide, const char* line) {
     setLayout(m, y);
     setDots(m);
     if (GameController::Instance) GameController::Instance->SetPageNo(m);
+    if (queuedSlides_.empty()) return;
+    int next = queuedSlides_.front();
+    queuedSlides_.erase(queuedSlides_.begin());
+    startSlide(next);
 }
 
 // ---- the arrows
@@ -212,16 +216,21 @@ void ScrollPanel::RightArrow() {
     StartSlideToPreviousPage();
 }
 
-// A slide under way ignores further swipes and presses; there is no page beyond the fifth or before
-// the first.
-void ScrollPanel::StartSlideToNextPage() {
-    int p = currentPage();
-    if (!bSwipeLeft && !bSwipeRight && p >= 1 && p < kPages) bSwipeLeft = true;
-}
+// A swipe or press during a slide is kept, and the slide it asks for starts when the one under way
+// arrives, so every tap of the arrows moves a page. There is no page beyond the fifth or before the
+// first.
+void ScrollPanel::StartSlideToNextPage() { startSlide(+1); }
 
-void ScrollPanel::StartSlideToPreviousPage() {
+void ScrollPanel::StartSlideToPreviousPage() { startSlide(-1); }
+
+void ScrollPanel::startSlide(int direction) {
+    if (bSwipeLeft || bSwipeRight) {
+        if (queuedSlides_.size() < kPages - 1) queuedSlides_.push_back(direction);
+        return;
+    }
     int p = currentPage();
-    if (!bSwipeLeft && !bSwipeRight && p > 1) bSwipeRight = true;
+    if (direction > 0 && p >= 1 && p < kPages) bSwipeLeft = true;
+    if (direction < 0 && p > 1) bSwipeRight = true;
 }
 
 bool ScrollPanel::IsPointerOverUIObject() const { return isPointerOverUI(world()); }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/scene/behaviour.h"
 #include "platform/base/math.h"
@@ -57,6 +58,7 @@ private:
 
     void StartSlideToNextPage();
     void StartSlideToPreviousPage();
+    void startSlide(int direction);
     void ArriveOnPage(int m, bool& slide, const char* line);
     void setCurrentPage(int n);
     void setLayout(int n, float height);
@@ -68,6 +70,8 @@ private:
 
     bool pressUnderPopUp_ = false;  // the last press came while a pop-up was up
     std::string swipeTipText_;      // the tip as the scene words it
+    // Slides asked for while one was under way, in order, to the next page (+1) or the previous (-1).
+    std::vector<int> queuedSlides_;
 };
 
 }  // namespace sd

@@ -31,8 +31,12 @@ public:
     void visit(const char*, ClipRef&) override { values.emplace_back(); }
     void visit(const char*, ControllerRef&) override { values.emplace_back(); }
     void visitList(const char*, ListField&) override { values.emplace_back(); }
-    void visitRecord(const char*, const std::function<void(FieldVisitor&)>&) override { values.emplace_back(); }
-    void visitEnum(const char*, int& v, std::initializer_list<const char*>) override { values.emplace_back(v); }
+    void visitRecord(const char*, const std::function<void(FieldVisitor&)>&) override {
+        values.emplace_back();
+    }
+    void visitEnum(const char*, int& v, std::initializer_list<const char*>) override {
+        values.emplace_back(v);
+    }
 };
 
 // Sets the values whose places it is given, in the same order.

@@ -2,6 +2,7 @@
 // slides the pages, so the arrow pointing right brings the page that waits on the right.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "menus/scroll_panel.h"
@@ -72,9 +73,45 @@ TEST_P(PageArrows, TheLeftArrowBringsThePageOnTheLeftBack) {
     EXPECT_GT(pageX(2), pageTwoAt) << "page 2 has gone back to the right";
 }
 
+// Every tap of an arrow moves a page, however soon after the last one it comes.
+TEST_P(PageArrows, FourTapsOfTheRightArrowMoveFourPages) {
+    for (float apart : {1.0f, 0.1f}) {
+        auto fresh = showScene("MainMenu", GetParam());
+        ScrollPanel* carousel = fresh->behaviour<ScrollPanel>();
+        SceneObject* next = arrowShowing(*fresh, "UI/arrow_right");
+        ASSERT_TRUE(carousel && next);
+        for (int tap = 0; tap < 4; ++tap) {
+            fresh->tapObject(*next);
+            fresh->wait(apart);
+        }
+        fresh->wait(3);
+        EXPECT_EQ(carousel->currentPage(), 5) << "taps " << apart << " s apart";
+    }
+}
+
+// The seconds a slide of one page takes on a screen of that size.
+float slideSeconds(ScreenSize size) {
+    auto game = showScene("MainMenu", size);
+    ScrollPanel* carousel = game->behaviour<ScrollPanel>();
+    SceneObject* next = arrowShowing(*game, "UI/arrow_right");
+    if (!carousel || !next) return 1e9f;
+    game->tapObject(*next);
+    int frames = 1;
+    for (; carousel->bSwipeLeft && frames < 10000; ++frames) game->frames(1);
+    return static_cast<float>(frames) * TestGame::kFrame;
+}
+
+// A turned screen slides its pages no slower than the same screen upright.
+TEST_P(PageArrows, ASlideTakesNoLongerThanOnTheSameScreenUpright) {
+    ScreenSize size = GetParam(),
+               upright{std::min(size.width, size.height), std::max(size.width, size.height)};
+    EXPECT_LE(slideSeconds(size), slideSeconds(upright) + TestGame::kFrame);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, PageArrows,
                          ::testing::Values(ScreenSize{1080, 1920}, ScreenSize{1536, 2048},
-                                           ScreenSize{1920, 1080}),
+                                           ScreenSize{1920, 1080}, ScreenSize{844, 390}, ScreenSize{390, 844},
+                                           ScreenSize{2484, 1080}),
                          [](const ::testing::TestParamInfo<ScreenSize>& info) {
                              return toString(info.param);
                          });

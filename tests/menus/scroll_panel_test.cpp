@@ -119,10 +119,21 @@ protected:
     }
     void swipeLeft() { swipe({800, 900}, {400, 900}); }
     void swipeRight() { swipe({400, 900}, {800, 900}); }
+    // One frame of that time with the finger off the screen.
+    void frame(float seconds) {
+        game->world().setPointer({});
+        game->app().frame(seconds);
+    }
     // Frames of the given times, round and round, until the slide under way has arrived.
     void settle(const std::vector<float>& frameTimes = {TestGame::kFrame}) {
-        for (int i = 0; sliding() && i < 1000; ++i) game->app().frame(frameTimes[i % frameTimes.size()]);
+        for (int i = 0; sliding() && i < 1000; ++i) frame(frameTimes[i % frameTimes.size()]);
         ASSERT_FALSE(sliding());
+    }
+    // Frames until the slide under way arrives, whether another follows it or not; the page arrived on.
+    int arrive() {
+        int before = recordedPage();
+        for (int i = 0; sliding() && recordedPage() == before && i < 1000; ++i) game->frames(1);
+        return recordedPage();
     }
     void expectLayout(int page, float height) {
         for (int k = 1; k <= 5; ++k) {
@@ -263,7 +274,8 @@ TEST_F(ScrollPanelTest, ARightSwipeOnTheFirstPageOnlyLogs) {
     expectLayout(1, kPageY);
 }
 
-TEST_F(ScrollPanelTest, SwipesDuringASlideAreLoggedAndIgnored) {
+// The slide under way goes on; the one asked for during it follows once it has arrived.
+TEST_F(ScrollPanelTest, ASwipeDuringASlideIsLoggedAndSlidesOnceItHasArrived) {
     openOn(3);
     swipeLeft();
     ASSERT_TRUE(carousel().bSwipeLeft);
@@ -271,8 +283,11 @@ TEST_F(ScrollPanelTest, SwipesDuringASlideAreLoggedAndIgnored) {
     EXPECT_TRUE(game->saw("info right swipe"));
     EXPECT_TRUE(carousel().bSwipeLeft);
     EXPECT_FALSE(carousel().bSwipeRight);
-    settle();
-    EXPECT_EQ(carousel().currentPage(), 4);
+    EXPECT_EQ(arrive(), 4);
+    EXPECT_TRUE(carousel().bSwipeRight) << "the queued slide starts on the arrival";
+    EXPECT_EQ(arrive(), 3);
+    EXPECT_FALSE(sliding());
+    expectLayout(3, kPageY);
 }
 
 TEST_F(ScrollPanelTest, APressAndAReleaseInOneFrameAreBothHandledPressFirst) {
@@ -376,7 +391,7 @@ TEST_F(ScrollPanelTest, ALongFrameOvershootsByLessThanItsStepAndTheNextFrameArri
     open();
     swipeLeft();  // the release frame already moved the row one step
     const float before = panel(2).localPosition().x;
-    game->app().frame(1.0f);
+    frame(1.0f);
     const float step = before - panel(2).localPosition().x;
     EXPECT_TRUE(carousel().bSwipeLeft);
     EXPECT_LT(panel(2).localPosition().x, 0);
@@ -390,7 +405,7 @@ TEST_F(ScrollPanelTest, TheRowMovesAtTheSpeedInWorldUnits) {
     open();
     swipeLeft();
     const float before = panel(3).localPosition().x;
-    game->app().frame(0.1f);
+    frame(0.1f);
     // One world unit is a tenth of the camera's 10-unit-high view: 192 canvas units of this canvas.
     EXPECT_NEAR(before - panel(3).localPosition().x, 10 * 0.1f * 192, 1e-2f);
 }
@@ -452,17 +467,23 @@ INSTANTIATE_TEST_SUITE_P(Arrows, ScrollPanelArrowTest,
                                     (c.slides ? "Slides" : "StaysPut");
                          });
 
-TEST_F(ScrollPanelTest, ArrowsDuringASlideAreLoggedAndIgnored) {
+// Every press is answered in its order, and none leads past the last page.
+TEST_F(ScrollPanelTest, ArrowsDuringASlideAreLoggedAndTakenInTurn) {
     openOn(3);
     carousel().LeftArrow();
     ASSERT_TRUE(carousel().bSwipeLeft);
     carousel().RightArrow();
     carousel().LeftArrow();
-    EXPECT_EQ(game->count("info Left Arrow Clicked"), 2);
+    carousel().LeftArrow();
+    carousel().LeftArrow();
+    EXPECT_EQ(game->count("info Left Arrow Clicked"), 4);
     EXPECT_TRUE(game->saw("info Right Arrow Clicked"));
     EXPECT_FALSE(carousel().bSwipeRight);
-    settle();
-    EXPECT_EQ(carousel().currentPage(), 4);
+    std::vector<int> arrivals;
+    for (int slide = 0; slide < 6 && sliding(); ++slide) arrivals.push_back(arrive());
+    EXPECT_EQ(arrivals, (std::vector<int>{4, 3, 4, 5}));
+    EXPECT_FALSE(sliding()) << "a press towards no page is dropped";
+    expectLayout(5, kPageY);
 }
 
 }  // namespace

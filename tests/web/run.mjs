@@ -177,6 +177,36 @@ const steps = [
         const charged = (await lines()).filter((line) => line.startsWith("info Wrong tap"));
         if (charged.length) throw new Error(`charged: ${charged.join(", ")}`);
     }],
+    ["the phone turned mid-level plays the same level on side by side, and turned back upright again",
+     async () => {
+        const lines = () => page.evaluate(() => Module.spotdiff.lines());
+        const clock = async () => (await lines()).filter((line) => line.startsWith("info Wrong tap")).length;
+        const ticks = async () => {
+            const found = [];
+            for (let box = 0; box < 5; ++box) {
+                const tick = await page.evaluate((p) => Module.spotdiff.rect(p),
+                                                 `TopPanel/CorrectDetection/Box${box}/Trail`);
+                const place = await rectOf(`TopPanel/CorrectDetection/Box${box}`);
+                if (tick && Math.hypot(tick.centerX - place.centerX, tick.centerY - place.centerY) < 1)
+                    found.push(box);
+            }
+            return found.join(",");
+        };
+        const wrongTaps = await clock();
+        for (const [width, height, scene, sideBySide] of [[844, 390, "GamePlay_Landscape", true],
+                                                           [390, 844, "GamePlay_iPhoneX", false]]) {
+            await page.setViewportSize({width, height});
+            await sceneIs(`s === '${scene}'`);
+            await page.waitForTimeout(500);
+            const [top, bottom] = [await rectOf("GamePlay/Top"), await rectOf("GamePlay/Bottom")];
+            if ((top.x + top.width <= bottom.x + 1) !== sideBySide)
+                throw new Error(`at ${width}x${height} the pictures lie at ${JSON.stringify([top, bottom])}`);
+            if (await ticks() !== "0,1,2") throw new Error(`at ${width}x${height} the ticked boxes: ${await ticks()}`);
+        }
+        if (!(await lines()).some((line) => line.includes("laid out as 'GamePlay_Landscape'")))
+            throw new Error("no line of the turn");
+        if (await clock() !== wrongTaps) throw new Error("turning cost time");
+    }],
     ["two more tabs open on the menu before the first completes its level", async () => {
         for (const tab of others) {
             tab.page = await newTab();
