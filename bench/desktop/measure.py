@@ -4,14 +4,17 @@
 
   - start-up: from starting the process to its first frame presented (for the game: the splash,
     with all its textures decoded), the median of several runs;
-  - CPU time per frame, idle in the level-select screen and while playing a level: the game's own
-    code, and the whole process beside the bare window's;
+  - idle: the process's CPU (the median of one-second samples over a window of some seconds) and
+    the frames presented a second, on the level select, on level 1 while its clock runs, and on
+    level 1 paused; the bare window presenting at 60 Hz beside it;
   - peak resident memory, beside the bare window's.
 
-  measure.py --game BUILD/spotdiff --bare BUILD/bench/desktop/bare_window [--runs 15]
+  measure.py --game BUILD/spotdiff --bare BUILD/bench/desktop/bare_window [--runs 15] [--seconds 20]
 
-Needs Xvfb and xdotool (to tap a level on the real window). Sound goes to SDL's dummy device, so
-mixing is measured without a sound card.
+Needs Xvfb and xdotool (to tap a level and press Escape on the real window). Sound goes to SDL's
+dummy device, so mixing is measured without a sound card. The machine may be shared: CPU figures
+are compared only within one run, and the frames presented are counts, which a busy machine does
+not change.
 """
 import argparse
 import json
@@ -21,11 +24,12 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 SIZE = "486x864"  # a 9:16 phone shape that fits the virtual display unscaled
-FRAME_LINE = re.compile(r"benchmark frames (\d+)-(\d+)(?: in (\w+))?: (?:own code ([\d.]+) ms/frame "
-                        r"\(max ([\d.]+)\), )?whole process ([\d.]+) ms/frame, ([\d.]+) frames/s")
+TICKS = os.sysconf("SC_CLK_TCK")
+REPORT_LINE = re.compile(r"benchmark [\d.]+ s in (\w+): (\d+) frames presented of (\d+) run")
 
 
 def start_display():
@@ -38,28 +42,79 @@ def start_display():
     return xvfb, ":" + number
 
 
-def launch(command, env):
-    return subprocess.Popen(command, env=env, stderr=subprocess.PIPE, stdout=subprocess.DEVNULL, text=True)
+class Process:
+    """A program whose standard error lines are collected, each with the moment it came."""
 
+    def __init__(self, command, env):
+        self.process = subprocess.Popen(command, env=env, stderr=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                                        text=True)
+        self.lines = []  # (time.monotonic(), line)
+        self.reader = threading.Thread(target=self._read, daemon=True)
+        self.reader.start()
 
-def read_until(process, pattern, lines):
-    for line in process.stderr:
-        lines.append(line.rstrip("\n"))
-        if re.search(pattern, line):
-            return True
-    return False
+    def _read(self):
+        for line in self.process.stderr:
+            self.lines.append((time.monotonic(), line.rstrip("\n")))
+
+    def wait_for(self, pattern, timeout=60):
+        end = time.monotonic() + timeout
+        seen = 0
+        while time.monotonic() < end:
+            for _, line in self.lines[seen:]:
+                if re.search(pattern, line):
+                    return True
+            seen = len(self.lines)
+            if self.process.poll() is not None and not self.reader.is_alive():
+                break
+            time.sleep(0.01)
+        sys.exit("no '%s' from %s:\n%s" % (pattern, self.process.args[0], "\n".join(l for _, l in self.lines)))
+
+    def cpu_seconds(self):
+        with open("/proc/%d/stat" % self.process.pid) as stat:
+            fields = stat.read().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / TICKS  # utime and stime
+
+    def peak_megabytes(self):
+        with open("/proc/%d/status" % self.process.pid) as status:
+            for line in status:
+                if line.startswith("VmHWM:"):
+                    return int(line.split()[1]) / 1024
+        return 0
+
+    def stop(self):
+        self.process.terminate()  # the game quits on it; the bare window, which reads no events, is killed
+        try:
+            self.process.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+        self.reader.join()
 
 
 def startup_seconds(command, env):
     started = time.monotonic()
-    process = launch(command, env)
-    lines = []
-    if not read_until(process, "benchmark first frame presented", lines):
-        sys.exit("no first frame from %s:\n%s" % (command[0], "\n".join(lines)))
+    process = Process(command, env)
+    process.wait_for("benchmark first frame presented")
     elapsed = time.monotonic() - started
-    process.stderr.read()
-    process.wait()
+    process.stop()
     return elapsed
+
+
+def idle_figures(process, seconds):
+    """The median CPU % over one-second samples, and the frames presented a second (from the game's
+    report lines; None for the bare window), over the next `seconds`."""
+    samples = []
+    start = time.monotonic()
+    last_cpu, last_time = process.cpu_seconds(), start
+    while last_time < start + seconds:
+        time.sleep(1)
+        cpu, now = process.cpu_seconds(), time.monotonic()
+        samples.append((cpu - last_cpu) * 100 / (now - last_time))
+        last_cpu, last_time = cpu, now
+    presented = [int(m.group(2)) for t, line in process.lines if start < t <= last_time
+                 for m in [REPORT_LINE.search(line)] if m]
+    frames = sum(presented) / (last_time - start) if presented else None
+    return statistics.median(samples), frames
 
 
 def level_button_centre(game, data_dir):
@@ -72,46 +127,38 @@ def level_button_centre(game, data_dir):
     return int(x + w / 2), int(y + h / 2)
 
 
-def frame_costs(game, env, data_dir, tap):
-    """Plays 20 s: the splash, the level select (idle), then a tap on level 1 and the level."""
-    process = launch([game, "--size", SIZE, "--data-dir", data_dir, "--benchmark-frames", "1200"], env)
-    lines = []
-    for _ in range(4):  # four seconds of frames into the level select
-        read_until(process, r"benchmark frames .* in MainMenu", lines)
-    window = subprocess.run(["xdotool", "search", "--sync", "--name", "^spotdiff$"], env=env,
-                            capture_output=True, text=True, timeout=20).stdout.split()[0]
-    subprocess.run(["xdotool", "mousemove", "--window", window, str(tap[0]), str(tap[1]), "click", "1"],
-                   env=env, check=True)
-    lines += process.stderr.read().splitlines()
-    process.wait()
-    return lines
+def xdotool(env, *words):
+    return subprocess.run(["xdotool", *words], env=env, capture_output=True, text=True, timeout=20,
+                          check=True).stdout
 
 
-def bare_costs(bare, env):
-    process = launch([bare, "--size", SIZE, "--frames", "600"], env)
-    lines = process.stderr.read().splitlines()
-    process.wait()
-    return lines
+def game_idle(game, env, data_dir, tap, seconds):
+    """The level select, then level 1 running, then level 1 paused: `seconds` of each."""
+    process = Process([game, "--size", SIZE, "--data-dir", data_dir, "--benchmark-seconds", "100000"], env)
+    process.wait_for(r"benchmark .* in MainMenu")
+    time.sleep(1)
+    figures = {"menu": idle_figures(process, seconds)}
+    window = xdotool(env, "search", "--sync", "--name", "^spotdiff$").split()[0]
+    xdotool(env, "mousemove", "--window", window, str(tap[0]), str(tap[1]), "click", "1")
+    process.wait_for(r"benchmark .* in GamePlay")
+    time.sleep(7)  # the level's opening and the hint button's coming
+    figures["running"] = idle_figures(process, seconds)
+    xdotool(env, "key", "--window", window, "Escape")
+    time.sleep(2)  # the pause pop-up's opening
+    figures["paused"] = idle_figures(process, seconds)
+    peak = process.peak_megabytes()
+    process.stop()
+    return figures, peak
 
 
-def summarise(lines, scene):
-    """Over a scene's report lines, but its first (the scene's loading frame): the mean own and
-    whole-process ms/frame, the worst frame of own code, and the frame rate."""
-    rows = [m for m in map(FRAME_LINE.search, lines) if m and m.group(3) == scene][1:]
-    if not rows:
-        return None
-    def mean(group):
-        return statistics.mean(float(m.group(group)) for m in rows)
-    return mean(4), max(float(m.group(5)) for m in rows), mean(6), mean(7)
-
-
-def summarise_bare(lines):
-    m = next(filter(None, map(FRAME_LINE.search, lines)))
-    return float(m.group(6)), float(m.group(7))
-
-
-def peak_memory(lines):
-    return next(float(re.search(r"([\d.]+) MB", l).group(1)) for l in lines if "peak memory" in l)
+def bare_idle(bare, env, seconds):
+    process = Process([bare, "--size", SIZE, "--frames", str(60 * (seconds + 10))], env)
+    process.wait_for("benchmark first frame presented")
+    time.sleep(1)
+    cpu, _ = idle_figures(process, seconds)
+    peak = process.peak_megabytes()
+    process.stop()
+    return cpu, peak
 
 
 def main():
@@ -120,21 +167,22 @@ def main():
     parser.add_argument("--game", required=True)
     parser.add_argument("--bare", required=True)
     parser.add_argument("--runs", type=int, default=15)
+    parser.add_argument("--seconds", type=int, default=20, help="of each idle measurement")
     args = parser.parse_args()
 
     xvfb, display = start_display()
     env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
     try:
         with tempfile.TemporaryDirectory() as data:
-            game_start = [args.game, "--size", SIZE, "--data-dir", data, "--benchmark-frames", "1"]
-            bare_start = [args.bare, "--size", SIZE, "--frames", "1"]
+            game_start = [args.game, "--size", SIZE, "--data-dir", data, "--benchmark-seconds", "1"]
+            bare_start = [args.bare, "--size", SIZE, "--frames", "100000"]
             game_times, bare_times = [], []
             for _ in range(args.runs):  # interleaved, so a busy moment of the machine hits both
                 bare_times.append(startup_seconds(bare_start, env))
                 game_times.append(startup_seconds(game_start, env))
             tap = level_button_centre(args.game, data)
-            game_lines = frame_costs(args.game, env, data, tap)
-            bare_lines = bare_costs(args.bare, env)
+            bare_cpu, bare_mb = bare_idle(args.bare, env, args.seconds)
+            game, game_mb = game_idle(args.game, env, data, tap, args.seconds)
     finally:
         xvfb.terminate()
         xvfb.wait()
@@ -142,15 +190,12 @@ def main():
     game_ms, bare_ms = statistics.median(game_times) * 1000, statistics.median(bare_times) * 1000
     print("start-up to the first frame (median of %d): game %.0f ms, bare window %.0f ms (%.2f x)"
           % (args.runs, game_ms, bare_ms, game_ms / bare_ms))
-    for scene, label in (("MainMenu", "idle in the level select"), ("GamePlay", "playing level 1")):
-        costs = summarise(game_lines, scene)
-        if not costs:
-            print("%s: no frames measured" % label)
-            continue
-        print("%s: own code %.2f ms/frame (worst frame %.2f), whole process %.2f ms/frame at %.1f frames/s"
-              % (label, *costs))
-    print("bare window: whole process %.2f ms/frame at %.1f frames/s" % summarise_bare(bare_lines))
-    game_mb, bare_mb = peak_memory(game_lines), peak_memory(bare_lines)
+    print("bare window presenting at 60 Hz: %.1f %% CPU" % bare_cpu)
+    for state, label in (("menu", "the level select"), ("running", "level 1, its clock running"),
+                         ("paused", "level 1 paused")):
+        cpu, frames = game[state]
+        print("%s: %.1f %% CPU (%.2f x the bare window), %.1f frames presented a second"
+              % (label, cpu, cpu / bare_cpu if bare_cpu else 0, frames or 0))
     print("peak memory: game %.1f MB, bare window %.1f MB (+%.1f MB)" % (game_mb, bare_mb, game_mb - bare_mb))
 
 

@@ -39,6 +39,9 @@ public:
     virtual void update(float deltaTime, const Screen& screen, const PointerState& pointer) = 0;
     virtual bool showing() const = 0;
     virtual World* cardWorld() const = 0;
+    // The seconds until the provider has something new for the game (a video ready, a result, a
+    // card's next moment), for a backend that waits between frames; infinity when nothing is coming.
+    virtual double secondsUntilDue() const = 0;
 };
 
 }  // namespace sd

@@ -1,5 +1,7 @@
 #include "platform/ads/simulated_advertising.h"
 
+#include <limits>
+
 #include "platform/ads/ad_card.h"
 #include "platform/base/log.h"
 #include "platform/scene/scene_loader.h"
@@ -107,6 +109,13 @@ void SimulatedAdvertising::open(const std::string& scene, float videoLength, Sho
 void SimulatedAdvertising::finish(ShowResult result, ShowOptions options, const std::string& placement) {
     if (report_) report_(std::string("rewarded ") + placement + " " + toString(result));
     pending_ = std::make_pair(result, std::move(options));
+}
+
+// A card counts down on screen and a result waits for the next frame; a video becomes ready on time.
+double SimulatedAdvertising::secondsUntilDue() const {
+    if (card_ || pending_) return 0;
+    if (initialized_ && untilReady_ > 0 && !readyOverride_) return untilReady_;
+    return std::numeric_limits<double>::infinity();
 }
 
 void SimulatedAdvertising::update(float deltaTime, const Screen& screen, const PointerState& pointer) {

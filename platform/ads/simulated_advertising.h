@@ -53,6 +53,7 @@ public:
     bool showing() const override { return card_ != nullptr; }
     // The card's world while a card is up (for drawing and for the runner's paths), else null.
     World* cardWorld() const override;
+    double secondsUntilDue() const override;
 
     void overrideReady(std::optional<bool> ready) { readyOverride_ = ready; }
     void decideNextResult(ShowResult result) { decided_ = result; }

@@ -4,6 +4,7 @@
 
 #include "platform/anim/animator_controller.h"
 #include "platform/scene/object.h"
+#include "platform/scene/world.h"
 
 namespace sd {
 
@@ -30,10 +31,12 @@ void Animator::lateUpdate() {
     const AnimationClip* clip = playing_;
     if (clip->loop && clip->duration > 0) {
         clip->apply(object(), std::fmod(time_, clip->duration));
+        world().requestNextFrame();
         return;
     }
     clip->apply(object(), std::min(time_, clip->duration));
     if (time_ >= clip->duration && playing_ == clip) playing_ = nullptr;
+    if (playing_) world().requestNextFrame();
 }
 
 }  // namespace sd

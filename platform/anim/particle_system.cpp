@@ -6,6 +6,7 @@
 #include "platform/scene/object.h"
 #include "platform/content/resources.h"
 #include "platform/ui/canvas.h"
+#include "platform/scene/world.h"
 
 namespace sd {
 
@@ -105,7 +106,9 @@ void ParticleSystem::lateUpdate() {
     particles_.erase(
         std::remove_if(particles_.begin(), particles_.end(), [](auto& p) { return p.age >= p.life; }),
         particles_.end());
+    if (!particles_.empty()) world().requestNextFrame();
     if (!playing_) return;
+    world().requestNextFrame();
     time_ += dt;
     if (!looping && time_ >= duration) {
         playing_ = false;

@@ -1,5 +1,6 @@
 #include "platform/app/app.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/scene/json_fields.h"
@@ -62,17 +63,30 @@ bool App::start() {
     return world_->loadSceneNow(scenes_.front());
 }
 
-void App::frame(float deltaTime, const std::function<void(const DrawList&)>& draw) {
+bool App::frame(float deltaTime, const std::function<void(const DrawList&)>& draw) {
+    bool drew = false;
+    auto drawChanged = [&](const DrawList& list) {
+        if (!changes_.differs(list, resources_.textures())) return;
+        draw(list);
+        drew = true;
+    };
     bool cardUp = ads_->showing();
     ads_->update(deltaTime, world_->screen(), world_->pointer());
     cardUp = cardUp || ads_->showing();
     if (cardUp) world_->cancelPress();
     world_->setPointer(cardGuard_.forGame(world_->pointer(), cardUp));
     if (!ads_->showing()) {
-        world_->frame(deltaTime, draw);
+        world_->frame(deltaTime, draw ? std::function<void(const DrawList&)>(drawChanged) : nullptr);
     } else if (draw) {
-        draw(drawList());
+        drawChanged(drawList());
     }
+    changedLastFrame_ = drew;
+    return drew;
+}
+
+double App::secondsUntilDue() const {
+    if (changedLastFrame_) return 0;
+    return std::min(world_->secondsUntilDue(), ads_->secondsUntilDue());
 }
 
 const DrawList& App::drawList() {

@@ -9,8 +9,9 @@
 
 #include "platform/ads/card_pointer_guard.h"
 #include "platform/ads/simulated_advertising.h"
-#include "platform/scene/component_registry.h"
 #include "platform/content/resources.h"
+#include "platform/draw/frame_changes.h"
+#include "platform/scene/component_registry.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/store/preference_store.h"
 #include "platform/scene/world.h"
@@ -42,9 +43,20 @@ public:
     // One frame: the advertising service, then the game's world - unless an advertisement card
     // covers it, which pauses the game (its clock, routines and delayed calls stand still). The
     // game does not hear the touches a card takes (CardPointerGuard).
-    void frame(float deltaTime, const std::function<void(const DrawList&)>& draw = {});
+    // `draw` is handed the frame's draw list only when the frame looks different from the last one
+    // it was handed (see FrameChanges): true when it was, and the backend has a frame to present.
+    bool frame(float deltaTime, const std::function<void(const DrawList&)>& draw = {});
     // What the screen shows now: the game, and over it an advertisement card when one is up.
     const DrawList& drawList();
+    // What the backend showed is lost (a window exposed or resized): the next frame is drawn.
+    void redraw() { changes_.forget(); }
+    // The frames handed to `draw` so far.
+    std::uint64_t framesDrawn() const { return changes_.count(); }
+    // How long, in seconds, the backend may wait for input before the next frame: 0 while the
+    // picture moves (the last frame drawn something new, an animation plays, the pointer is held) or
+    // something is due now; else the time until the game or the advertising service has something
+    // due (infinity when neither has). A frame run earlier, for input, does no harm.
+    double secondsUntilDue() const;
 
     World& world() { return *world_; }
     Resources& resources() { return resources_; }
@@ -67,6 +79,8 @@ private:
     std::vector<std::string> scenes_;
     CardPointerGuard cardGuard_;
     DrawList frameList_;
+    FrameChanges changes_;
+    bool changedLastFrame_ = true;
 };
 
 }  // namespace sd

@@ -100,6 +100,7 @@ void AudioSource::lateUpdate() {
     if (waiting_ && !voice_.paused) {
         delayLeft_ -= deltaTime();
         if (delayLeft_ <= 0) startSounding();
+        else world().requestNextFrame();
     }
     // The mixer ends a clip that has played to its end.
     if (sounding_ && !voice_.playing) {

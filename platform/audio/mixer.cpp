@@ -47,6 +47,11 @@ void Mixer::render(float* out, int frames) {
     advance(frames);
 }
 
+bool Mixer::sounding() const {
+    return std::any_of(voices_.begin(), voices_.end(),
+                       [](const Voice* v) { return v->playing && !v->paused; });
+}
+
 void Mixer::advance(int frames) {
     if (frames <= 0) return;
     for (Voice* voice : voices_) {

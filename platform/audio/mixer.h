@@ -23,6 +23,8 @@ public:
     // Moves the cursors exactly as render() would, without producing samples.
     void advance(int frames);
 
+    // Whether any voice plays now (and is not paused): what render() would make is not silence.
+    bool sounding() const;
     int outputRate() const { return outputRate_; }
     int channels() const { return channels_; }
 

@@ -92,6 +92,7 @@ void ShrunkTextures::update(const DrawList& list, const TextureStore& textures) 
                       std::max(scales[id].alongHeight, scale.alongHeight)};
         drawn[id] = true;
     }
+    settled_ = true;
     for (std::size_t id = 0; id < entries_.size(); ++id) {
         Entry& entry = entries_[id];
         if (!drawn[id]) {
@@ -101,6 +102,7 @@ void ShrunkTextures::update(const DrawList& list, const TextureStore& textures) 
         const Texture& source = textures.get(static_cast<int>(id));
         entry.wanted = copySize(source, scales[id]);
         settle(entry, source);
+        if (entry.wanted.width > 0 && entry.copy.width == 0) settled_ = false;
     }
 }
 

@@ -36,6 +36,10 @@ public:
     // A GPU backend that holds texture `id`'s copy says so: the copy's pixels are let go, and its
     // size and version stay to tell whether it still serves.
     void forgetCopyPixels(int id);
+    // False while a texture is drawn without the copy it wants, its size having changed in the
+    // last frame: a backend that draws only the frames that change draws the next one as well,
+    // which makes the copy once the size has stayed.
+    bool settled() const { return settled_; }
 
 private:
     struct Entry {
@@ -47,6 +51,7 @@ private:
     void settle(Entry& entry, const Texture& source);
 
     std::vector<Entry> entries_;  // by texture id
+    bool settled_ = true;
 };
 
 }  // namespace sd

@@ -6,6 +6,7 @@ TextureStore::TextureStore() { add(Texture{1, 1, {255, 255, 255, 255}, 1}); }
 
 int TextureStore::add(Texture texture) {
     textures_.push_back(std::move(texture));
+    ++changes_;
     return static_cast<int>(textures_.size()) - 1;
 }
 
@@ -18,6 +19,7 @@ void TextureStore::release(int id) {
     if (id <= kWhite || id >= count()) return;
     Texture& t = textures_[static_cast<std::size_t>(id)];
     t = Texture{0, 0, {}, t.version + 1};
+    ++changes_;
 }
 
 bool TextureStore::released(int id) const {
@@ -27,6 +29,7 @@ bool TextureStore::released(int id) const {
 Texture& TextureStore::edit(int id) {
     Texture& t = (id < 0 || id >= count()) ? textures_[kWhite] : textures_[static_cast<std::size_t>(id)];
     ++t.version;
+    ++changes_;
     return t;
 }
 

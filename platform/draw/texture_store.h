@@ -31,9 +31,13 @@ public:
     // Released, for a backend to let go of its copy.
     bool released(int id) const;
     int count() const { return static_cast<int>(textures_.size()); }
+    // Rises with every texture added, edited or released: a frame drawn with the store at another
+    // count may look different even when its draw list is the same.
+    std::uint64_t changeCount() const { return changes_; }
 
 private:
     std::vector<Texture> textures_;
+    std::uint64_t changes_ = 0;
 };
 
 }  // namespace sd

@@ -287,6 +287,7 @@ void World::runDelayedCalls() {
 void World::cancelPress() { pointerDispatcher_->cancel(); }
 
 void World::frame(float deltaTime, const std::function<void(const DrawList&)>& draw) {
+    nextFrameRequested_ = false;
     clock_.advance(deltaTime);
     followScreenShape();
     advanceAudio();
@@ -310,6 +311,15 @@ bool runsThisFrame(const Behaviour* b) {
     return !b->removed() && b->enabled() && b->object().activeInHierarchy();
 }
 }  // namespace
+
+double World::secondsUntilDue() const {
+    if (nextFrameRequested_ || !pendingScene_.empty() || pointer_.held || pointer_.wentDown ||
+        pointer_.wentUp)
+        return 0;
+    for (const Behaviour* b : behaviours_)
+        if (!b->started_ && runsThisFrame(b)) return 0;
+    return scheduler_.secondsUntilDue();
+}
 
 void World::advanceAudio() {
     if (audioRendered_) return;

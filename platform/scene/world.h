@@ -99,6 +99,14 @@ public:
     double time() const { return clock_.time; }
     std::uint64_t frameCount() const { return clock_.frame; }
     const DrawList& buildDrawList();
+    // A component whose look moves on with every frame (a playing animation, live particles, a
+    // sound counting down its delay) says so in its step, and the next frame comes without delay.
+    void requestNextFrame() { nextFrameRequested_ = true; }
+    // How long a backend may leave the world without a frame, in seconds of the game clock, when
+    // nothing else happens (no input, no new screen): 0 while something moves, a scene waits to be
+    // loaded, a behaviour waits for its first step or the pointer is held; otherwise the time until
+    // the next delayed call, routine or removal is due (infinity when none is).
+    double secondsUntilDue() const;
 
     // ---- scenes
     // Loads now, replacing the active scene (persistent objects stay). Used for the first scene.
@@ -196,6 +204,7 @@ private:
     std::vector<std::unique_ptr<Component>> removedComponents_;
     std::unique_ptr<PointerDispatcher> pointerDispatcher_;
     bool anythingRemoved_ = false;
+    bool nextFrameRequested_ = false;
     DrawList drawList_;
 };
 

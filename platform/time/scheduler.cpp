@@ -1,6 +1,7 @@
 #include "platform/time/scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/base/log.h"
 
@@ -112,6 +113,18 @@ void Scheduler::resume(const std::vector<RunningRoutine*>& ready) {
 
 void Scheduler::dropStoppedRoutines() {
     std::erase_if(routines_, [](auto& r) { return r->stopped; });
+}
+
+double Scheduler::secondsUntilDue() const {
+    double due = std::numeric_limits<double>::infinity();
+    for (const DelayedCall& d : calls_) due = std::min(due, d.due);
+    for (const PendingRemoval& r : removals_) due = std::min(due, r.due);
+    for (const auto& r : routines_) {
+        if (r->stopped) continue;
+        if (r->wait.kind == WaitKind::NextFrame || r->wait.kind == WaitKind::EndOfFrame) return 0;
+        if (r->wait.kind == WaitKind::Seconds) due = std::min(due, r->wakeTime);
+    }
+    return std::max(0.0, due - clock_.time);
 }
 
 }  // namespace sd

@@ -72,6 +72,10 @@ public:
     // Frees the routines that ended or were stopped.
     void dropStoppedRoutines();
 
+    // The game-clock seconds until something here is due: 0 while a routine waits for the next
+    // frame or the end of one, infinity when nothing waits at all.
+    double secondsUntilDue() const;
+
 private:
     struct DelayedCall {
         Behaviour* target;

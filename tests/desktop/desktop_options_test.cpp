@@ -18,19 +18,19 @@ TEST(DesktopOptions, DefaultsToAPhoneShapeWithSoundAndTheStoredProgress) {
     EXPECT_EQ(o.shape, (WindowSize{1080, 1920}));
     EXPECT_FALSE(o.fullscreen || o.mute || o.resetProgress || o.editor || o.displayShape);
     EXPECT_TRUE(o.dataDir.empty() && o.content.empty() && o.sim.empty());
-    EXPECT_EQ(o.benchmarkFrames, 0);
+    EXPECT_EQ(o.benchmarkSeconds, 0);
 }
 
 TEST(DesktopOptions, ReadsEveryOption) {
     DesktopOptions o = parsed({"--size", "720x1280", "--fullscreen", "--mute", "--data-dir", "/tmp/d",
                                "--reset-progress", "--content", "/tmp/c", "--editor", "--sim", "iPhoneX",
-                               "--benchmark-frames", "300", "--landscape"});
+                               "--benchmark-seconds", "300", "--landscape"});
     EXPECT_EQ(o.shape, (WindowSize{720, 1280}));
     EXPECT_TRUE(o.fullscreen && o.mute && o.resetProgress && o.editor && o.displayShape);
     EXPECT_EQ(o.dataDir, "/tmp/d");
     EXPECT_EQ(o.content, "/tmp/c");
     EXPECT_EQ(o.sim, "iPhoneX");
-    EXPECT_EQ(o.benchmarkFrames, 300);
+    EXPECT_EQ(o.benchmarkSeconds, 300);
 }
 
 struct NamedDevice {
@@ -74,11 +74,11 @@ INSTANTIATE_TEST_SUITE_P(
         std::vector<std::string>{"--size", "-5x100"}, std::vector<std::string>{"--size", "99999x100"},
         std::vector<std::string>{"--size", "1080x1920junk"},
         std::vector<std::string>{"--size", "4294967297x5"},
-        std::vector<std::string>{"--benchmark-frames", "60abc"},
-        std::vector<std::string>{"--benchmark-frames", "4294967356"},
+        std::vector<std::string>{"--benchmark-seconds", "60abc"},
+        std::vector<std::string>{"--benchmark-seconds", "4294967356"},
         std::vector<std::string>{"--device", "nokia"}, std::vector<std::string>{"--device"},
-        std::vector<std::string>{"--data-dir", ""}, std::vector<std::string>{"--benchmark-frames", "0"},
-        std::vector<std::string>{"--benchmark-frames", "ten"}, std::vector<std::string>{"--speed"},
+        std::vector<std::string>{"--data-dir", ""}, std::vector<std::string>{"--benchmark-seconds", "0"},
+        std::vector<std::string>{"--benchmark-seconds", "ten"}, std::vector<std::string>{"--speed"},
         std::vector<std::string>{"level7"}),
     [](const auto& info) {
         std::string line;

@@ -40,5 +40,29 @@ TEST(FrameClock, PacingSleepsOutTheRestOfTheRefreshPeriodOnly) {
     EXPECT_LT(secondsSince(start), 0.005);
 }
 
+// A still picture's wait: its length counts in full at the next tick, the sound is fed meanwhile, and
+// an event ends it at once, staying in the queue for the frame.
+TEST(FrameClock, AWaitForInputCountsInFullFeedsBetweenAndEndsAtAnEvent) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    FrameClock clock;
+    clock.tick();
+    int fed = 0;
+    clock.waitForEvent(0.25, 0.02, [&] { ++fed; });
+    float waited = clock.tick();
+    EXPECT_GE(waited, 0.249f);
+    EXPECT_LT(waited, 0.25f + static_cast<float>(FrameClock::kLongestFrame));
+    EXPECT_GE(fed, 6);
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    Uint64 start = SDL_GetPerformanceCounter();
+    clock.waitForEvent(0.5, 0.02, {});
+    EXPECT_LT(secondsSince(start), 0.1);
+    SDL_Event taken{};
+    EXPECT_TRUE(SDL_PollEvent(&taken) && taken.type == SDL_QUIT);
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
 }  // namespace
 }  // namespace sd

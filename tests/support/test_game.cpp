@@ -76,7 +76,8 @@ bool TestGame::start() {
 void TestGame::pointerFrame(PointerState pointer) {
     world().setScreen(screen_);
     world().setPointer(pointer);
-    app_->frame(kFrame);
+    static const std::function<void(const DrawList&)> drawNothing = [](const DrawList&) {};
+    lastDrawn_ = app_->frame(kFrame, drawing_ ? drawNothing : nullptr);
 }
 
 void TestGame::frames(int n) {

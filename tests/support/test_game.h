@@ -54,6 +54,10 @@ public:
     void pointerFrame(PointerState pointer);
     // The screen from the next frame on, as when a window is resized.
     void resize(Screen screen) { screen_ = screen; }
+    // From now on each frame is handed to a backend that draws nothing, as a window's would be:
+    // App::framesDrawn() counts those that looked different, lastFrameDrawn() tells of the last.
+    void drawFrames() { drawing_ = true; }
+    bool lastFrameDrawn() const { return lastDrawn_; }
 
     App& app() { return *app_; }
     World& world() { return app_->world(); }
@@ -89,6 +93,8 @@ public:
 
 private:
     Screen screen_;
+    bool drawing_ = false;
+    bool lastDrawn_ = false;
     std::vector<std::string> lines_;  // before the game, which may still report while it ends
     float contentArrived_ = 1;
     std::set<std::string> scenesOnTheirWay_;

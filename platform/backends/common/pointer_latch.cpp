@@ -8,11 +8,15 @@ void PointerLatch::press(Source source, Vec2 position) {
     state_.held = true;
     state_.wentDown = true;
     state_.position = position;
+    changed_ = true;
 }
 
 void PointerLatch::move(Source source, Vec2 position) {
     // A hovering mouse moves the pointer too; anything else only while it holds the pointer.
-    if (holder_ == source || (holder_ == Source::None && source == Source::Mouse)) state_.position = position;
+    if (holder_ == source || (holder_ == Source::None && source == Source::Mouse)) {
+        changed_ = changed_ || !(state_.position == position);
+        state_.position = position;
+    }
 }
 
 void PointerLatch::release(Source source, Vec2 position) {
@@ -21,12 +25,14 @@ void PointerLatch::release(Source source, Vec2 position) {
     state_.held = false;
     state_.wentUp = true;
     state_.position = position;
+    changed_ = true;
 }
 
 PointerState PointerLatch::takeFrame() {
     PointerState frame = state_;
     state_.wentDown = false;
     state_.wentUp = false;
+    changed_ = false;
     return frame;
 }
 

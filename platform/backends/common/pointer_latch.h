@@ -19,9 +19,12 @@ public:
     // The pointer during the frame that is starting: a press and a release since the last frame both
     // count, even when they came in the same frame.
     PointerState takeFrame();
+    // Whether anything pressed, moved or released the pointer since the last frame took it.
+    bool changedSinceFrame() const { return changed_; }
 
 private:
     PointerState state_;
+    bool changed_ = false;
     Source holder_ = Source::None;  // what holds the pointer down, if anything
 };
 

@@ -42,7 +42,7 @@ const char* kUsage =
     "  --content DIR       the content folder (default: the one installed with the game)\n"
     "  --editor            run as in the development editor\n"
     "  --sim DEVICE        with --editor: stand in the safe area of iPhoneX or iPhoneXsMax\n"
-    "  --benchmark-frames N  play N frames, printing frame timings, then quit\n"
+    "  --benchmark-seconds N  play N seconds from the first frame, printing frame figures, then quit\n"
     "  --help, --version\n"
     "keys: Escape pauses the level or closes the pop-up, F11 switches full screen\n";
 
@@ -100,8 +100,8 @@ int parseDesktopOptions(const std::vector<std::string>& args, DesktopOptions& o)
             o.content = v;
         } else if (a == "--sim" && value() && !v.empty()) {
             o.sim = v;
-        } else if (a == "--benchmark-frames" && value() &&
-                   readInto(readWholeNumber(v, 1, std::numeric_limits<int>::max()), o.benchmarkFrames)) {
+        } else if (a == "--benchmark-seconds" && value() &&
+                   readInto(readWholeNumber(v, 1, std::numeric_limits<int>::max()), o.benchmarkSeconds)) {
         } else {
             std::fprintf(stderr, "%s\n", badOptionLine(a, v).c_str());
             printUsage(stderr);

@@ -22,9 +22,9 @@ struct DesktopOptions {
     std::string dataDir;  // empty: the player's data directory
     bool resetProgress = false;
     bool editor = false;
-    std::string sim;          // the notched phone the editor stands in, empty for none
-    int benchmarkFrames = 0;  // 0: play until the window closes
-    std::string date;         // "2027-01-31": the player's date, for the puzzle of the day; empty: today
+    std::string sim;           // the notched phone the editor stands in, empty for none
+    int benchmarkSeconds = 0;  // 0: play until the window closes
+    std::string date;          // "2027-01-31": the player's date, for the puzzle of the day; empty: today
 };
 
 // The named phone and tablet shapes of --device, in pixels; an empty size for a name it does not know.

@@ -6,6 +6,7 @@
 #include <malloc.h>
 #endif
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -138,7 +139,7 @@ class DesktopLoop {
 public:
     DesktopLoop(const DesktopOptions& options, SdlWindow& sdl, App& app, Log& log)
         : options_(options), sdl_(sdl), app_(app), drawer_(sdl.renderer, log) {
-        if (options.benchmarkFrames > 0) report_.emplace(options.benchmarkFrames);
+        if (options.benchmarkSeconds > 0) report_.emplace(static_cast<double>(options.benchmarkSeconds));
         refreshRate_ = displayRefreshRate();
     }
     // Opens the sound device (unless muted) and loads the first scene on the window's screen.
@@ -148,7 +149,9 @@ public:
 private:
     void handle(const SDL_Event& event);
     void applyScreen();
-    void frame(float deltaTime);
+    bool frame(float deltaTime);
+    void feedAudio();
+    void waitForNextFrame();
     void waitWhileHidden();
     void toggleFullscreen();
     int displayRefreshRate() const;
@@ -162,6 +165,7 @@ private:
     PointerTracker pointer_;
     AudioOutput audio_;
     FrameClock clock_;
+    FrameClock audioClock_;  // the sound is fed by the time since it was last fed, frame or no frame
     std::optional<FrameReport> report_;
     int refreshRate_ = 60;
     bool running_ = true;
@@ -180,6 +184,7 @@ bool DesktopLoop::start(Log& log) {
 
 void DesktopLoop::run() {
     clock_.restart();
+    audioClock_.restart();
     while (running_) {
         if (report_) report_->frameStarted();
         SDL_Event event;
@@ -189,12 +194,27 @@ void DesktopLoop::run() {
             waitWhileHidden();
             continue;
         }
-        frame(clock_.tick());
+        bool drawn = frame(clock_.tick());
         if (report_) report_->frameBuilt();
-        SDL_RenderPresent(sdl_.renderer);
-        clock_.pace(refreshRate_);
-        if (report_ && !report_->framePresented(app_.world().activeSceneName())) running_ = false;
+        if (drawn) SDL_RenderPresent(sdl_.renderer);
+        if (report_ && !report_->frameDone(drawn, app_.world().activeSceneName())) running_ = false;
+        waitForNextFrame();
     }
+}
+
+// While the picture moves, the next frame comes a refresh period after this one. A still picture
+// waits for input, or for the game's next due moment (the countdown's next second, a pop-up's
+// delayed step), at most kLongestWait; meanwhile the sound is fed every kAudioSlice while it plays.
+void DesktopLoop::waitForNextFrame() {
+    constexpr double kLongestWait = 1.0, kAudioSlice = 0.025;
+    double period = 1.0 / (refreshRate_ > 0 ? refreshRate_ : 60);
+    double due = std::min(app_.secondsUntilDue(), kLongestWait);
+    if (due <= period) {
+        clock_.pace(refreshRate_);
+        return;
+    }
+    double slice = app_.world().mixer().sounding() ? kAudioSlice : kLongestWait;
+    clock_.waitForEvent(due, slice, [this] { feedAudio(); });
 }
 
 // The whole drawable is the screen: a desktop window has no notch (the editor can simulate one).
@@ -204,15 +224,25 @@ void DesktopLoop::applyScreen() {
     app_.world().setScreen({drawable.width, drawable.height, whole, options_.editor});
 }
 
-void DesktopLoop::frame(float deltaTime) {
+// True when the frame looked different and was drawn, for presenting.
+bool DesktopLoop::frame(float deltaTime) {
     World& world = app_.world();
     applyScreen();
     world.setPointer(pointer_.takeFrame());
-    SDL_SetRenderDrawColor(sdl_.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(sdl_.renderer);
-    app_.frame(deltaTime, [this](const DrawList& list) { drawer_.draw(list, app_.resources().textures()); });
-    // An advertisement card pauses the game, its sound included.
-    if (!app_.ads().showing()) audio_.feed(world.mixer(), deltaTime);
+    bool drawn = app_.frame(deltaTime, [this](const DrawList& list) {
+        SDL_SetRenderDrawColor(sdl_.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(sdl_.renderer);
+        drawer_.draw(list, app_.resources().textures());
+        if (drawer_.wantsRedraw()) app_.redraw();
+    });
+    feedAudio();
+    return drawn;
+}
+
+// An advertisement card pauses the game, its sound included.
+void DesktopLoop::feedAudio() {
+    float seconds = audioClock_.tick();
+    if (!app_.ads().showing()) audio_.feed(app_.world().mixer(), seconds);
 }
 
 void DesktopLoop::handle(const SDL_Event& event) {
@@ -232,6 +262,11 @@ void DesktopLoop::handle(const SDL_Event& event) {
                     return;
                 case SDL_WINDOWEVENT_DISPLAY_CHANGED:
                     refreshRate_ = displayRefreshRate();
+                    return;
+                // What the window showed is gone: the next frame is drawn whether it changed or not.
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    app_.redraw();
                     return;
                 default:
                     return;
@@ -253,6 +288,8 @@ void DesktopLoop::waitWhileHidden() {
     while (running_ && hidden_ && SDL_WaitEvent(&event)) handle(event);
     audio_.pause(false);
     clock_.restart();
+    audioClock_.restart();
+    app_.redraw();
 }
 
 void DesktopLoop::toggleFullscreen() {

@@ -19,40 +19,48 @@ double clockSeconds(clockid_t clock) {
 
 }  // namespace
 
-void FrameReport::frameStarted() {
-    if (processStart_ < 0) {
-        processStart_ = clockSeconds(CLOCK_PROCESS_CPUTIME_ID);
-        wallStart_ = clockSeconds(CLOCK_MONOTONIC);
-    }
-    started_ = clockSeconds(CLOCK_THREAD_CPUTIME_ID);
-}
+void FrameReport::frameStarted() { started_ = clockSeconds(CLOCK_THREAD_CPUTIME_ID); }
 
 void FrameReport::frameBuilt() {
     double own = clockSeconds(CLOCK_THREAD_CPUTIME_ID) - started_;
     ownTotal_ += own;
     ownMax_ = std::max(ownMax_, own);
+    ++run_;
 }
 
-bool FrameReport::framePresented(const std::string& scene) {
-    if (++done_ == 1) std::fprintf(stderr, "benchmark first frame presented\n");
-    if (done_ % kFramesPerLine == 0 || done_ == frames_) printLine(scene);
-    if (done_ < frames_) return true;
+bool FrameReport::frameDone(bool presented, const std::string& scene) {
+    double now = clockSeconds(CLOCK_MONOTONIC);
+    if (!firstPresented_) {
+        if (!presented) return true;
+        firstPresented_ = true;
+        std::fprintf(stderr, "benchmark first frame presented\n");
+        end_ = now + seconds_;
+        wallStart_ = now;
+        processStart_ = clockSeconds(CLOCK_PROCESS_CPUTIME_ID);
+        run_ = 0;
+        ownTotal_ = ownMax_ = 0;
+    } else if (presented) {
+        ++presented_;
+    }
+    if (now - wallStart_ >= kSecondsPerLine || now >= end_) printLine(scene, now - wallStart_, now);
+    if (now < end_) return true;
     std::fprintf(stderr, "benchmark peak memory %.1f MB\n", peakMemoryMegabytes());
     return false;
 }
 
-void FrameReport::printLine(const std::string& scene) {
-    int count = (done_ - 1) % kFramesPerLine + 1;
-    double process = clockSeconds(CLOCK_PROCESS_CPUTIME_ID) - processStart_;
-    double wall = clockSeconds(CLOCK_MONOTONIC) - wallStart_;
-    std::fprintf(
-        stderr,
-        "benchmark frames %d-%d in %s: own code %.2f ms/frame (max %.2f), whole process %.2f ms/frame, "
-        "%.1f frames/s\n",
-        done_ - count + 1, done_, scene.c_str(), ownTotal_ * 1000 / count, ownMax_ * 1000,
-        process * 1000 / count, wall > 0 ? count / wall : 0);
+void FrameReport::printLine(const std::string& scene, double wall, double now) {
+    if (wall > 0) {
+        double process = clockSeconds(CLOCK_PROCESS_CPUTIME_ID) - processStart_;
+        std::fprintf(stderr,
+                     "benchmark %.2f s in %s: %d frames presented of %d run, own code %.2f ms/frame (max "
+                     "%.2f), whole process %.1f %% CPU\n",
+                     wall, scene.c_str(), presented_, run_, run_ > 0 ? ownTotal_ * 1000 / run_ : 0,
+                     ownMax_ * 1000, process * 100 / wall);
+    }
+    run_ = presented_ = 0;
     ownTotal_ = ownMax_ = 0;
-    processStart_ = -1;
+    processStart_ = clockSeconds(CLOCK_PROCESS_CPUTIME_ID);
+    wallStart_ = now;
 }
 
 double peakMemoryMegabytes() {

@@ -31,6 +31,9 @@ public:
     SdlDrawer& operator=(const SdlDrawer&) = delete;
 
     void draw(const DrawList& list, const TextureStore& textures);
+    // The frame just drawn wants drawing once more, though it may not change: see
+    // ShrunkTextures::settled().
+    bool wantsRedraw() const { return !shrunk_.settled(); }
 
 private:
     struct Uploaded {

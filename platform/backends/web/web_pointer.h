@@ -17,6 +17,7 @@ struct CanvasSize {
     int height = 1;
     double cssWidth = 1;
     double cssHeight = 1;
+    friend bool operator==(const CanvasSize&, const CanvasSize&) = default;
 };
 
 class WebPointer {
@@ -25,6 +26,7 @@ public:
     void listen(const char* canvas);
     void setCanvasSize(const CanvasSize& size) { size_ = size; }
     PointerState takeFrame() { return latch_.takeFrame(); }
+    bool changedSinceFrame() const { return latch_.changedSinceFrame(); }
 
     // The event handlers; true when the event was the game's (the page does nothing more with it).
     bool touch(int eventType, const EmscriptenTouchEvent& event);

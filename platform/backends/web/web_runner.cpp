@@ -30,6 +30,8 @@ constexpr const char* kWaitingScene = "Loading";  // shown while a scene's files
 // under the splash take up to a fifth of a second while the page decodes what arrives, and the game
 // clock keeps time through them.
 constexpr double kLongestFrame = 0.25;  // seconds
+// A still picture leaves the game without frames until its next due moment, at most this long.
+constexpr double kLongestWait = 1.0;  // seconds
 
 class WebLog : public Log {
 public:
@@ -56,8 +58,12 @@ public:
 
 private:
     std::unique_ptr<Scene> buildScene(const std::string& name);
+    CanvasSize canvasSize() const;
     void applyScreen();
+    bool nothingNew(double now) const;
+    void feedAudio(double now);
     void loadWaitingScene();
+    bool nextSceneToBuild() const;
     void buildNextScene();
 
     WebGame game_;
@@ -68,7 +74,10 @@ private:
     WebAudioOutput audio_;
     OnDemandPictures pictures_;
     CanvasSize size_{0, 0, 0, 0};
-    double last_ = 0;  // emscripten_get_now() of the last frame, in milliseconds
+    double last_ = 0;         // emscripten_get_now() of the last frame, in milliseconds
+    double lastFed_ = 0;      // and of the sound's last feeding
+    double plannedWait_ = 0;  // seconds the game could be left without a frame after the last one
+    bool likelySettled_ = false;
     bool hidden_ = false;
     std::string nextSceneName_;  // the scene that will follow this one, built while this one is up
     std::unique_ptr<Scene> nextScene_;
@@ -123,14 +132,21 @@ bool WebLoop::start() {
     if (!audio_.open(app_->world().mixer(), why)) log_.info("Playing without sound: " + why);
     pointer_.listen(kCanvas);
     emscripten_set_visibilitychange_callback(this, false, onVisibility);
-    last_ = emscripten_get_now();
+    last_ = lastFed_ = emscripten_get_now();
     return app_->start();
 }
 
+// An animation frame with nothing new (the picture still, nothing due, no input, nothing arriving)
+// returns at once, but for the sound; the frame after it counts the time it left out.
 void WebLoop::frame() {
     if (hidden_) return;
     double now = emscripten_get_now();
-    float deltaTime = static_cast<float>(std::clamp((now - last_) / 1000.0, 0.0, kLongestFrame));
+    if (nothingNew(now)) {
+        feedAudio(now);
+        return;
+    }
+    double longest = kLongestFrame + plannedWait_;
+    float deltaTime = static_cast<float>(std::clamp((now - last_) / 1000.0, 0.0, longest));
     last_ = now;
     World& world = app_->world();
     applyScreen();
@@ -143,20 +159,22 @@ void WebLoop::frame() {
     // Prefetched pictures are taken in (a patch laid over its base) the frame they arrive, so the tap
     // that chooses their level finds them ready; not under the first scene, which covers the loading
     // and whose clock a long frame would hold back.
-    if (scenesShown_ > 1) pictures_.settled(likelyPictures_);
+    if (scenesShown_ > 1) likelySettled_ = pictures_.settled(likelyPictures_);
     world.setPointer(pointer_.takeFrame());
     // Until the browser lets the sound play, the world moves the voices on by itself.
     world.setAudioRendered(audio_.running());
     // While a scene waits for its files the canvas keeps the last frame drawn, under the page's loading
-    // indicator, rather than going blank for a moment.
-    std::string drawnScene;
+    // indicator, rather than going blank for a moment. A frame that looks as the last one drawn draws
+    // nothing: the canvas shows it already.
+    const std::string scene = world.activeSceneName();  // the frame's: a new one comes at its end
     app_->frame(deltaTime, [&](const DrawList& list) {
-        if (world.activeSceneName() == kWaitingScene) return;
+        if (scene == kWaitingScene) return;
         drawer_.draw(list, app_->resources().textures(), size_.width, size_.height);
-        drawnScene = world.activeSceneName();
+        if (drawer_.wantsRedraw()) app_->redraw();
     });
-    // An advertisement card pauses the game, its sound included.
-    if (!app_->ads().showing()) audio_.feed(world.mixer(), deltaTime);
+    feedAudio(now);
+    plannedWait_ = std::min(app_->secondsUntilDue(), kLongestWait);
+    std::string drawnScene = scene == kWaitingScene ? "" : scene;
     if (!drawnScene.empty() && drawnScene != shownScene_) {
         shownScene_ = drawnScene;
         sdweb_scene_shown(drawnScene.c_str());
@@ -170,24 +188,45 @@ void WebLoop::frame() {
     }
 }
 
+bool WebLoop::nothingNew(double now) const {
+    return now < last_ + plannedWait_ * 1000 && !pointer_.changedSinceFrame() && waitingScene_.empty() &&
+           !likelyToFetch_ && (likelySettled_ || scenesShown_ <= 1) && !nextSceneToBuild() &&
+           sdweb_content_generation() == contentGeneration_ && canvasSize() == size_;
+}
+
+// An advertisement card pauses the game, its sound included.
+void WebLoop::feedAudio(double now) {
+    double seconds = std::clamp((now - lastFed_) / 1000.0, 0.0, kLongestFrame);
+    lastFed_ = now;
+    if (!app_->ads().showing()) audio_.feed(app_->world().mixer(), seconds);
+}
+
 // The game stands still while nobody sees it; the first frame back counts from the moment it is seen.
 void WebLoop::setHidden(bool hidden) {
     if (hidden == hidden_) return;
     hidden_ = hidden;
     audio_.suspend(hidden);
-    last_ = emscripten_get_now();
+    last_ = lastFed_ = emscripten_get_now();
+    plannedWait_ = 0;
 }
 
 // The canvas's size on the page (the page's CSS lays it out) in device pixels is the game's screen;
 // the safe area leaves out the notch and rounded corners the page's CSS reports.
-void WebLoop::applyScreen() {
+CanvasSize WebLoop::canvasSize() const {
     CanvasSize now;
     emscripten_get_element_css_size(kCanvas, &now.cssWidth, &now.cssHeight);
     double ratio = emscripten_get_device_pixel_ratio();
     now.width = std::max(1, static_cast<int>(std::lround(now.cssWidth * ratio)));
     now.height = std::max(1, static_cast<int>(std::lround(now.cssHeight * ratio)));
-    if (now.width == size_.width && now.height == size_.height && now.cssWidth == size_.cssWidth) return;
+    return now;
+}
+
+void WebLoop::applyScreen() {
+    CanvasSize now = canvasSize();
+    if (now == size_) return;
     size_ = now;
+    // A canvas given a new size has lost its picture.
+    app_->redraw();
     // Setting the size, even to the one it has, makes the context's drawing buffer anew.
     int width = 0, height = 0;
     emscripten_get_canvas_element_size(kCanvas, &width, &height);
@@ -196,6 +235,7 @@ void WebLoop::applyScreen() {
     pointer_.setCanvasSize(size_);
     float insets[4];  // top, right, bottom, left in CSS pixels
     sdweb_safe_insets(insets);
+    double ratio = emscripten_get_device_pixel_ratio();
     auto px = [ratio](float css) { return static_cast<float>(css * ratio); };
     float w = static_cast<float>(size_.width), h = static_cast<float>(size_.height);
     float top = px(insets[0]), right = px(insets[1]), bottom = px(insets[2]), left = px(insets[3]);
@@ -241,10 +281,13 @@ void WebLoop::loadWaitingScene() {
 
 // Built in a frame of its own once the scene before it is on the screen, so it never holds back that
 // scene's first frame.
+bool WebLoop::nextSceneToBuild() const {
+    return !nextScene_ && !nextSceneName_.empty() && shownScene_ == app_->world().activeSceneName() &&
+           sceneContentReady(nextSceneName_);
+}
+
 void WebLoop::buildNextScene() {
-    if (nextScene_ || nextSceneName_.empty() || shownScene_ != app_->world().activeSceneName() ||
-        !sceneContentReady(nextSceneName_))
-        return;
+    if (!nextSceneToBuild()) return;
     nextScene_ = app_->loader().loadScene(nextSceneName_);
     nextSceneSize_ = size_;
     if (!nextScene_) nextSceneName_.clear();  // its error is logged; the switch will try again and say so

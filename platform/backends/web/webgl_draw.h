@@ -24,6 +24,9 @@ public:
     bool open(const char* canvas, std::string& why);
     // Clears the drawing buffer (width x height pixels) and draws the list on it.
     void draw(const DrawList& list, const TextureStore& textures, int width, int height);
+    // The frame just drawn wants drawing once more, though it may not change: see
+    // ShrunkTextures::settled().
+    bool wantsRedraw() const { return !shrunk_.settled(); }
 
 private:
     struct GpuTexture {

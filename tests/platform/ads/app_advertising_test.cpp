@@ -25,6 +25,7 @@ public:
     void update(float, const Screen&, const PointerState&) override { ++updates; }
     bool showing() const override { return covering; }
     World* cardWorld() const override { return nullptr; }
+    double secondsUntilDue() const override { return 0; }
 };
 
 class Quiet : public Log, public Platform {

@@ -120,13 +120,17 @@ TEST(ShrunkTextures, ASizeThatKeepsChangingIsDrawnFromTheTextureUntilItSettles) 
         return shrunk.pick(id, textures).width;
     };
     EXPECT_EQ(frame(40), 40);
+    EXPECT_TRUE(shrunk.settled());
     EXPECT_EQ(frame(80), 400);
     EXPECT_EQ(frame(160), 400);
     EXPECT_EQ(frame(200), 400);
+    EXPECT_FALSE(shrunk.settled()) << "the frame after wants drawing, though it may look the same";
     EXPECT_EQ(frame(200), 200);
+    EXPECT_TRUE(shrunk.settled());
     // Bobbing by a few pixels keeps the copy it has.
     EXPECT_EQ(frame(204), 200);
     EXPECT_EQ(frame(197), 200);
+    EXPECT_TRUE(shrunk.settled());
 }
 
 TEST(ShrunkTextures, ACopyIsLetGoWhenItsTextureIsNotDrawnOrChanges) {
