@@ -59,8 +59,11 @@ TEST(FrameClock, AWaitForInputCountsInFullFeedsBetweenAndEndsAtAnEvent) {
     Uint64 start = SDL_GetPerformanceCounter();
     clock.waitForEvent(0.5, 0.02, {});
     EXPECT_LT(secondsSince(start), 0.1);
-    SDL_Event taken{};
-    EXPECT_TRUE(SDL_PollEvent(&taken) && taken.type == SDL_QUIT);
+    // The event stays in the queue for the loop's polls (a poll may first end a round of them).
+    bool quitTaken = false;
+    for (int round = 0; round < 2; ++round)
+        for (SDL_Event taken{}; SDL_PollEvent(&taken);) quitTaken = quitTaken || taken.type == SDL_QUIT;
+    EXPECT_TRUE(quitTaken);
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
