@@ -120,9 +120,12 @@ void GamePlay::ShowMark(int index, bool topObject) {
     const ObjectRef& from = topObject ? top : bottom;
     float pictureY = topObject ? topObjectPositionY : bottomObjectPositionY;
     Vec3 area = from ? from->localPosition() : Vec3{};
-    // Upright, the pictures sit on the middle line; side by side each has its own x.
-    float pictureX = from && from->parent() ? from->parent()->localPosition().x : 0.0f;
-    Vec3 start{pictureX + area.x, pictureY + area.y, kTrailZ};
+    // Upright, the pictures sit on the middle line; side by side each has its own x, and a picture
+    // drawn larger than its own units carries its areas out with it.
+    SceneObject* picture = from ? from->parent() : nullptr;
+    float pictureX = picture ? picture->localPosition().x : 0.0f;
+    Vec3 scale = picture ? picture->localScale() : Vec3::all(1);
+    Vec3 start{pictureX + area.x * scale.x, pictureY + area.y * scale.y, kTrailZ};
     SceneObject* trail = placeCopy(world(), trailParticle, canvas, start);
     // The check box is the next one in the order of finding, whichever difference this is.
     std::size_t box = static_cast<std::size_t>(markCounter - 1);

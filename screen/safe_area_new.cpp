@@ -5,6 +5,7 @@
 
 #include "platform/base/log.h"
 #include "platform/scene/object.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/scene/world.h"
 
@@ -93,6 +94,11 @@ void SafeAreaNew::ApplySafeArea(Rect r) {
     }
     Panel->setAnchorMin({r.x / W, r.y / H});
     Panel->setAnchorMax({(r.x + r.width) / W, (r.y + r.height) / H});
+    // The canvas fits its layout into the panel rather than into the whole screen, so that what the
+    // panel holds, laid out for the screen's shape, stays whole inside the safe area.
+    SceneObject* canvas = object().parent();
+    if (auto* scaler = canvas ? canvas->get<CanvasScaler>() : nullptr)
+        scaler->contentShare = {r.width / W, r.height / H};
     world().log().info("New safe area applied to " + object().name() + ": x=" + formatFloat(r.x) +
                        ", y=" + formatFloat(r.y) + ", w=" + formatFloat(r.width) +
                        ", h=" + formatFloat(r.height) + " on full extents w=" + std::to_string(screen.width) +

@@ -43,8 +43,9 @@ void Canvas::fields(FieldVisitor& v) {
 float Canvas::scaleFactor() const {
     const Screen& screen = world().screen();
     const CanvasScaler* scaler = object().get<CanvasScaler>();
-    return scaler ? scaler->scaleFor(static_cast<float>(screen.width), static_cast<float>(screen.height))
-                  : 1.0f;
+    if (!scaler) return 1.0f;
+    return scaler->scaleFor(static_cast<float>(screen.width) * scaler->contentShare.x,
+                            static_cast<float>(screen.height) * scaler->contentShare.y);
 }
 
 Vec2 Canvas::size() const {

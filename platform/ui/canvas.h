@@ -27,6 +27,10 @@ public:
     MatchMode screenMatchMode = MatchMode::MatchWidthOrHeight;
     float matchWidthOrHeight = 0;  // 0 matches the width, 1 the height
     float scaleFactor = 1;         // for ConstantPixelSize
+    // The share of the screen's width and height the canvas's content has to fit in: the whole
+    // screen, or what a panel kept clear of notches leaves (set at run time by that panel). The
+    // reference resolution is fitted into that part, and the canvas still covers the whole screen.
+    Vec2 contentShare{1, 1};
 
     void fields(FieldVisitor& v) override;
     float scaleFor(float screenWidth, float screenHeight) const;

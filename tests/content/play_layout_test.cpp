@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 #include <string>
 #include <tuple>
 
@@ -23,16 +25,20 @@ using PlayOnScreen = std::tuple<std::string, ScreenSize>;
 
 constexpr float kPixel = 0.5f;
 
-// The lowest edge, in screen pixels, of anything the top bar draws (shown now or later, like the
-// hint button).
-float barBottom(const SceneObject& topPanel) {
-    float lowest = 1e9f;
+// Where the top bar draws anything, in screen pixels (shown now or later, like the hint button).
+std::vector<Rect> barRects(const SceneObject& topPanel) {
+    std::vector<Rect> rects;
     std::function<void(const SceneObject&)> walk = [&](const SceneObject& o) {
-        if (o.get<Graphic>() && o.rect()) lowest = std::min(lowest, o.rect()->screenRect().y);
+        if (o.get<Graphic>() && o.rect()) rects.push_back(o.rect()->screenRect());
         for (auto& child : o.children()) walk(*child);
     };
     walk(topPanel);
-    return lowest;
+    return rects;
+}
+
+bool overlap(const Rect& a, const Rect& b, float by) {
+    return a.x + by < b.x + b.width && b.x + by < a.x + a.width && a.y + by < b.y + b.height &&
+           b.y + by < a.y + a.height;
 }
 
 Vec2 centre(const Rect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
@@ -55,15 +61,18 @@ protected:
     GamePlay* play = nullptr;
 };
 
-TEST_P(PlayLayout, BothPicturesAreWhollyOnScreenAndBelowTheTopBar) {
-    float bar = barBottom(*game->find("TopPanel"));
+// Upright the bar lies above the pictures; side by side it stands beside them.
+TEST_P(PlayLayout, BothPicturesAreWhollyOnScreenAndClearOfTheTopBar) {
+    std::vector<Rect> bar = barRects(*game->find("TopPanel"));
     Rect top = game->find("GamePlay/Top")->rect()->screenRect();
     Rect bottom = game->find("GamePlay/Bottom")->rect()->screenRect();
     for (const Rect& r : {top, bottom}) {
         EXPECT_GE(r.x, -kPixel);
         EXPECT_GE(r.y, -kPixel);
         EXPECT_LE(r.x + r.width, static_cast<float>(size().width) + kPixel);
-        EXPECT_LE(r.y + r.height, bar + kPixel) << "a picture reaches under the top bar";
+        EXPECT_LE(r.y + r.height, static_cast<float>(size().height) + kPixel);
+        for (const Rect& b : bar)
+            EXPECT_FALSE(overlap(r, b, kPixel)) << "a picture reaches under the top bar";
     }
     bool stacked = bottom.y + bottom.height <= top.y + kPixel;
     bool sideBySide = top.x + top.width <= bottom.x + kPixel;
@@ -78,11 +87,20 @@ TEST_P(PlayLayout, DifferenceAreasAreBigEnoughToTap) {
         }
 }
 
-// Upright, the boxes stand on one row, at topPanelYPos in the canvas's own coordinates.
-TEST_P(PlayLayout, CheckBoxesSitOnTheRowTheTrailsFlyTo) {
+// Upright, the boxes stand on one row, at topPanelYPos in the canvas's own coordinates; in the bar
+// beside the pictures, one above the other in finding order.
+TEST_P(PlayLayout, CheckBoxesSitOnTheRowOrInTheColumnOfTheBar) {
     SceneObject* canvas = play->canvas.get();
     SceneObject* row = game->find("TopPanel/CorrectDetection");
     const std::string& shown = game->world().activeSceneName();
+    if (shown == "GamePlay_Landscape") {
+        for (int i = 1; i < row->childCount(); ++i) {
+            Rect above = row->child(i - 1)->rect()->screenRect(), box = row->child(i)->rect()->screenRect();
+            EXPECT_NEAR(centre(box).x, centre(above).x, 0.01f) << "box " << i;
+            EXPECT_LE(box.y + box.height, above.y + kPixel) << "box " << i << " is not below the one before";
+        }
+        return;
+    }
     bool lowerRow = shown == "GamePlay_iPhoneX" || shown == "GamePlay_Ipad";
     float offset = lowerRow ? -90.0f : -130.0f;
     float rowY = canvas->rect()->size().y / 2 + offset;

@@ -25,6 +25,8 @@ struct Shape {
     const char* name;
     int width, height;
     Rect safeArea;  // pixels, origin lower left; empty for the whole screen
+    // In the editor, the notched phone whose safe area stands in on this screen (--editor --sim).
+    SafeAreaNew::SimDevice simulated = SafeAreaNew::SimDevice::None;
 };
 
 // The notched phone's safe area leaves 132 pixels at the top and 102 at the bottom; turned, 132 at
@@ -42,6 +44,10 @@ const Shape kShapes[] = {
     {"Landscape_21x9", 2520, 1080, {}},
     {"Widest_2_3x1", 2484, 1080, {}},
     {"LandscapeNotchedPhone", 2436, 1125, {132, 63, 2172, 1062}},
+    // The iPhone X's safe area, in fractions of the screen, on a window of another shape.
+    {"SimulatedNotch_9x16", 1080, 1920, {}, SafeAreaNew::SimDevice::iPhoneX},
+    {"SimulatedNotch_16x9", 1920, 1080, {}, SafeAreaNew::SimDevice::iPhoneX},
+    {"SimulatedNotch_3x4", 1536, 2048, {}, SafeAreaNew::SimDevice::iPhoneXsMax},
 };
 
 void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.name; }
@@ -55,7 +61,18 @@ Rect wholeScreen(const Shape& shape) {
     return {0, 0, static_cast<float>(shape.width), static_cast<float>(shape.height)};
 }
 
-Rect safeAreaOf(const Shape& shape) { return shape.safeArea.width > 0 ? shape.safeArea : wholeScreen(shape); }
+Rect safeAreaOf(const Shape& shape) {
+    if (shape.simulated != SafeAreaNew::SimDevice::None) {
+        bool upright = shape.height > shape.width;
+        const auto& device = shape.simulated == SafeAreaNew::SimDevice::iPhoneX
+                                 ? SafeAreaNew::NSA_iPhoneX
+                                 : SafeAreaNew::NSA_iPhoneXsMax;
+        const Rect& n = device[upright ? 0 : 1];
+        float w = static_cast<float>(shape.width), h = static_cast<float>(shape.height);
+        return {n.x * w, n.y * h, n.width * w, n.height * h};
+    }
+    return shape.safeArea.width > 0 ? shape.safeArea : wholeScreen(shape);
+}
 
 bool inside(const Rect& r, const Rect& bounds) {
     return r.x >= bounds.x - kPixel && r.y >= bounds.y - kPixel &&
@@ -88,13 +105,17 @@ std::string pathOf(const SceneObject& object) {
 class ScreenFit : public ::testing::TestWithParam<std::tuple<View, Shape>> {
 protected:
     void SetUp() override {
-        Screen screen{shape().width, shape().height, safeAreaOf(shape()), false};
+        bool editor = shape().simulated != SafeAreaNew::SimDevice::None;
+        SafeAreaNew::Sim = shape().simulated;
+        Rect reported = editor ? wholeScreen(shape()) : safeAreaOf(shape());
+        Screen screen{shape().width, shape().height, reported, editor};
         game = std::make_unique<TestGame>(SPOTDIFF_CONTENT_DIR, screen,
                                           std::map<std::string, int>{{"level", 8}});
         ASSERT_TRUE(game->start());
         std::string missing = reachView(*game, view());
         ASSERT_TRUE(missing.empty()) << missing;
     }
+    void TearDown() override { SafeAreaNew::Sim = SafeAreaNew::SimDevice::None; }
     View view() const { return std::get<0>(GetParam()); }
     const Shape& shape() const { return std::get<1>(GetParam()); }
 
@@ -144,6 +165,8 @@ TEST_P(ScreenFit, SafeAreaContentKeepsClearOfTheNotch) {
 // The difference areas take their sizes from the level table; play_layout_test holds them to their
 // own bound.
 TEST_P(ScreenFit, EveryButtonIsBigEnoughForAFinger) {
+    // A window standing in for a notched phone in the editor has a desktop's density, not a phone's.
+    if (shape().simulated != SafeAreaNew::SimDevice::None) GTEST_SKIP() << "a desktop window";
     forEachElement([&](SceneObject& object, const Rect& r) {
         bool differenceArea =
             object.parent() && (object.parent()->name() == "Top" || object.parent()->name() == "Bottom");
