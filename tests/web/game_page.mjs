@@ -5,9 +5,17 @@ import {touch as touchOn} from "./browser.mjs";
 export const kWait = 20000;
 
 export async function handsOn(context, page) {
-    const sceneIs = (test) => page.waitForFunction(
-        (source) => window.Module && Module.spotdiff && new Function("s", source)(Module.spotdiff.scene()),
-        `return ${test};`, {timeout: kWait});
+    // The test is "s === 'NAME'" or "s.startsWith('PREFIX')", `s` the scene's name. It goes to the
+    // page as data: the page's Content-Security-Policy lets nothing there make code of a text.
+    const sceneIs = (test) => {
+        const form = /^s === '(\w+)'$/.exec(test) || /^s\.startsWith\('(\w+)'\)$/.exec(test);
+        if (!form) throw new Error(`not a scene test: ${test}`);
+        const [name, whole] = [form[1], test.startsWith("s === ")];
+        return page.waitForFunction(([name, whole]) => {
+            const scene = window.Module && Module.spotdiff && Module.spotdiff.scene();
+            return typeof scene === "string" && (whole ? scene === name : scene.startsWith(name));
+        }, [name, whole], {timeout: kWait});
+    };
     const rectOf = async (objectPath) => {
         const r = await page.evaluate((p) => Module.spotdiff.rect(p), objectPath);
         if (!r) throw new Error(`nothing on screen at ${objectPath}`);
@@ -16,15 +24,16 @@ export async function handsOn(context, page) {
     const cdp = await context.newCDPSession(page);
     const touch = (x, y) => touchOn(page, cdp, x, y);
     // A tap whose touch starts and ends in one task of the page, so within one frame: a browser's
-    // own synthetic tap, or a quick finger on a slow phone.
-    const quickTouch = (x, y) => page.evaluate(([clientX, clientY]) => {
+    // own synthetic tap, or a quick finger on a slow phone; ended by `ending` ("touchcancel": taken
+    // away by the browser).
+    const quickTouch = (x, y, ending = "touchend") => page.evaluate(([clientX, clientY, ending]) => {
         const canvas = document.querySelector("#canvas");
         const finger = new Touch({identifier: 7, target: canvas, clientX, clientY});
         const send = (type, touches) => canvas.dispatchEvent(new TouchEvent(type, {
             bubbles: true, cancelable: true, touches, targetTouches: touches, changedTouches: [finger]}));
         send("touchstart", [finger]);
-        send("touchend", []);
-    }, [x, y]);
+        send(ending, []);
+    }, [x, y, ending]);
     const tap = async (objectPath) => {
         const r = await rectOf(objectPath);
         await touch(r.centerX, r.centerY);

@@ -162,6 +162,11 @@ endif()
 string(REPLACE "/* the boot package */" "${boot_base64}" page "${page}")
 file(REMOVE ${PAGE}/${boot_package} ${PAGE}/${boot_package}.br ${PAGE}/${boot_package}.gz)
 file(WRITE ${PAGE}/index.html "${page}")
+execute_process(COMMAND ${PYTHON} ${CMAKE_CURRENT_LIST_DIR}/content_policy.py ${PAGE}/index.html
+                RESULT_VARIABLE policed)
+if(NOT policed EQUAL 0)
+    message(FATAL_ERROR "Cannot write the page's content security policy into ${PAGE}/index.html")
+endif()
 
 # The service worker last, as it checks every other file the page is made of.
 foreach(name index.html manifest.webmanifest icon.png icon-32.png icon-192.png)
