@@ -60,8 +60,8 @@ void PointerDispatcher::cancel() {
 }
 
 void PointerDispatcher::dispatch(const PointerState& pointer) {
+    if (pointer.cancelled || pointer.wentDown) cancel();
     if (pointer.wentDown) {
-        cancel();
         Button* button = buttonAt(world_, pointer.position);
         if (button && button->interactable) {
             button->setPressed(true);

@@ -108,6 +108,55 @@ TEST_F(PointerTrackerTest, OnlyTheFirstFingerDownIsThePointer) {
     EXPECT_EQ(tracker.takeFrame().position, (Vec2{540, 1920}));
 }
 
+SDL_Event windowEvent(Uint8 event) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = event;
+    return e;
+}
+
+// The window losing the focus takes the press away: it is cancelled, never a release, and the release
+// that comes later (on another window, or back here) is no tap either; the next press is the pointer's.
+TEST_F(PointerTrackerTest, APressTheWindowLosesTheFocusUnderIsNoTap) {
+    struct Case {
+        const char* name;
+        SDL_Event press, release;
+    };
+    const Case cases[] = {
+        {"mouse", mouseButton(SDL_MOUSEBUTTONDOWN, 10, 10), mouseButton(SDL_MOUSEBUTTONUP, 10, 10)},
+        {"finger", finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f), finger(SDL_FINGERUP, 3, 0.5f, 0.5f)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PointerTracker pointer;
+        for (bool sameFrame : {false, true}) {
+            SCOPED_TRACE(sameFrame ? "pressed in the frame the focus went" : "held across frames");
+            pointer.handle(c.press, kDrawable, kWindow);
+            if (!sameFrame) EXPECT_TRUE(pointer.takeFrame().wentDown);
+            pointer.handle(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), kDrawable, kWindow);
+            PointerState cancelled = pointer.takeFrame();
+            EXPECT_TRUE(cancelled.cancelled);
+            EXPECT_FALSE(cancelled.held || cancelled.wentDown || cancelled.wentUp);
+            pointer.handle(c.release, kDrawable, kWindow);
+            PointerState after = pointer.takeFrame();
+            EXPECT_FALSE(after.wentUp || after.cancelled || after.held);
+        }
+        pointer.handle(c.press, kDrawable, kWindow);
+        EXPECT_TRUE(pointer.takeFrame().wentDown);
+    }
+}
+
+TEST_F(PointerTrackerTest, OtherWindowEventsLeaveAPressAsItIs) {
+    feed(mouseButton(SDL_MOUSEBUTTONDOWN, 10, 10));
+    tracker.takeFrame();
+    feed(windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+    feed(windowEvent(SDL_WINDOWEVENT_MOVED));
+    feed(mouseButton(SDL_MOUSEBUTTONUP, 10, 10));
+    PointerState frame = tracker.takeFrame();
+    EXPECT_TRUE(frame.wentUp);
+    EXPECT_FALSE(frame.cancelled);
+}
+
 TEST_F(PointerTrackerTest, AHoveringMouseMovesThePointerWithoutPressing) {
     feed(mouseMotion(270, 480));
     PointerState frame = tracker.takeFrame();

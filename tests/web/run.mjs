@@ -54,6 +54,29 @@ const playLevel1AndLeave = async (tab, hands) => {
     await hands.sceneIs("s === 'MainMenu'");
     await tab.waitForTimeout(500);
 };
+// What the level said of taps: finds and wrong taps.
+const playLines = () => page.evaluate(() => Module.spotdiff.lines().filter(
+    (line) => line.startsWith("info Check Box") || line.startsWith("info Wrong tap")));
+// A point of the top picture in none of its differences, in CSS pixels.
+const emptySpot = async () => {
+    const picture = await rectOf("GamePlay/Top");
+    const areas = [];
+    for (let k = 0; k < 5; ++k) areas.push(await rectOf(`GamePlay/Top/Diff${k}`));
+    const inside = (x, y, r) => x >= r.x && x <= r.x + r.width && y >= r.y && y <= r.y + r.height;
+    for (let fy = 0.1; fy < 1; fy += 0.1)
+        for (let fx = 0.1; fx < 1; fx += 0.1) {
+            const x = picture.x + fx * picture.width, y = picture.y + fy * picture.height;
+            if (!areas.some((r) => inside(x, y, r))) return {x, y};
+        }
+    throw new Error("no empty spot on the top picture");
+};
+const cdpOfPage = await context.newCDPSession(page);
+// A finger put down and held, then taken away by the browser (touchcancel), as a call coming in does.
+const cancelledTouch = async (x, y) => {
+    await cdpOfPage.send("Input.dispatchTouchEvent", {type: "touchStart", touchPoints: [{x, y}]});
+    await page.waitForTimeout(120);
+    await cdpOfPage.send("Input.dispatchTouchEvent", {type: "touchCancel", touchPoints: []});
+};
 const storedPrefs = () => page.evaluate(() => localStorage.getItem("spotdiff.prefs") || "");
 
 const steps = [
@@ -61,6 +84,25 @@ const steps = [
         await page.goto(server.url);
         await sceneIs("s === 'Splash'");
         await sceneIs("s === 'MainMenu'");
+    }],
+    ["the page's Content-Security-Policy runs only its own code: an inline script of anyone else's is " +
+     "refused", async () => {
+        const problemsBefore = problems.length;
+        const found = await page.evaluate(() => new Promise((resolve) => {
+            const policy = document.querySelector("meta[http-equiv='Content-Security-Policy']");
+            document.addEventListener("securitypolicyviolation", (event) => resolve({
+                policy: policy && policy.content, refused: event.violatedDirective, ran: !!window.injected,
+            }), {once: true});
+            const script = document.createElement("script");
+            script.textContent = "window.injected = true;";
+            document.body.appendChild(script);
+        }));
+        if (!/^default-src 'self'; script-src 'sha256-[^ ]+' 'sha256-[^ ]+' 'wasm-unsafe-eval';/.test(found.policy))
+            throw new Error(`the page's policy: ${found.policy}`);
+        if (found.ran || !found.refused.startsWith("script-src"))
+            throw new Error(`an injected script ran (${found.ran}), refused by ${found.refused}`);
+        const logged = problems.splice(problemsBefore);
+        problems.push(...logged.filter((p) => !p.includes("Content Security Policy")));
     }],
     ["the boot's and the menu's pictures reach the game exactly as packed, half-transparent edges too",
      async () => {
@@ -206,6 +248,50 @@ const steps = [
         if (!(await lines()).some((line) => line.includes("laid out as 'GamePlay_Landscape'")))
             throw new Error("no line of the turn");
         if (await clock() !== wrongTaps) throw new Error("turning cost time");
+    }],
+    ["a touch the browser cancels is no tap: held on a difference it finds nothing, and pressed and " +
+     "cancelled in one frame on an empty spot it costs nothing", async () => {
+        const before = await playLines();
+        const difference = await rectOf("GamePlay/Top/Diff1");
+        await cancelledTouch(difference.centerX, difference.centerY);
+        const empty = await emptySpot();
+        await quickTouch(empty.x, empty.y, "touchcancel");
+        await page.waitForTimeout(500);
+        const said = (await playLines()).slice(before.length);
+        if (said.length) throw new Error(`the cancelled touches counted:\n${said.join("\n")}`);
+    }],
+    ["a lost WebGL context holds the clock and takes no blind tap; once restored the pictures are back " +
+     "and the level goes on", async () => {
+        const topRect = await rectOf("GamePlay/Top");
+        const drawn = await shot(topRect);
+        const before = await playLines();
+        await page.evaluate(() => {
+            window.lostContext = Module.canvas.getContext("webgl").getExtension("WEBGL_lose_context");
+            window.lostContext.loseContext();
+        });
+        await page.waitForTimeout(200);
+        const stopped = await page.evaluate(() => Module.spotdiff.time());
+        const blind = await rectOf("GamePlay/Top/Diff2");
+        await touch(blind.centerX, blind.centerY);
+        const empty = await emptySpot();
+        await touch(empty.x, empty.y);
+        await page.waitForTimeout(800);
+        const later = await page.evaluate(() => Module.spotdiff.time());
+        if (later !== stopped) throw new Error(`the clock ran without a context, from ${stopped} to ${later}`);
+        await page.evaluate(() => window.lostContext.restoreContext());
+        await page.waitForFunction(() => Module.spotdiff.lines().includes("info The GPU is back: the game goes on"),
+                                   null, {timeout: kWait});
+        await page.waitForTimeout(500);
+        const resumed = await page.evaluate(() => Module.spotdiff.time());
+        if (!(resumed > stopped && resumed < stopped + 1.5))
+            throw new Error(`the clock went from ${stopped} to ${resumed}`);
+        const redrawn = changedShare(drawn, await shot(topRect));
+        if (redrawn > 0.05) throw new Error(`the top picture is not back: ${redrawn.toFixed(3)} of it differs`);
+        const blindLines = (await playLines()).slice(before.length);
+        if (blindLines.length) throw new Error(`blind taps counted:\n${blindLines.join("\n")}`);
+        await tap("GamePlay/Top/Diff2");
+        await page.waitForTimeout(300);
+        if ((await playLines()).length !== before.length + 1) throw new Error("no find after the restore");
     }],
     ["two more tabs open on the menu before the first completes its level", async () => {
         for (const tab of others) {

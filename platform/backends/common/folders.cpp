@@ -1,5 +1,6 @@
 #include "platform/backends/common/folders.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -21,11 +22,27 @@ std::string defaultContentDir() {
 #endif
 }
 
-std::string defaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/spotdiff";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::string(home) + "/.local/share/spotdiff";
-    return ".spotdiff";
+DataDir dataDirFrom(const char* xdgDataHome, const char* home) {
+    auto absolute = [](const char* path) { return path && path[0] == '/'; };
+    if (absolute(xdgDataHome)) return {std::string(xdgDataHome) + "/spotdiff", ""};
+    if (absolute(home)) return {std::string(home) + "/.local/share/spotdiff", ""};
+    if (!home || !*home) return {"", "HOME is not set"};
+    return {"", "HOME (" + std::string(home) + ") is not an absolute path"};
+}
+
+DataDir defaultDataDir() { return dataDirFrom(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")); }
+
+bool chooseDataDir(std::string& dataDir) {
+    if (!dataDir.empty()) return true;
+    DataDir found = defaultDataDir();
+    if (found.path.empty()) {
+        std::fprintf(stderr,
+                     "spotdiff: no folder to keep the progress in (%s): give one with --data-dir DIR\n",
+                     found.why.c_str());
+        return false;
+    }
+    dataDir = found.path;
+    return true;
 }
 
 }  // namespace sd

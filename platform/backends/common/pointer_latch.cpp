@@ -28,11 +28,22 @@ void PointerLatch::release(Source source, Vec2 position) {
     changed_ = true;
 }
 
+void PointerLatch::cancel(Source source) {
+    if (source != Source::None && source != holder_) return;
+    holder_ = Source::None;
+    state_.held = false;
+    state_.wentDown = false;
+    state_.wentUp = false;
+    state_.cancelled = true;
+    changed_ = true;
+}
+
 PointerState PointerLatch::takeFrame() {
     PointerState frame = state_;
     state_.wentDown = false;
     state_.wentUp = false;
     changed_ = false;
+    state_.cancelled = false;
     return frame;
 }
 

@@ -15,6 +15,10 @@ public:
     void press(Source source, Vec2 position);
     void move(Source source, Vec2 position);
     void release(Source source, Vec2 position);
+    // The system took the press away: it ends without a release, and no press or release since the
+    // last frame counts. Source::None cancels whatever holds the pointer, and drops a tap made since
+    // the last frame even when nothing holds it now (touches made while nothing could be seen).
+    void cancel(Source source);
     Source holder() const { return holder_; }
     // The pointer during the frame that is starting: a press and a release since the last frame both
     // count, even when they came in the same frame.

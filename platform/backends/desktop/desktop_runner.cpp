@@ -268,6 +268,9 @@ void DesktopLoop::handle(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     app_.redraw();
                     return;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    pointer_.handle(event, drawableSize(), windowSize());
+                    return;
                 default:
                     return;
             }
@@ -340,7 +343,7 @@ int runDesktop(const std::vector<std::string>& args, const DesktopGame& game) {
         return 2;
     }
     if (options.content.empty()) options.content = defaultContentDir();
-    if (options.dataDir.empty()) options.dataDir = defaultDataDir();
+    if (!chooseDataDir(options.dataDir)) return 2;
     if (options.resetProgress) resetProgress(options.dataDir);
 
     StderrLog log;

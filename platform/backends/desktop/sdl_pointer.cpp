@@ -46,6 +46,11 @@ void PointerTracker::handle(const SDL_Event& e, WindowSize drawable, WindowSize 
             else latch_.move(Source::Finger, at);
             return;
         }
+        case SDL_WINDOWEVENT:
+            // A press the window loses the focus under never comes up here (the window may not see
+            // its release): it is no tap.
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) latch_.cancel(Source::None);
+            return;
         default:
             return;
     }

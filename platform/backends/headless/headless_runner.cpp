@@ -260,8 +260,8 @@ int runHeadless(const std::vector<std::string>& args,
                 std::map<std::string, JobWork> works) {
     HeadlessOptions options;
     options.content = defaultContentDir();
-    options.dataDir = defaultDataDir();
     if (int status = parseHeadlessOptions(args, options); status >= 0) return status;
+    if (!chooseDataDir(options.dataDir)) return 2;
     std::string text;
     if (std::string problem = readScript(options.script, text); !problem.empty()) {
         std::cerr << printableLine("spotdiff: cannot read the script " + options.script + ": " + problem)

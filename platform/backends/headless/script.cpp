@@ -149,12 +149,23 @@ bool readArgument(Arg arg, std::string_view token, ScriptCommand& command) {
     return value.has_value();
 }
 
-std::vector<std::string_view> splitWords(std::string_view line) {
+constexpr std::string_view kOpenQuote = "a quote (\") is left open";
+
+// The line's words, split at spaces and tabs; a word in double quotes may hold spaces and tabs
+// ("/tmp/my shots/level 1.png"), the quotes not part of it. Nothing for a quote left open.
+std::optional<std::vector<std::string_view>> splitWords(std::string_view line) {
     std::vector<std::string_view> words;
     size_t at = 0;
     while (at < line.size()) {
         size_t start = line.find_first_not_of(" \t", at);
         if (start == std::string_view::npos) break;
+        if (line[start] == '"') {
+            size_t close = line.find('"', start + 1);
+            if (close == std::string_view::npos) return std::nullopt;
+            words.push_back(line.substr(start + 1, close - start - 1));
+            at = close + 1;
+            continue;
+        }
         size_t end = std::min(line.find_first_of(" \t", start), line.size());
         words.push_back(line.substr(start, end - start));
         at = end;
@@ -163,12 +174,16 @@ std::vector<std::string_view> splitWords(std::string_view line) {
 }
 
 // The line without its comment and without the '\r' of a CRLF line ending. A comment starts with
-// a '#' at the start of the line or after a space or tab; inside a word ("Panel/#0", the first
-// child of Panel) a '#' is part of the word.
+// a '#' at the start of the line or after a space or tab, outside quotes; inside a word ("Panel/#0",
+// the first child of Panel) a '#' is part of the word.
 std::string_view contentOf(std::string_view line) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    for (std::size_t i = 0; i < line.size(); ++i)
-        if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) return line.substr(0, i);
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '"') quoted = !quoted;
+        bool wordStart = i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t';
+        if (line[i] == '#' && !quoted && wordStart) return line.substr(0, i);
+    }
     return line;
 }
 
@@ -237,7 +252,9 @@ std::variant<std::vector<ScriptCommand>, ScriptError> parseScript(std::string_vi
 
         std::string problem = controlCharacterProblem(content);
         if (!problem.empty()) return ScriptError{lineNumber, problem};
-        std::vector<std::string_view> words = splitWords(content);
+        std::optional<std::vector<std::string_view>> split = splitWords(content);
+        if (!split) return ScriptError{lineNumber, std::string(kOpenQuote)};
+        std::vector<std::string_view>& words = *split;
         if (words.empty()) continue;
         ScriptCommand command{};
         command.line = lineNumber;

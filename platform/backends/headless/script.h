@@ -1,4 +1,5 @@
-// The headless runner's script: one command a line, '#' starts a comment, blank lines are skipped.
+// The headless runner's script: one command a line, '#' starts a comment, blank lines are skipped;
+// a path with spaces is quoted ("/tmp/my shots/level 1.png").
 //
 //   start                         load the first scene and run one frame
 //   wait S | frames N | dt S      run frames for S seconds, N frames; set the frame time

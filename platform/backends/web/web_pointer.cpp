@@ -33,7 +33,7 @@ Vec2 WebPointer::toScreen(double cssX, double cssY) const {
 }
 
 // Handling the touches keeps the browser from scrolling, zooming and sending the same touch again as
-// mouse events.
+// mouse events; a cancel is the browser's own doing, with no default to keep it from.
 bool WebPointer::touch(int eventType, const EmscriptenTouchEvent& event) {
     using Source = PointerLatch::Source;
     for (int i = 0; i < event.numTouches; ++i) {
@@ -46,10 +46,11 @@ bool WebPointer::touch(int eventType, const EmscriptenTouchEvent& event) {
             latch_.press(Source::Finger, at);
         } else if (latch_.holder() == Source::Finger && t.identifier == finger_) {
             if (eventType == EMSCRIPTEN_EVENT_TOUCHMOVE) latch_.move(Source::Finger, at);
+            else if (eventType == EMSCRIPTEN_EVENT_TOUCHCANCEL) latch_.cancel(Source::Finger);
             else latch_.release(Source::Finger, at);
         }
     }
-    return true;
+    return eventType != EMSCRIPTEN_EVENT_TOUCHCANCEL;
 }
 
 bool WebPointer::mouse(int eventType, const EmscriptenMouseEvent& event) {

@@ -1,5 +1,6 @@
 // The primary pointer from the page's touch and mouse events on the canvas: the first finger down
-// (or the mouse's first button) holds it, by PointerLatch's rules. The browser reports positions in
+// (or the mouse's first button) holds it, by PointerLatch's rules; a touch the browser cancels is no
+// tap. The browser reports positions in
 // CSS pixels from the canvas's top left; the game wants drawing-buffer pixels from the lower left.
 #pragma once
 
@@ -27,6 +28,8 @@ public:
     void setCanvasSize(const CanvasSize& size) { size_ = size; }
     PointerState takeFrame() { return latch_.takeFrame(); }
     bool changedSinceFrame() const { return latch_.changedSinceFrame(); }
+    // Whatever was pressed or tapped since the last frame does not count (PointerLatch::cancel).
+    void cancelAll() { latch_.cancel(PointerLatch::Source::None); }
 
     // The event handlers; true when the event was the game's (the page does nothing more with it).
     bool touch(int eventType, const EmscriptenTouchEvent& event);

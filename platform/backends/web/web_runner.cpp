@@ -55,10 +55,13 @@ public:
     void sceneLoaded(const std::string& name) override;
     void audioEvent(AudioEvent, const std::string&, const std::string&) override {}
     void setHidden(bool hidden);
+    void setContextLost(bool lost);
 
 private:
     std::unique_ptr<Scene> buildScene(const std::string& name);
     CanvasSize canvasSize() const;
+    bool held() const { return hidden_ || contextLost_; }
+    void heldChanged(bool wasHeld);
     void applyScreen();
     bool nothingNew(double now) const;
     void feedAudio(double now);
@@ -79,6 +82,7 @@ private:
     double plannedWait_ = 0;  // seconds the game could be left without a frame after the last one
     bool likelySettled_ = false;
     bool hidden_ = false;
+    bool contextLost_ = false;   // the browser took the GPU away (WebGL's context loss) until it restores it
     std::string nextSceneName_;  // the scene that will follow this one, built while this one is up
     std::unique_ptr<Scene> nextScene_;
     CanvasSize nextSceneSize_{0, 0, 0, 0};  // the screen it was laid out for
@@ -120,6 +124,18 @@ EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* lo
     return false;
 }
 
+// The default on a lost context is never to restore it: prevented (by the true), so the browser gives
+// it back when it can.
+EM_BOOL onContextLost(int, const void*, void* loop) {
+    static_cast<WebLoop*>(loop)->setContextLost(true);
+    return true;
+}
+
+EM_BOOL onContextRestored(int, const void*, void* loop) {
+    static_cast<WebLoop*>(loop)->setContextLost(false);
+    return true;
+}
+
 bool WebLoop::start() {
     // The canvas takes its size before the context is made, which then allocates its drawing buffer
     // once rather than again at the first frame.
@@ -132,6 +148,8 @@ bool WebLoop::start() {
     if (!audio_.open(app_->world().mixer(), why)) log_.info("Playing without sound: " + why);
     pointer_.listen(kCanvas);
     emscripten_set_visibilitychange_callback(this, false, onVisibility);
+    emscripten_set_webglcontextlost_callback(kCanvas, this, false, onContextLost);
+    emscripten_set_webglcontextrestored_callback(kCanvas, this, false, onContextRestored);
     last_ = lastFed_ = emscripten_get_now();
     return app_->start();
 }
@@ -139,7 +157,7 @@ bool WebLoop::start() {
 // An animation frame with nothing new (the picture still, nothing due, no input, nothing arriving)
 // returns at once, but for the sound; the frame after it counts the time it left out.
 void WebLoop::frame() {
-    if (hidden_) return;
+    if (held()) return;
     double now = emscripten_get_now();
     if (nothingNew(now)) {
         feedAudio(now);
@@ -201,11 +219,35 @@ void WebLoop::feedAudio(double now) {
     if (!app_->ads().showing()) audio_.feed(app_->world().mixer(), seconds);
 }
 
-// The game stands still while nobody sees it; the first frame back counts from the moment it is seen.
+// The game stands still while nobody sees it, and while it cannot be drawn; the first frame back counts
+// from the moment it is seen again.
 void WebLoop::setHidden(bool hidden) {
-    if (hidden == hidden_) return;
+    bool wasHeld = held();
     hidden_ = hidden;
-    audio_.suspend(hidden);
+    heldChanged(wasHeld);
+}
+
+// Touches made on a canvas that showed nothing were made blind: they are dropped, so none is a find,
+// a wrong tap or a button's click.
+void WebLoop::setContextLost(bool lost) {
+    if (lost == contextLost_) return;
+    bool wasHeld = held();
+    contextLost_ = lost;
+    if (lost) {
+        log_.info("The browser took the GPU away: the game waits for it");
+    } else {
+        std::string why;
+        if (drawer_.restore(why)) log_.info("The GPU is back: the game goes on");
+        else log_.error("Cannot draw the game again: " + why);
+        pointer_.cancelAll();
+        app_->redraw();  // the canvas shows nothing now, whether the frame changed or not
+    }
+    heldChanged(wasHeld);
+}
+
+void WebLoop::heldChanged(bool wasHeld) {
+    if (held() == wasHeld) return;
+    audio_.suspend(held());
     last_ = lastFed_ = emscripten_get_now();
     plannedWait_ = 0;
 }

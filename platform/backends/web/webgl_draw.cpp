@@ -62,15 +62,27 @@ bool WebGlDrawer::open(const char* canvas, std::string& why) {
     attributes.antialias = false;
     attributes.majorVersion = 1;
     attributes.enableExtensionsByDefault = false;  // turning on every extension costs a tenth of a second
-    EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(canvas, &attributes);
-    if (context <= 0) {
+    context_ = emscripten_webgl_create_context(canvas, &attributes);
+    if (context_ <= 0) {
         why = "the browser gives no WebGL context";
         return false;
     }
-    emscripten_webgl_make_context_current(context);
+    emscripten_webgl_make_context_current(context_);
+    return prepare(why);
+}
+
+// A restored context has lost everything the GPU held, its extensions too: the program and the
+// buffers are made again, and every texture is uploaded again from the store's pixels as it is drawn.
+bool WebGlDrawer::restore(std::string& why) {
+    textures_.clear();
+    shrunk_ = ShrunkTextures{};
+    return prepare(why);
+}
+
+bool WebGlDrawer::prepare(std::string& why) {
     // The draw list's indices are 32-bit; WebGL 1 has them through this extension (every browser that
     // runs the game has it).
-    if (!emscripten_webgl_enable_extension(context, "OES_element_index_uint")) {
+    if (!emscripten_webgl_enable_extension(context_, "OES_element_index_uint")) {
         why = "WebGL has no 32-bit indices (OES_element_index_uint)";
         return false;
     }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <GLES2/gl2.h>
+#include <emscripten/html5_webgl.h>
 
 #include <cstdint>
 #include <string>
@@ -22,6 +23,9 @@ public:
     // Makes a WebGL context on the canvas (a CSS selector) and the shader; false, with the reason in
     // `why`, when the browser gives none.
     bool open(const char* canvas, std::string& why);
+    // Makes what the GPU held again after the browser has restored the lost context; false, with
+    // the reason, when it cannot.
+    bool restore(std::string& why);
     // Clears the drawing buffer (width x height pixels) and draws the list on it.
     void draw(const DrawList& list, const TextureStore& textures, int width, int height);
     // The frame just drawn wants drawing once more, though it may not change: see
@@ -36,11 +40,13 @@ private:
         std::uint32_t version = 0;
         int width = 0, height = 0;
     };
+    bool prepare(std::string& why);
     bool buildProgram(std::string& why);
     void bind(int id, const TextureStore& textures);
     void releaseUnused(const TextureStore& textures);
     void scissor(const ClipRect& clip, int width, int height);
 
+    EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_ = 0;
     GLuint program_ = 0;
     GLint screenUniform_ = -1;
     GLuint vertexBuffer_ = 0;

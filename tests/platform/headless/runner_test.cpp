@@ -74,6 +74,42 @@ TEST(Runner, WritesScreenshots) {
     EXPECT_GT(std::filesystem::file_size(file), 1000u);
 }
 
+TEST(Runner, AQuotedPathMayHoldSpaces) {
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / "spotdiff runner shots";
+    std::filesystem::create_directories(folder);
+    std::filesystem::path file = folder / "level 1 #2.png";
+    std::filesystem::remove(file);
+    RunResult run = runScript("start\nscreenshot \"" + file.string() + "\" # upright\n", "--size 540x960");
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_TRUE(std::filesystem::exists(file)) << run.out;
+    std::filesystem::remove_all(folder);
+}
+
+// Without --data-dir and without a usable HOME the run keeps nothing in the folder it was started in
+// (where the progress would seem lost from anywhere else): one line asks for --data-dir.
+TEST(Runner, WithoutAUsableHomeItAsksForADataFolderAndKeepsNothingInTheCurrentOne) {
+    std::filesystem::path started = std::filesystem::temp_directory_path() / "spotdiff-runner-homeless";
+    std::filesystem::remove_all(started);
+    std::filesystem::create_directories(started);
+    for (const char* environment : {"env -u HOME -u XDG_DATA_HOME", "env HOME=me XDG_DATA_HOME=rel/dir",
+                                    "env -u XDG_DATA_HOME HOME="}) {
+        SCOPED_TRACE(environment);
+        std::string command = "cd " + started.string() + " && echo 'prefs level 3' | " + environment + " " +
+                              SPOTDIFF_BINARY " --headless --content " SPOTDIFF_TEST_DATA_DIR
+                                              "/../../fixtures/runner --script - 2>&1";
+        FILE* pipe = popen(command.c_str(), "r");
+        std::string out;
+        char buffer[4096];
+        while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
+        int status = pclose(pipe);
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 2) << out;
+        EXPECT_NE(out.find("spotdiff: no folder to keep the progress in ("), std::string::npos) << out;
+        EXPECT_NE(out.find("): give one with --data-dir DIR\n"), std::string::npos) << out;
+        EXPECT_TRUE(std::filesystem::is_empty(started));
+    }
+    std::filesystem::remove_all(started);
+}
+
 TEST(Runner, AScreenshotThatCannotBeWrittenStopsTheRunSayingWhy) {
     RunResult run = runScript("start\nscreenshot /dev/full\nprint Panel\n");
     EXPECT_EQ(run.status, 2) << run.out;

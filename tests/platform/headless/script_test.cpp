@@ -80,7 +80,12 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"quit", Kind::Quit, {}, ""}, GoodLine{"  \ttap\t 1   2 \t", Kind::Tap, {1, 2}, ""},
         GoodLine{"tap 1 2 # the cat's ear", Kind::Tap, {1, 2}, ""},
         GoodLine{"print Canvas/Timer #3", Kind::Print, {}, "Canvas/Timer"},
-        GoodLine{"print Canvas/#3", Kind::Print, {}, "Canvas/#3"}, GoodLine{"quit\r", Kind::Quit, {}, ""}),
+        GoodLine{"print Canvas/#3", Kind::Print, {}, "Canvas/#3"}, GoodLine{"quit\r", Kind::Quit, {}, ""},
+        GoodLine{
+            "screenshot \"/tmp/my shots/level 1.png\"", Kind::Screenshot, {}, "/tmp/my shots/level 1.png"},
+        GoodLine{"screenshot \"/tmp/shot #1.png\" # the first", Kind::Screenshot, {}, "/tmp/shot #1.png"},
+        GoodLine{"print \"Canvas/Play Button\"", Kind::Print, {}, "Canvas/Play Button"},
+        GoodLine{"tap-object\t\"Canvas/Play\"", Kind::TapObject, {}, "Canvas/Play"}),
     [](const auto& info) { return sd::test::caseName(info.param.line); });
 
 struct BadLine {
@@ -166,6 +171,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"ControlCharacter", "start\nwait\x0b 1\n", 2, "unexpected control character 0x0b"},
         BadLine{"NulByte", std::string("tap 1 2\0", 8), 1, "unexpected control character 0x00"},
         BadLine{"LoneCarriageReturn", "start\rquit\n", 1, "unexpected control character 0x0d"},
+        BadLine{"QuoteLeftOpen", "start\nscreenshot \"/tmp/my shots/level 1.png\n", 2,
+                "a quote (\") is left open"},
+        BadLine{"QuotedPathAndMore", "print \"Canvas/Play Button\" now", 1,
+                "print needs one object path, got 'Canvas/Play Button now'"},
         BadLine{"LongArgumentsAreShortened", "wait " + std::string(100, '9'), 1,
                 kSeconds + "'" + std::string(40, '9') + "'..."}),
     [](const ::testing::TestParamInfo<BadLine>& info) { return info.param.name; });
