@@ -284,6 +284,39 @@ TEST_F(WindowSession, AClickOnTheVideoCardsSkipReachesNothingBehindIt) {
     EXPECT_TRUE(game->running());
 }
 
+// A press that the window loses the focus under (another window taken up, a system dialog) is taken
+// away: its release, wherever it comes, clicks nothing. The next real click does.
+TEST_F(WindowSession, APressTheWindowLosesTheFocusUnderClicksNothing) {
+    startGame({});
+    std::optional<std::string> windowLine = waitForLine(log, "info Window ", 20);
+    ASSERT_TRUE(windowLine) << logText();
+    int width = 0, height = 0;
+    ASSERT_EQ(std::sscanf(windowLine->c_str(), "info Window %dx%d", &width, &height), 2) << *windowLine;
+    Layout layout = layoutAt(width, height);
+    ASSERT_GT(layout.levelButton.width, 0);
+    ASSERT_TRUE(waitForLine(log, "info Scene MainMenu", 20)) << logText();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // the level buttons come in
+    std::string id = windowId();
+    ASSERT_FALSE(id.empty());
+    // The focus goes to the screen's root window: there is no window manager to hand it elsewhere.
+    std::optional<std::string> root =
+        runOn(display->name(), {"xdotool", "search", "--maxdepth", "0", "--name", ""});
+    ASSERT_TRUE(root && !root->empty());
+    std::string rootId = root->substr(0, root->find('\n'));
+    Vec2 button = middle(layout.levelButton);
+    std::string x = std::to_string(int(button.x)), y = std::to_string(int(button.y));
+    ASSERT_TRUE(runOn(display->name(), {"xdotool", "windowfocus", "--sync", id}));
+    ASSERT_TRUE(runOn(display->name(), {"xdotool", "mousemove", "--window", id, x, y, "mousedown", "1"}));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(runOn(display->name(), {"xdotool", "windowfocus", rootId}));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(runOn(display->name(), {"xdotool", "windowfocus", "--sync", id, "mouseup", "1"}));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    EXPECT_EQ(logText().find("info Scene " + layout.playScene), std::string::npos) << logText();
+    ASSERT_TRUE(runOn(display->name(), {"xdotool", "mousemove", "--window", id, x, y, "click", "1"}));
+    EXPECT_TRUE(waitForLine(log, "info Scene " + layout.playScene, 10)) << logText();
+}
+
 TEST(NoDisplay, TheGameSaysItCannotOpenAWindowAndStops) {
     std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("spotdiff-nodisplay-" + std::to_string(getpid()));

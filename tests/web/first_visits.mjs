@@ -95,8 +95,9 @@ export function firstVisitSteps({playwright, chromium, server}) {
          "level 1", async () => {
             const {tab, hands, context} = visit;
             await tab.evaluate(() => navigator.serviceWorker.ready);
+            // Level 1, the highest unlocked, and level 2, the next, are kept.
             await tab.waitForFunction(async () => (await caches.open("spotdiff-files").then((c) => c.keys()))
-                .filter((r) => /Level_(top|bottom)_1\./.test(r.url)).length === 2, null, {timeout: kWait});
+                .filter((r) => /Level_(top|bottom)_[12]\./.test(r.url)).length === 4, null, {timeout: kWait});
             const wrong = wrongCopies(await offlineCopy(tab), server.root);
             if (wrong.length) throw new Error(`kept wrong: ${wrong.join(", ")}`);
             await context.setOffline(true);
@@ -124,6 +125,33 @@ export function firstVisitSteps({playwright, chromium, server}) {
                                       {timeout: kRetriedWait});
             if (await tab.isVisible("#loading")) throw new Error("the loading label stays up");
             await expectLine(/^Cannot load the game \(.*\); trying again$/);
+            await close();
+        }],
+        ["level 1 chosen while the play package cannot be had: it waits while the package comes, then " +
+         "after a few failed tries one line says why and the level select is back; chosen again once the " +
+         "network is good, it starts", async () => {
+            server.misbehave(/\/play\.[0-9a-f]{16}\.pack$/, "held until reset");
+            for (let i = 0; i < 2; ++i) server.misbehave(/\/play\.[0-9a-f]{16}\.pack$/, "small html");
+            const {tab, hands} = await open();
+            await tab.goto(server.url);
+            await hands.sceneIs("s === 'MainMenu'");
+            await tab.waitForTimeout(300);
+            await hands.tap("Level1");
+            await hands.sceneIs("s === 'Loading'");
+            await tab.waitForTimeout(1500);
+            if (await tab.evaluate(() => Module.spotdiff.scene()) !== "Loading")
+                throw new Error("the level gave up on a package on its way");
+            server.resetHeld();
+            await tab.waitForFunction(() => Module.spotdiff.lines().some((l) => l.startsWith("error Cannot start")),
+                                      null, {timeout: kRetriedWait});
+            await hands.sceneIs("s === 'MainMenu'");
+            const said = (await gameErrors()).filter((l) => l.startsWith("error Cannot start"));
+            if (said.length !== 1 || !/without its files \(play\.[0-9a-f]{16}\.pack: an answer of \d+ bytes/.test(said[0]))
+                throw new Error(`expected one line saying why, got:\n${said.join("\n")}`);
+            if (server.wrongAnswersLeft()) throw new Error("the package was not asked for often enough");
+            await tab.waitForTimeout(500);
+            await hands.tap("Level1");
+            await hands.sceneIs("s.startsWith('GamePlay')");
             await close();
         }],
     ];

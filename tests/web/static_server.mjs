@@ -4,7 +4,9 @@
 // file gzipped on the fly unless it is compressed already (PNG, WebP, Ogg); `holdContent` holds back
 // the files under content/ (the level pictures) until releaseContent() is called. It counts the bytes
 // it sends. misbehave(pattern, how) makes the next answer to a path matching the pattern go wrong, the
-// way a network can (MISBEHAVIOURS), once; `root` may be changed, for a new build on the same address.
+// way a network can (MISBEHAVIOURS, or "held until reset": a third sent, then the connection reset
+// by resetHeld()), once;
+// `root` may be changed, for a new build on the same address.
 import http from "node:http";
 import fs from "node:fs";
 import path from "node:path";
@@ -66,6 +68,7 @@ export const MISBEHAVIOURS = {
 export async function serve(root, {compress = false, holdContent = false} = {}) {
     const stats = {bytesSent: 0, requests: []};
     const wrongAnswers = [];  // {pattern, how}, the next request matching each answered so
+    const heldUntilReset = [];  // answers begun and never ended, until resetHeld()
     let held = holdContent ? [] : null;  // the answers waiting for releaseContent()
     const gzipped = new Map();
     const server = http.createServer((request, response) => {
@@ -84,6 +87,12 @@ export async function serve(root, {compress = false, holdContent = false} = {}) 
         if (wrong >= 0) {
             const [{how}] = wrongAnswers.splice(wrong, 1);
             stats.requests.push({path: url.pathname, bytes: 0, at: performance.now(), misbehaved: how});
+            if (how === "held until reset") {
+                response.writeHead(200, {"Content-Length": body.length});
+                response.write(body.subarray(0, Math.floor(body.length / 3)));
+                heldUntilReset.push(response);
+                return;
+            }
             MISBEHAVIOURS[how](response, body, TYPES[extension] || "application/octet-stream");
             return;
         }
@@ -117,12 +126,13 @@ export async function serve(root, {compress = false, holdContent = false} = {}) 
         waiting.forEach((answer) => answer());
     };
     const misbehave = (pattern, how) => {
-        if (!MISBEHAVIOURS[how]) throw new Error(`no such misbehaviour: ${how}`);
+        if (!MISBEHAVIOURS[how] && how !== "held until reset") throw new Error(`no such misbehaviour: ${how}`);
         wrongAnswers.push({pattern, how});
     };
     const site = {
         url: `http://127.0.0.1:${server.address().port}/`, root, stats, releaseContent, misbehave,
         wrongAnswersLeft: () => wrongAnswers.length, close: () => server.close(),
+        resetHeld: () => heldUntilReset.splice(0).forEach((response) => response.socket.destroy()),
     };
     return site;
 }

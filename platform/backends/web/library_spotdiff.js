@@ -310,6 +310,24 @@ var LibrarySpotdiff = {
         return !content || content["sceneReady"](UTF8ToString(scene)) ? 1 : 0;
     },
 
+    // How often the packages a scene still waits for have failed to come; then the last reason, as a
+    // text to free.
+    sdweb_scene_failures: function(scene) {
+        var content = Module["content"];
+        return content ? content["sceneFailures"](UTF8ToString(scene)) : 0;
+    },
+
+    sdweb_scene_problem: function(scene) {
+        var content = Module["content"];
+        return allocateUTF8(content ? content["sceneProblem"](UTF8ToString(scene)) : "");
+    },
+
+    // A scene is waiting: what waits to be asked for again is asked for now.
+    sdweb_content_ask_again: function() {
+        var content = Module["content"];
+        if (content) content["askAgainNow"]();
+    },
+
     sdweb_content_is_coming: function(path) {
         var content = Module["content"];
         return content && content["isComing"](UTF8ToString(path)) ? 1 : 0;

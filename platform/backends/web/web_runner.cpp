@@ -26,6 +26,7 @@ namespace {
 constexpr const char* kCanvas = "#canvas";
 constexpr const char* kContentRoot = "/content";  // the page's packages hold their files below it
 constexpr const char* kWaitingScene = "Loading";  // shown while a scene's files are on their way
+constexpr int kPackageTries = 3;  // failed tries of a scene's package before the scene is given up
 // A longer frame counts as this long, so a stall does not jump the game; on a slow phone the frames
 // under the splash take up to a fifth of a second while the page decodes what arrives, and the game
 // clock keeps time through them.
@@ -67,6 +68,7 @@ private:
     void feedAudio(double now);
     void loadWaitingScene();
     bool nextSceneToBuild() const;
+    void giveUpWaiting(const std::string& what, const std::string& why);
     void buildNextScene();
 
     WebGame game_;
@@ -88,6 +90,7 @@ private:
     CanvasSize nextSceneSize_{0, 0, 0, 0};  // the screen it was laid out for
     std::string waitingScene_;
     std::vector<WebPicture> waitingPictures_;
+    int waitingFailures_ = 0;                  // of its packages' tries, before the wait began
     std::vector<WebPicture> likelyPictures_;   // the next scene's, likely: fetched once this one shows
     std::vector<WebPicture> offlinePictures_;  // kept for offline once this one shows
     bool likelyToFetch_ = false;
@@ -299,24 +302,40 @@ std::unique_ptr<Scene> WebLoop::buildScene(const std::string& name) {
     }
     waitingScene_ = name;
     waitingPictures_ = std::move(needed);
+    waitingFailures_ = sdweb_scene_failures(name.c_str());
+    sdweb_content_ask_again();
     sdweb_show_loading(1);
     return std::make_unique<Scene>(kWaitingScene);
 }
 
+// The scene waited for, once its files and pictures are in; or, when they cannot be had, the fallback
+// scene, after one line saying why. A package is asked for again until it comes, so the player can
+// choose the scene again later; a scene waiting for its package gives up after a few failed tries.
 void WebLoop::loadWaitingScene() {
-    if (waitingScene_.empty() || !sceneContentReady(waitingScene_) || !pictures_.settled(waitingPictures_))
+    if (waitingScene_.empty()) return;
+    if (!sceneContentReady(waitingScene_)) {
+        int failed = sdweb_scene_failures(waitingScene_.c_str()) - waitingFailures_;
+        if (failed >= kPackageTries && waitingScene_ != game_.fallbackScene)
+            giveUpWaiting("files", takeJsText(sdweb_scene_problem(waitingScene_.c_str())));
         return;
-    sdweb_show_loading(0);
-    std::string scene = std::exchange(waitingScene_, {});
+    }
+    if (!pictures_.settled(waitingPictures_)) return;
     std::vector<std::string> failures = pictures_.failures(waitingPictures_);
     if (failures.empty()) {
-        app_->world().loadScene(scene);
+        sdweb_show_loading(0);
+        app_->world().loadScene(std::exchange(waitingScene_, {}));
         return;
     }
     pictures_.forgetFailures(waitingPictures_);
     std::string why;
     for (const std::string& failure : failures) why += (why.empty() ? "" : "; ") + failure;
-    log_.error("Cannot start " + scene + " without its pictures (" + why + "); back to " +
+    giveUpWaiting("pictures", why);
+}
+
+void WebLoop::giveUpWaiting(const std::string& what, const std::string& why) {
+    sdweb_show_loading(0);
+    std::string scene = std::exchange(waitingScene_, {});
+    log_.error("Cannot start " + scene + " without its " + what + " (" + why + "); back to " +
                game_.fallbackScene);
     app_->world().loadScene(game_.fallbackScene);
 }

@@ -16,8 +16,9 @@
 //     up, once its files are in, so that the switch costs no more than a frame;
 //   - the pictures a scene needs that the packages leave out (the level pictures) fetched and
 //     decoded before the scene is built, and those it will likely need next while it is played; a
-//     scene whose pictures cannot be had is not built: one line says why and the player is taken
-//     back to the fallback scene, where asking again fetches again;
+//     scene whose pictures cannot be had, or whose package has failed to come a few times since it
+//     was chosen, is not built: one line says why and the player is taken back to the fallback
+//     scene, where asking again fetches again (a package is asked for again until it comes);
 //   - the pictures the player will want offline kept in the page's offline copy once a scene is up.
 #pragma once
 

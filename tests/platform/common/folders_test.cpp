@@ -26,16 +26,17 @@ TEST_P(DataDirs, FollowTheXdgRulesAndNeverTheCurrentFolder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, DataDirs,
-    ::testing::Values(
-        DataDirCase{"XdgDataHome", "/data/me", "/home/me", "/data/me/spotdiff", ""},
-        DataDirCase{"Home", nullptr, "/home/me", "/home/me/.local/share/spotdiff", ""},
-        DataDirCase{"EmptyXdgDataHome", "", "/home/me", "/home/me/.local/share/spotdiff", ""},
-        DataDirCase{"RelativeXdgDataHomeIgnored", "rel/dir", "/home/me", "/home/me/.local/share/spotdiff", ""},
-        DataDirCase{"NoHome", nullptr, nullptr, "", "HOME is not set"},
-        DataDirCase{"EmptyHome", nullptr, "", "", "HOME is not set"},
-        DataDirCase{"RelativeHome", nullptr, "me", "", "HOME (me) is not an absolute path"},
-        DataDirCase{"RelativeBoth", "rel/dir", "./me", "", "HOME (./me) is not an absolute path"},
-        DataDirCase{"XdgDataHomeWithoutHome", "/data/me", nullptr, "/data/me/spotdiff", ""}),
+    ::testing::Values(DataDirCase{"XdgDataHome", "/data/me", "/home/me", "/data/me/spotdiff", ""},
+                      DataDirCase{"Home", nullptr, "/home/me", "/home/me/.local/share/spotdiff", ""},
+                      DataDirCase{"EmptyXdgDataHome", "", "/home/me", "/home/me/.local/share/spotdiff", ""},
+                      DataDirCase{"RelativeXdgDataHomeIgnored", "rel/dir", "/home/me",
+                                  "/home/me/.local/share/spotdiff", ""},
+                      DataDirCase{"NoHome", nullptr, nullptr, "", "HOME is not set"},
+                      DataDirCase{"EmptyHome", nullptr, "", "", "HOME is not set"},
+                      DataDirCase{"RelativeHome", nullptr, "me", "", "HOME (me) is not an absolute path"},
+                      DataDirCase{"RelativeBoth", "rel/dir", "./me", "",
+                                  "HOME (./me) is not an absolute path"},
+                      DataDirCase{"XdgDataHomeWithoutHome", "/data/me", nullptr, "/data/me/spotdiff", ""}),
     [](const ::testing::TestParamInfo<DataDirCase>& info) { return info.param.name; });
 
 }  // namespace

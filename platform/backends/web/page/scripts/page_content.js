@@ -32,6 +32,13 @@ var pageContent = (function (packages, levelPictures) {
         return decodeMedia(pack, bytes).then(function (media) { unpack(pack, bytes, media); });
     }
 
+    // Each package's failed attempts so far and the last one's reason, for a scene waiting on it.
+    var failures = {}, reasons = {};
+    function noteFailure(pack, error) {
+        failures[pack.name] = (failures[pack.name] || 0) + 1;
+        reasons[pack.name] = error && error.message || String(error);
+    }
+
     function packageOf(path) {
         for (var i = 0; i < packages.length; ++i)
             if (packages[i].files.some(function (file) { return file[0] === path; })) return i;
@@ -74,6 +81,20 @@ var pageContent = (function (packages, levelPictures) {
             for (var i = 0; i <= last; ++i) if (!arrived[packages[i].name]) return false;
             return true;
         },
+        // How often the packages a scene still waits for have failed to come, and the last reason.
+        sceneFailures: function (scene) {
+            var last = packageOf("scenes/" + scene + ".json"), count = 0;
+            for (var i = 0; i <= last; ++i) if (!arrived[packages[i].name]) count += failures[packages[i].name] || 0;
+            return count;
+        },
+        sceneProblem: function (scene) {
+            var last = packageOf("scenes/" + scene + ".json"), why = "";
+            for (var i = 0; i <= last; ++i)
+                if (!arrived[packages[i].name] && reasons[packages[i].name])
+                    why = packages[i].file + ": " + reasons[packages[i].name];
+            return why;
+        },
+        askAgainNow: streaming.askAgainNow,
         isComing: function (path) {
             var index = packageOf(path);
             return index >= 0 && !arrived[packages[index].name];
@@ -124,5 +145,5 @@ var pageContent = (function (packages, levelPictures) {
         },
     };
 
-    return {take: take, api: api};
+    return {take: take, noteFailure: noteFailure, api: api};
 })(@PACKAGES@, @LEVEL_PICTURES@);

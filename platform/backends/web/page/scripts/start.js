@@ -30,6 +30,9 @@
         return streaming.retried("the game", pack.file, function (attempt) {
             return streaming.fetchChecked(pack, attempt).then(function (bytes) {
                 return pageContent.take(pack, bytes).then(function () { return bytes; });
+            }).catch(function (error) {
+                pageContent.noteFailure(pack, error);
+                throw error;
             });
         }).then(function (bytes) { offlineCopy.keep(pack.file, bytes, "application/octet-stream"); });
     }

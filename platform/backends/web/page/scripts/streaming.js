@@ -35,9 +35,16 @@ var streaming = (function () {
         }).then(function (bytes) { return fileCheck.check(bytes, entry); });
     }
 
+    var waking = [];  // the waits before asking again, each ended early by askAgainNow()
     function after(seconds) {
-        return new Promise(function (resolve) { setTimeout(resolve, seconds * 1000); });
+        return new Promise(function (resolve) {
+            waking.push(resolve);
+            setTimeout(resolve, seconds * 1000);
+        });
     }
+
+    // What waits to be asked for again is asked for now: the player wants it.
+    function askAgainNow() { waking.splice(0).forEach(function (wake) { wake(); }); }
 
     // attempt(n) for n = 0, 1, ... until one resolves, `what` ("the game") cannot be had saying so under
     // the loading label meanwhile; with `tries`, the last failure stands after that many, or at once
@@ -66,5 +73,5 @@ var streaming = (function () {
     function receivedOf(name) { return received[name] || 0; }
 
     return {counted: counted, request: request, fetchChecked: fetchChecked, retried: retried,
-            receivedOf: receivedOf};
+            askAgainNow: askAgainNow, receivedOf: receivedOf};
 })();
