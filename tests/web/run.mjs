@@ -434,7 +434,7 @@ const steps = [
         await context.setOffline(false);
     }],
     ["offline, a level never fetched is not started: one line, the level select stays, the next tap " +
-     "tries again", async () => {
+     "tries again, and a wrong answer then is fetched again and never kept", async () => {
         const problemsBefore = problems.length;
         // Levels up to 5 open: level 5's pictures were never fetched (nor, offline, can they be).
         await page.evaluate(() => localStorage.setItem(
@@ -454,10 +454,15 @@ const steps = [
         if (lines.length !== 1 || !lines[0].includes("Level_top_5.webp"))
             throw new Error(`expected one line naming level 5's picture, got:\n${lines.join("\n")}`);
         await context.setOffline(false);
+        // Through the service worker now: an answer with other bytes is neither kept nor used.
+        server.misbehave(/\/Level_top_5\.[0-9a-f]{16}\.webp$/, "altered bytes");
         await page.waitForTimeout(500);
         await tap("Level5");
         await sceneIs("s.startsWith('GamePlay')");
         if ((await refusals()).length !== 1) throw new Error("the second tap was refused too");
+        if (server.wrongAnswersLeft()) throw new Error("level 5's picture came from elsewhere than the network");
+        const wrong = wrongCopies(await offlineCopy(page), server.root);
+        if (wrong.length) throw new Error(`kept wrong: ${wrong.join(", ")}`);
         // What the browser and the game said of the offline fetches is expected; nothing else is.
         const offline = problems.splice(problemsBefore);
         problems.push(...offline.filter((p) => !/Failed to load resource|error Cannot start/.test(p)));
