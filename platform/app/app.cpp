@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/scene/json_fields.h"
+#include "platform/json/json_value.h"
 #include "platform/base/log.h"
 #include "platform/ui/ui_painter.h"
 

@@ -31,9 +31,4 @@ inline std::int16_t toSample(float value) {
 // What the decoder calls a file that is not of the format the game ships.
 inline constexpr const char* kNotAnAudioFile = "not an Ogg Vorbis file";
 
-// Reads an Ogg Vorbis file, mixing stereo down to mono. On failure returns nullptr and sets *error
-// (when given) to what is wrong: "missing", "truncated", "not an Ogg Vorbis file", or what is broken.
-// Native builds only: in the browser the page decodes the sounds.
-std::shared_ptr<AudioClip> loadAudioClip(const std::string& path, std::string name, std::string* error);
-
 }  // namespace sd

@@ -1,6 +1,6 @@
 #include "platform/content/content_files.h"
 
-#include "platform/audio/audio_clip.h"
+#include "platform/audio/clip_file.h"
 #include "platform/draw/png.h"
 
 namespace sd {

@@ -6,7 +6,6 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/draw/font.h"
 #include "platform/content/file_bytes.h"
-#include "platform/scene/json_fields.h"
 #include "platform/json/json_parser.h"
 #include "platform/base/log.h"
 

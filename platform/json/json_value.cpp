@@ -265,4 +265,10 @@ std::string JsonValue::dump(int indent) const {
     return out;
 }
 
+bool isFloatNumber(const JsonValue& j) {
+    if (!j.isNumber()) return false;
+    double value = j.asDouble();
+    return std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max();
+}
+
 }  // namespace sd

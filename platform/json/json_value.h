@@ -119,6 +119,10 @@ inline JsonValue::JsonValue(unsigned long value) : JsonValue(static_cast<double>
 inline JsonValue::JsonValue(long long value) : JsonValue(static_cast<double>(value), true) {}
 inline JsonValue::JsonValue(float value) : JsonValue(static_cast<double>(value), false) {}
 inline JsonValue::JsonValue(double value) : JsonValue(value, false) {}
+// A JSON number that a float holds: finite, and within the float range (a larger double would
+// become infinite on the way).
+bool isFloatNumber(const JsonValue& j);
+
 inline JsonValue::JsonValue(std::string text) : type_(Type::String), text_(std::move(text)) {}
 inline JsonValue::JsonValue(const char* text) : JsonValue(std::string(text)) {}
 inline JsonValue::JsonValue(std::string_view text) : JsonValue(std::string(text)) {}

@@ -1,6 +1,7 @@
 #include "platform/scene/behaviour.h"
 
 #include "platform/scene/object.h"
+#include "platform/scene/object_events.h"
 #include "platform/scene/world.h"
 
 namespace sd {
@@ -11,7 +12,7 @@ void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     onEnabledChanged();
-    object_->world().componentEnabledChanged(*this);
+    object_->events_->componentEnabledChanged(*this);
 }
 
 const OperationTable::Operation* OperationTable::find(std::string_view name) const {

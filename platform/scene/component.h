@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/scene/fields.h"
@@ -15,6 +16,7 @@ class World;
 class Behaviour;
 class Drawable;
 class Graphic;
+class RectTransform;
 
 // A number per component class, unique within the program: finding a component of an exact class
 // compares these instead of asking the run-time type system, which is slow on every frame.
@@ -34,6 +36,12 @@ public:
     virtual Drawable* asDrawable() { return nullptr; }
     virtual Graphic* asGraphic() { return nullptr; }
     virtual Behaviour* asBehaviour() { return nullptr; }
+    // What the object asks of the component that lays it out (its UI rectangle): the rectangle, and the
+    // point in the parent's units that the object's anchored position is measured from.
+    virtual RectTransform* asRectTransform() { return nullptr; }
+    virtual Vec2 anchorReference() const { return {}; }
+    // On a root object, a component that decides how big a world unit is (a canvas): that size.
+    virtual std::optional<float> rootScale() const { return std::nullopt; }
     virtual std::unique_ptr<Component> clone() const = 0;
     virtual void fields(FieldVisitor&) {}
     // The fields only the code sets - what the component keeps while it runs, and its class-wide

@@ -39,12 +39,6 @@ bool readHexColor(const std::string& text, Color& color) {
 }
 }  // namespace
 
-bool isFloatNumber(const JsonValue& j) {
-    if (!j.isNumber()) return false;
-    double value = j.asDouble();
-    return std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max();
-}
-
 JsonFieldReader::JsonFieldReader(const JsonValue& json, std::string where, FieldReadContext& context,
                                  bool strict)
     : json_(json), where_(std::move(where)), context_(context), strict_(strict) {}

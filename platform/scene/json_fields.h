@@ -14,10 +14,6 @@ namespace sd {
 
 class Resources;
 
-// A JSON number that a float holds: finite, and within the float range (a larger double would
-// become infinite on the way).
-bool isFloatNumber(const JsonValue& j);
-
 // A reference written as a path in a scene file, resolved once every object of the file exists.
 struct PendingReference {
     ObjectRef* slot;

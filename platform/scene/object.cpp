@@ -2,14 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/ui/canvas.h"
-#include "platform/ui/rect_transform.h"
-#include "platform/scene/world.h"
+#include "platform/scene/object_events.h"
 
 namespace sd {
 
-std::shared_ptr<SceneObject> SceneObject::create(World& world, std::string name) {
-    return std::shared_ptr<SceneObject>(new SceneObject(world, std::move(name)));
+std::shared_ptr<SceneObject> SceneObject::create(World& world, ObjectEvents& events, std::string name) {
+    return std::shared_ptr<SceneObject>(new SceneObject(world, events, std::move(name)));
 }
 
 SceneObject::~SceneObject() = default;
@@ -37,35 +35,40 @@ void SceneObject::setActive(bool active) {
     bool parentActive = !parent_ || parent_->activeInHierarchy();
     active_ = active;
     if (!parentActive) return;
-    if (active) world_->objectActivated(*this);
-    else world_->objectDeactivated(*this);
+    if (active) events_->objectActivated(*this);
+    else events_->objectDeactivated(*this);
 }
 
 Vec3 SceneObject::localPosition() const {
-    if (!rect_) return position_;
-    Vec2 reference = rect_->anchorReference();
+    if (!layout_) return position_;
+    Vec2 reference = layout_->anchorReference();
     return {reference.x + position_.x, reference.y + position_.y, position_.z};
 }
 
 void SceneObject::setLocalPosition(Vec3 position) {
-    if (!rect_) {
+    if (!layout_) {
         position_ = position;
         return;
     }
-    Vec2 reference = rect_->anchorReference();
+    Vec2 reference = layout_->anchorReference();
     position_ = {position.x - reference.x, position.y - reference.y, position.z};
 }
 
 Vec3 SceneObject::lossyScale() const {
     Vec3 s = scale_;
     for (const SceneObject* o = parent_; o; o = o->parent_) {
-        if (auto* canvas = o->get<Canvas>(); canvas && !o->parent_) {
-            float w = canvas->worldScale();
-            return {s.x * w, s.y * w, s.z * w};
-        }
+        if (std::optional<float> w = o->parent_ ? std::nullopt : o->rootScale())
+            return {s.x * *w, s.y * *w, s.z * *w};
         s = {s.x * o->scale_.x, s.y * o->scale_.y, s.z * o->scale_.z};
     }
     return s;
+}
+
+std::optional<float> SceneObject::rootScale() const {
+    for (auto& c : components_)
+        if (!c->removed())
+            if (std::optional<float> scale = c->rootScale()) return scale;
+    return std::nullopt;
 }
 
 void SceneObject::translate(Vec3 delta) {
@@ -130,18 +133,18 @@ void SceneObject::setParent(SceneObject* parent) {
     if (parent_) {
         detachFromParent();
     } else if (scene_) {
-        scene_->takeRoot(this);
+        events_->objectLeavesRoots(*this);
     }
     if (parent) {
         parent_ = parent;
         parent->children_.push_back(self);
-    } else if (Scene* target = world_->activeScene()) {
-        target->addRoot(self);
+    } else {
+        events_->objectJoinsRoots(self);
     }
     setLocalPosition(keep);
     bool nowActive = activeInHierarchy();
-    if (wasActive && !nowActive) world_->objectDeactivated(*this);
-    if (!wasActive && nowActive) world_->objectActivated(*this);
+    if (wasActive && !nowActive) events_->objectDeactivated(*this);
+    if (!wasActive && nowActive) events_->objectActivated(*this);
 }
 
 void SceneObject::attachTo(SceneObject* parent) {
@@ -170,8 +173,11 @@ Component& SceneObject::addComponent(std::unique_ptr<Component> component) {
     component->object_ = this;
     Component& added = *component;
     components_.push_back(std::move(component));
-    if (auto* rect = componentAs<RectTransform>(&added); rect && !rect_) rect_ = rect;
-    world_->componentAdded(added);
+    if (RectTransform* rect = added.asRectTransform(); rect && !rect_) {
+        rect_ = rect;
+        layout_ = &added;
+    }
+    events_->componentAdded(added);
     return added;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -15,12 +16,18 @@
 
 namespace sd {
 
+class ObjectEvents;
 class RectTransform;
 class Scene;
 
 class SceneObject : public std::enable_shared_from_this<SceneObject> {
 public:
-    static std::shared_ptr<SceneObject> create(World& world, std::string name);
+    // A new object of `world`, which hears of its changes through `events` (the world itself).
+    static std::shared_ptr<SceneObject> create(World& world, ObjectEvents& events, std::string name);
+    // A new object of this object's world, in no scene yet.
+    std::shared_ptr<SceneObject> newInWorld(std::string name) const {
+        return create(*world_, *events_, std::move(name));
+    }
     ~SceneObject();
 
     const std::string& name() const { return name_; }
@@ -101,10 +108,14 @@ public:
 private:
     friend class World;
     friend class Scene;
-    SceneObject(World& world, std::string name) : world_(&world), name_(std::move(name)) {}
+    friend class Component;
+    SceneObject(World& world, ObjectEvents& events, std::string name)
+        : world_(&world), events_(&events), name_(std::move(name)) {}
     void detachFromParent();
+    std::optional<float> rootScale() const;
 
     World* world_;
+    ObjectEvents* events_;
     std::string name_;
     bool active_ = true;
     bool removed_ = false;
@@ -115,6 +126,7 @@ private:
     std::vector<std::shared_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     RectTransform* rect_ = nullptr;
+    Component* layout_ = nullptr;  // the rectangle's component, asked for its anchors
 };
 
 template <class T>

@@ -3,7 +3,6 @@
 #include <map>
 
 #include "platform/scene/object.h"
-#include "platform/scene/world.h"
 
 namespace sd {
 
@@ -39,15 +38,15 @@ private:
     const CopyMap& copies_;
 };
 
-std::shared_ptr<SceneObject> copyObjects(const SceneObject& source, World& world, CopyMap& copies) {
-    auto copy = SceneObject::create(world, source.name());
+std::shared_ptr<SceneObject> copyObjects(const SceneObject& source, CopyMap& copies) {
+    auto copy = source.newInWorld(source.name());
     copies[&source] = copy;
     copy->setActive(source.activeSelf());
     for (auto& c : source.components())
         if (!c->removed()) copy->addComponent(c->clone());
     for (auto& child : source.children()) {
         if (child->isRemoved()) continue;
-        copyObjects(*child, world, copies)->attachTo(copy.get());
+        copyObjects(*child, copies)->attachTo(copy.get());
     }
     copy->setLocalScale(source.localScale());
     copy->setAnchoredPosition(source.anchoredPosition());
@@ -60,9 +59,9 @@ void forEachInTree(SceneObject& root, const std::function<void(SceneObject&)>& v
 }
 }  // namespace
 
-std::shared_ptr<SceneObject> copyTree(const SceneObject& source, World& world) {
+std::shared_ptr<SceneObject> copyTree(const SceneObject& source) {
     CopyMap copies;
-    std::shared_ptr<SceneObject> copy = copyObjects(source, world, copies);
+    std::shared_ptr<SceneObject> copy = copyObjects(source, copies);
     RemapVisitor remap(copies);
     forEachInTree(*copy, [&](SceneObject& o) {
         for (auto& c : o.components()) c->fields(remap);

@@ -1,6 +1,6 @@
 // Deep copies of scene objects (templates): the object, its components and its children, with
 // every reference that pointed into the original subtree repointed into the copy. The copy is not
-// yet in any scene; the world adopts it.
+// yet in any scene; the world adopts it. The copy belongs to the source's world.
 #pragma once
 
 #include <memory>
@@ -8,8 +8,7 @@
 namespace sd {
 
 class SceneObject;
-class World;
 
-std::shared_ptr<SceneObject> copyTree(const SceneObject& source, World& world);
+std::shared_ptr<SceneObject> copyTree(const SceneObject& source);
 
 }  // namespace sd

@@ -175,14 +175,14 @@ std::shared_ptr<SceneObject> SceneLoader::buildObject(const JsonValue& json, con
             return nullptr;
         }
         if (!withinLimits(level, source->objects, source->height, where, build)) return nullptr;
-        object = copyTree(*source->root, world_);
+        object = copyTree(*source->root);
     } else {
         if (!json["name"].isString()) {
             build.errors.push_back(where + ": needs a \"name\"");
             return nullptr;
         }
         if (!withinLimits(level, 1, 1, where, build)) return nullptr;
-        object = SceneObject::create(world_, json["name"].asString());
+        object = world_.newObject(json["name"].asString());
     }
     int outer = std::exchange(build.level, level);
     applyObject(*object, json, where, build);

@@ -11,22 +11,6 @@
 
 namespace sd {
 
-// ---- scenes
-
-void Scene::addRoot(std::shared_ptr<SceneObject> object) {
-    object->scene_ = this;
-    roots_.push_back(std::move(object));
-}
-
-std::shared_ptr<SceneObject> Scene::takeRoot(SceneObject* object) {
-    auto it = std::find_if(roots_.begin(), roots_.end(), [&](auto& r) { return r.get() == object; });
-    if (it == roots_.end()) return nullptr;
-    std::shared_ptr<SceneObject> taken = *it;
-    roots_.erase(it);
-    taken->scene_ = nullptr;
-    return taken;
-}
-
 World::World(WorldServices services)
     : services_(services), active_(std::make_unique<Scene>("")),
       persistent_(std::make_unique<Scene>("DontDestroyOnLoad")),
@@ -146,6 +130,14 @@ void World::objectDeactivated(SceneObject& object) {
     if (isLive(object)) disableTree(object);
 }
 
+void World::objectLeavesRoots(SceneObject& object) {
+    if (object.scene_) object.scene_->takeRoot(&object);
+}
+
+void World::objectJoinsRoots(std::shared_ptr<SceneObject> object) {
+    if (active_) active_->addRoot(std::move(object));
+}
+
 void World::componentAdded(Component& component) {
     auto* b = component.asBehaviour();
     if (!b || !isLive(component.object()) || !component.object().activeInHierarchy()) return;
@@ -167,8 +159,12 @@ void World::componentEnabledChanged(Component& component) {
 
 // ---- objects
 
+std::shared_ptr<SceneObject> World::newObject(std::string name) {
+    return SceneObject::create(*this, *this, std::move(name));
+}
+
 std::shared_ptr<SceneObject> World::createObject(std::string name) {
-    auto object = SceneObject::create(*this, std::move(name));
+    auto object = newObject(std::move(name));
     active_->addRoot(object);
     return object;
 }
@@ -265,7 +261,7 @@ Behaviour* World::findBehaviour(std::string_view typeName) const {
 }
 
 SceneObject* World::instantiate(const SceneObject& source) {
-    std::shared_ptr<SceneObject> copy = copyTree(source, *this);
+    std::shared_ptr<SceneObject> copy = copyTree(source);
     adopt({copy});
     return copy.get();
 }

@@ -30,6 +30,8 @@
 #include "platform/scene/behaviour.h"
 #include "platform/draw/draw_list.h"
 #include "platform/scene/object.h"
+#include "platform/scene/object_events.h"
+#include "platform/scene/scene.h"
 #include "platform/time/scheduler.h"
 #include "platform/services/screen.h"
 #include "platform/services/pointer_state.h"
@@ -44,25 +46,6 @@ class Resources;
 class AdvertisingService;
 class PointerDispatcher;
 
-class Scene {
-public:
-    explicit Scene(std::string name) : name_(std::move(name)) {}
-    const std::string& name() const { return name_; }
-    // Whether the scene file was laid out for a screen wider than tall; empty for a scene no file
-    // made (the empty one before the first, one that waits for its content).
-    std::optional<bool> landscape() const { return landscape_; }
-    void setLandscape(std::optional<bool> landscape) { landscape_ = landscape; }
-    void rename(std::string name) { name_ = std::move(name); }
-    const std::vector<std::shared_ptr<SceneObject>>& roots() const { return roots_; }
-    void addRoot(std::shared_ptr<SceneObject> object);
-    std::shared_ptr<SceneObject> takeRoot(SceneObject* object);
-
-private:
-    std::string name_;
-    std::optional<bool> landscape_;
-    std::vector<std::shared_ptr<SceneObject>> roots_;
-};
-
 struct WorldServices {
     Log* log = nullptr;
     PreferenceStore* prefs = nullptr;
@@ -72,7 +55,7 @@ struct WorldServices {
     WorldObserver* observer = nullptr;  // may be null
 };
 
-class World {
+class World : public ObjectEvents {
 public:
     // Builds the objects of a scene by name; set by whoever knows where scenes live (the scene loader).
     using SceneBuilder = std::function<std::unique_ptr<Scene>(World&, const std::string& name)>;
@@ -127,6 +110,8 @@ public:
 
     // ---- objects
     std::shared_ptr<SceneObject> createObject(std::string name);
+    // An object of this world in no scene yet: for the scene loader and template copies to build.
+    std::shared_ptr<SceneObject> newObject(std::string name);
     // A deep copy of `source` as a root of the active scene, with the copy's references into its
     // own subtree pointing into the copy.
     SceneObject* instantiate(const SceneObject& source);
@@ -159,11 +144,15 @@ public:
     void openUrl(const std::string& address) const;
     WorldObserver* observer() const { return services_.observer; }
 
-    // ---- used by objects and behaviours
-    void objectActivated(SceneObject& object);
-    void objectDeactivated(SceneObject& object);
-    void componentAdded(Component& component);
-    void componentEnabledChanged(Component& component);
+    // ---- what objects report (ObjectEvents)
+    void objectActivated(SceneObject& object) override;
+    void objectDeactivated(SceneObject& object) override;
+    void objectLeavesRoots(SceneObject& object) override;
+    void objectJoinsRoots(std::shared_ptr<SceneObject> object) override;
+    void componentAdded(Component& component) override;
+    void componentEnabledChanged(Component& component) override;
+
+    // ---- used by behaviours
     Scheduler& scheduler() { return scheduler_; }
     // Starts a routine of a behaviour whose object is active (see Behaviour::startRoutine).
     void startRoutine(Behaviour& owner, Routine routine);

@@ -52,6 +52,7 @@ public:
     Vec2 size() const;
     // World units per canvas unit.
     float worldScale() const;
+    std::optional<float> rootScale() const override { return worldScale(); }
 };
 
 }  // namespace sd

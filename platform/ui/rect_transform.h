@@ -33,7 +33,8 @@ public:
     // The rectangle in the object's own local space (origin at the pivot).
     Rect rect() const;
     // Where, in the parent's local space, anchoredPosition (0, 0) puts the pivot.
-    Vec2 anchorReference() const;
+    Vec2 anchorReference() const override;
+    RectTransform* asRectTransform() override { return this; }
     // Changing an anchor keeps the anchored position and size delta, as layout tools expect.
     void setAnchorMin(Vec2 anchor) { anchorMin = anchor; }
     void setAnchorMax(Vec2 anchor) { anchorMax = anchor; }

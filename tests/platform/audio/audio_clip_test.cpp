@@ -1,4 +1,4 @@
-#include "platform/audio/audio_clip.h"
+#include "platform/audio/clip_file.h"
 
 #include "tests/platform/audio/audio_test_support.h"
 #include "tests/support/ogg_pages.h"

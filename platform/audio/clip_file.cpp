@@ -1,7 +1,6 @@
-#include "platform/audio/audio_clip.h"
+#include "platform/audio/clip_file.h"
 
 #include "platform/audio/vorbis_decoder.h"
-
 #include "platform/content/file_bytes.h"
 
 namespace sd {

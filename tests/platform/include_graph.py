@@ -1,0 +1,119 @@
+#!/usr/bin/env python3
+"""The engine's include graph points one way: no file of platform/ includes a game header, and no
+engine unit (a header with its source file) reaches itself through the includes of others, except
+within the frame loop and the components it runs (the world, behaviours, the scheduler and the UI),
+which still call each other.
+
+Usage: include_graph.py REPO_ROOT [--folders]
+Prints each loop it finds (and, with --folders, the loops between platform/'s folders, for
+information) and exits with 1 when the engine includes the game or a loop takes in any other unit."""
+import re
+import sys
+from pathlib import Path
+
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+
+
+def unit_of(path):
+    return str(Path(path).with_suffix(""))
+
+
+def engine_graph(root):
+    """Edges between the engine's units, and the game headers the engine includes."""
+    edges, game_includes = {}, []
+    for file in sorted((root / "platform").rglob("*")):
+        if file.suffix not in (".h", ".cpp"):
+            continue
+        here = unit_of(file.relative_to(root))
+        edges.setdefault(here, set())
+        for included in INCLUDE.findall(file.read_text(encoding="utf-8")):
+            if not included.startswith("platform/"):
+                if (root / included).exists():
+                    game_includes.append(f"{file.relative_to(root)} includes {included}")
+                continue
+            there = unit_of(included)
+            if there != here:
+                edges[here].add(there)
+    return edges, game_includes
+
+
+def loops(edges):
+    """The strongly connected parts of more than one node (Tarjan's algorithm, without recursion)."""
+    index, low, on_stack, stack, found, counter = {}, {}, set(), [], [], [0]
+    for start in sorted(edges):
+        if start in index:
+            continue
+        work = [(start, iter(sorted(edges.get(start, ()))))]
+        index[start] = low[start] = counter[0]
+        counter[0] += 1
+        stack.append(start)
+        on_stack.add(start)
+        while work:
+            node, children = work[-1]
+            advanced = False
+            for child in children:
+                if child not in index:
+                    index[child] = low[child] = counter[0]
+                    counter[0] += 1
+                    stack.append(child)
+                    on_stack.add(child)
+                    work.append((child, iter(sorted(edges.get(child, ())))))
+                    advanced = True
+                    break
+                if child in on_stack:
+                    low[node] = min(low[node], index[child])
+            if advanced:
+                continue
+            work.pop()
+            if work:
+                low[work[-1][0]] = min(low[work[-1][0]], low[node])
+            if low[node] == index[node]:
+                part = []
+                while True:
+                    member = stack.pop()
+                    on_stack.discard(member)
+                    part.append(member)
+                    if member == node:
+                        break
+                if len(part) > 1:
+                    found.append(sorted(part))
+    return found
+
+
+# The units that may still loop among themselves: the world's frame loop and what it runs.
+FRAME_LOOP = ("platform/scene/world", "platform/scene/behaviour", "platform/time/scheduler", "platform/ui/")
+
+
+def outside_frame_loop(part):
+    return [unit for unit in part if not unit.startswith(FRAME_LOOP)]
+
+
+def folder_of(unit):
+    parts = Path(unit).parts
+    return "/".join(parts[:3]) if len(parts) > 3 and parts[1] == "backends" else "/".join(parts[:2])
+
+
+def main():
+    root = Path(sys.argv[1])
+    edges, game_includes = engine_graph(root)
+    for line in game_includes:
+        print(f"the engine includes the game: {line}")
+    file_loops = loops(edges)
+    for part in file_loops:
+        print(f"a loop of {len(part)} files: {' '.join(part)}")
+    if "--folders" in sys.argv:
+        folders = {}
+        for unit, targets in edges.items():
+            folders.setdefault(folder_of(unit), set()).update(
+                folder_of(t) for t in targets if folder_of(t) != folder_of(unit))
+        for part in loops(folders):
+            print(f"a loop of {len(part)} folders: {' '.join(part)}")
+    print(f"{len(edges)} engine units, {len(file_loops)} loops")
+    strays = [unit for part in file_loops for unit in outside_frame_loop(part)]
+    for unit in strays:
+        print(f"{unit} is in a loop: it should only include what lies below it")
+    return 1 if strays or game_includes else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
