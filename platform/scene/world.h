@@ -55,7 +55,7 @@ struct WorldServices {
     WorldObserver* observer = nullptr;  // may be null
 };
 
-class World : public ObjectEvents {
+class World final : public ObjectEvents {
 public:
     // Builds the objects of a scene by name; set by whoever knows where scenes live (the scene loader).
     using SceneBuilder = std::function<std::unique_ptr<Scene>(World&, const std::string& name)>;
