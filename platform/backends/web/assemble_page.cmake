@@ -4,7 +4,7 @@ cmake_policy(SET CMP0057 NEW)  # if(IN_LIST)
 # built content), PAGE_SOURCES (index.html and the rest), PAGE_SCRIPTS (the page's script modules, in
 # the order they run), GAME (where spotdiff.js and spotdiff.wasm are), LEVEL_PICTURE_DIR (the level
 # pictures as packed, SPRITE.webp), PAGE, PYTHON, PYFTSUBSET, CWEBP, WORK (a scratch folder), CONVERT
-# (ImageMagick's), BROTLI and ZOPFLI.
+# (ImageMagick's), BROTLI, ZOPFLI and TERSER.
 #
 # The files the page fetches are named by their content (NAME.HASH.EXT, HASH the first 16 digits of
 # their SHA-256), so that a new build's files never mix with an old one's, and the page and the
@@ -142,6 +142,16 @@ foreach(module IN LISTS PAGE_SCRIPTS)
 endforeach()
 string(APPEND page_script "})();\n")
 string(CONFIGURE "${page_script}" page_script @ONLY)
+# Compressed and its local names shortened by terser, as the game's own script is: every byte of the
+# page comes before the first frame.
+file(WRITE ${WORK}/page_script.js "${page_script}")
+execute_process(COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs
+                        ${TERSER} ${WORK}/page_script.js --compress --mangle --output ${WORK}/page_script.min.js
+                RESULT_VARIABLE shortened)
+if(NOT shortened EQUAL 0)
+    message(FATAL_ERROR "terser cannot compress the page's script")
+endif()
+file(READ ${WORK}/page_script.min.js page_script)
 
 # The game's JavaScript goes inside the page (see index.html); a "</script" in it would end the page's
 # script element early, and in JavaScript "<\/script" means the same.
