@@ -132,7 +132,7 @@ bool variedBy(ChangeKind kind, const Prop& prop) {
         case ChangeKind::Detail:
             return info.detailMax > info.detailMin;
         case ChangeKind::Turned:
-            return info.asymmetric && !info.round;
+            return turnsFreely(prop.type) && !info.round;
         default:
             return true;
     }
@@ -200,6 +200,11 @@ float variety(const Prop& prop, const std::vector<Prop>& props, const std::vecto
     return weight;
 }
 
+bool changesTheSky(const Change& change, const std::vector<Prop>& props) {
+    const Prop& object = change.target >= 0 ? props[static_cast<std::size_t>(change.target)] : change.result;
+    return fillsTheSky(object.type);
+}
+
 bool inside(const Bounds& b) {
     return !b.empty() && b.minX >= 2 && b.minY >= 2 && b.maxX <= kPictureWidth - 2 &&
            b.maxY <= kPictureHeight - 2;
@@ -212,16 +217,23 @@ bool tryChange(ChangeKind kind, const Theme& theme, const std::vector<Prop>& pro
     change = Change{};
     change.kind = kind;
     change.inTop = random.chance(0.5f);
+    // At most one difference of a level is among the fillers of the sky.
+    bool skyTaken =
+        std::any_of(chosen.begin(), chosen.end(), [&](const Change& c) { return changesTheSky(c, props); });
     if (kind == ChangeKind::Added) {
         const Placement& placement = random.pick(theme.placements);
-        if (placement.layer == 0 || !placeProp(placement, random, props, change.result)) return false;
+        if (placement.layer == 0 || (skyTaken && fillsTheSky(placement.type)) ||
+            !placeProp(placement, random, props, change.result)) {
+            return false;
+        }
         change.region = propBounds(change.result, theme.ink);
     } else {
         std::vector<float> weights;
         for (std::size_t i = 0; i < props.size(); ++i) {
             bool taken = std::any_of(chosen.begin(), chosen.end(),
                                      [i](const Change& c) { return c.target == int(i); });
-            bool usable = !taken && inside(bounds[i]) && variedBy(kind, props[i]);
+            bool usable = !taken && inside(bounds[i]) && variedBy(kind, props[i]) &&
+                          !(skyTaken && fillsTheSky(props[i].type));
             weights.push_back(usable ? sizeWeight(bounds[i], difficulty) * variety(props[i], props, chosen)
                                      : 0.0f);
         }

@@ -58,16 +58,18 @@ bool fitsLevel(const PhoneFigures& figures, float target, const CheckRules& rule
 }
 
 // The level with the changes painted in, and their tap targets.
-GeneratedLevel paint(int number, const Theme& theme, const Image& scenery, const std::vector<Prop>& props,
-                     const std::vector<Change>& changes) {
-    GeneratedLevel level{{number, theme.name, {}},
+GeneratedLevel paint(int number, const LevelDesign& design, const Theme& theme, const Image& scenery,
+                     const std::vector<Prop>& props, const std::vector<Change>& changes) {
+    GeneratedLevel level{{number, theme.name, design.layout.name, variantName(design.variant), {}},
                          paintPicture(theme, scenery, applyChanges(props, changes, true)).canvas(),
                          paintPicture(theme, scenery, applyChanges(props, changes, false)).canvas(),
                          {},
                          {}};
     for (const Change& change : changes) {
-        LevelDifference difference{changeKindName(change.kind), fitArea(level.top, level.bottom, change),
-                                   change.amount};
+        const Prop& changed =
+            change.target >= 0 ? props[static_cast<std::size_t>(change.target)] : change.result;
+        LevelDifference difference{changeKindName(change.kind), propInfo(changed.type).name,
+                                   fitArea(level.top, level.bottom, change), change.amount};
         level.record.differences.push_back(difference);
     }
     return level;
@@ -182,9 +184,10 @@ std::optional<GeneratedLevel> generateLevel(const LevelRequest& request, std::ve
         return std::nullopt;
     }
     std::vector<PropType> missing;
-    std::optional<Theme> designed = designedTheme(designs[request.design], missing);
+    const LevelDesign& design = designs[request.design];
+    std::optional<Theme> designed = designedTheme(design, missing);
     if (!designed) {
-        problems = {std::string("the design's theme ") + designs[request.design].theme + " does not exist"};
+        problems = {std::string("the design's theme ") + design.theme + " does not exist"};
         return std::nullopt;
     }
     const Theme& theme = *designed;
@@ -234,7 +237,7 @@ std::optional<GeneratedLevel> generateLevel(const LevelRequest& request, std::ve
             std::vector<std::size_t> keep = keptChanges(figures, target, rules);
             if (keep.size() == changes.size()) {
                 goOn(attempt, 0.75f);
-                GeneratedLevel level = paint(request.number, theme, scenery, props, changes);
+                GeneratedLevel level = paint(request.number, design, theme, scenery, props, changes);
                 level.attempt = attempt;
                 goOn(attempt, 0.9f);
                 std::vector<DifferenceArea> areas;

@@ -24,19 +24,26 @@ bool isPair(const JsonValue& pair) { return pair.size() == 2 && pair[0].isNumber
 
 bool isDifference(const JsonValue& d) {
     return d["x"].isNumber() && d["y"].isNumber() && d["width"].isNumber() && d["height"].isNumber() &&
-           d["kind"].isString() && (!d.contains("amount") || d["amount"].isNumber());
+           d["kind"].isString() && d["object"].isString() &&
+           (!d.contains("amount") || d["amount"].isNumber());
 }
 
 std::optional<LevelRecord> readLevel(const JsonValue& entry, int width, int height, std::string& error) {
     const JsonValue& positions = entry["positions"];
     const JsonValue& sizes = entry["sizes"];
     const JsonValue& differences = entry["differences"];
-    if (!entry["level"].isWholeNumber() || !entry["theme"].isString() || !positions.isArray() ||
-        !sizes.isArray() || !differences.isArray()) {
-        error = "a level needs \"level\", \"theme\", \"positions\", \"sizes\" and \"differences\"";
+    if (!entry["level"].isWholeNumber() || !entry["theme"].isString() || !entry["layout"].isString() ||
+        !entry["light"].isString() || !positions.isArray() || !sizes.isArray() || !differences.isArray()) {
+        error =
+            "a level needs \"level\", \"theme\", \"layout\", \"light\", \"positions\", \"sizes\" and "
+            "\"differences\"";
         return std::nullopt;
     }
-    LevelRecord level{entry["level"].asInt(), entry["theme"].asString(), {}};
+    LevelRecord level{entry["level"].asInt(),
+                      entry["theme"].asString(),
+                      entry["layout"].asString(),
+                      entry["light"].asString(),
+                      {}};
     std::string name = "level " + std::to_string(level.number) + ": ";
     if (positions.size() != differences.size() || sizes.size() != differences.size()) {
         error = name + "positions, sizes and differences disagree in number";
@@ -46,7 +53,8 @@ std::optional<LevelRecord> readLevel(const JsonValue& entry, int width, int heig
         const JsonValue& d = differences[k];
         std::string which = std::to_string(k);
         if (!isDifference(d) || !isPair(positions[k]) || !isPair(sizes[k])) {
-            error = name + "difference " + which + " needs x, y, width, height, kind, a position and a size";
+            error = name + "difference " + which +
+                    " needs x, y, width, height, kind, object, a position and a size";
             return std::nullopt;
         }
         DifferenceArea area{d["x"].asFloat(), d["y"].asFloat(), d["width"].asFloat(), d["height"].asFloat()};
@@ -61,7 +69,7 @@ std::optional<LevelRecord> readLevel(const JsonValue& entry, int width, int heig
         }
         std::optional<float> amount;
         if (d.contains("amount")) amount = d["amount"].asFloat();
-        level.differences.push_back({d["kind"].asString(), area, amount});
+        level.differences.push_back({d["kind"].asString(), d["object"].asString(), area, amount});
     }
     return level;
 }
@@ -89,12 +97,15 @@ std::string levelTableText(const std::vector<LevelRecord>& levels, int pictureWi
                                                       {"y", number(d.area.y)},
                                                       {"width", number(d.area.width)},
                                                       {"height", number(d.area.height)},
-                                                      {"kind", d.kind}});
+                                                      {"kind", d.kind},
+                                                      {"object", d.object}});
             if (d.amount) difference["amount"] = std::round(*d.amount * 1000) / 1000;
             differences.push_back(difference);
         }
         JsonValue entry = JsonValue::object({{"level", level.number},
                                              {"theme", level.theme},
+                                             {"layout", level.layout},
+                                             {"light", level.light},
                                              {"positions", positions},
                                              {"sizes", sizes},
                                              {"differences", differences}});

@@ -1,4 +1,5 @@
-// The level table the game reads (levels.json): per level its theme and its five difference areas,
+// The level table the game reads (levels.json): per level its theme, layout and light and its five
+// difference areas with the kind of change and of object each shows,
 // both in picture pixels and as the positions and sizes the game gives its tap targets (in the
 // picture's own centred, y-up coordinates).
 #pragma once
@@ -20,6 +21,7 @@ constexpr std::size_t kMaxPictureBytes = 350'000;
 
 struct LevelDifference {
     std::string kind;
+    std::string object;  // the kind of object changed ("cloud", "house", ...)
     DifferenceArea area;
     // How far the change goes, for the kinds that judge it (see slightChange): a move as a share of
     // the object's size along it, a turn in degrees, a recolour's change of lightness.
@@ -29,6 +31,8 @@ struct LevelDifference {
 struct LevelRecord {
     int number = 0;
     std::string theme;
+    std::string layout;  // how the level sets its theme out ("flower beds", "shipwreck", ...)
+    std::string light;   // its light or season ("morning", "night", "autumn", ...)
     std::vector<LevelDifference> differences;
 };
 

@@ -112,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(Turns, TurnedObject,
                                          TurnCase{"by_44_degrees", 44, false}),
                          [](const testing::TestParamInfo<TurnCase>& info) { return info.param.name; });
 
-// The turns chosen for the last levels of every level's theme: each far enough, on an object it shows on.
+// The turns chosen for the last levels of every level's theme: each far enough, on an object that hangs
+// or moves freely and shows it.
 TEST(ChoosingChanges, TurnsOnlyObjectsThatShowItByAtLeast45Degrees) {
     int turns = 0;
     for (const Theme& theme : levelThemes()) {
@@ -125,7 +126,8 @@ TEST(ChoosingChanges, TurnsOnlyObjectsThatShowItByAtLeast45Degrees) {
                 if (c.kind != ChangeKind::Turned) continue;
                 ++turns;
                 const PropInfo& info = propInfo(props[c.target].type);
-                EXPECT_TRUE(info.asymmetric && !info.round) << theme.name << ": a turned " << info.name;
+                EXPECT_TRUE(turnsFreely(props[c.target].type) && !info.round)
+                    << theme.name << ": a turned " << info.name;
                 ASSERT_TRUE(c.amount);
                 EXPECT_GE(std::fabs(*c.amount), 45) << theme.name << ": a turned " << info.name;
                 EXPECT_FLOAT_EQ(c.result.turn - props[c.target].turn, *c.amount);

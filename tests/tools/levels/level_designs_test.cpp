@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -59,6 +60,19 @@ TEST(LevelDesigns, NoTwoLevelsShareALayoutOrASetOfObjects) {
                     << levelName(i) << " and " << levelName(j) << " share a light";
             }
         }
+    }
+}
+
+// Balloons fly outdoors, or indoors at a party, never over a kitchen shelf or a quiet tea.
+TEST(LevelDesigns, HoldBalloonsOnlyOutdoorsOrAtAParty) {
+    const std::set<std::string> indoors = {"kitchen shelf", "toy room", "tea table"};
+    for (std::size_t i = 0; i < levelDesigns().size(); ++i) {
+        const LevelDesign& design = levelDesigns()[i];
+        bool balloons =
+            std::find(design.kinds.begin(), design.kinds.end(), PropType::Balloon) != design.kinds.end();
+        bool party = std::string(design.layout.name).find("party") != std::string::npos;
+        EXPECT_FALSE(balloons && indoors.count(design.theme) && !party)
+            << levelName(i) << ", " << design.theme;
     }
 }
 

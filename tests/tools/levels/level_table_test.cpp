@@ -27,8 +27,11 @@ protected:
     std::vector<LevelRecord> levels = {
         {1,
          "garden",
-         {{"recolour", {123, 456, 160, 150}, std::nullopt}, {"moved", {700.5f, 100, 151, 222}, 0.5f}}},
-        {2, "beach", {{"detail", {500, 390, 150, 150}, std::nullopt}}},
+         "flower beds",
+         "morning",
+         {{"recolour", "cloud", {123, 456, 160, 150}, std::nullopt},
+          {"moved", "snail", {700.5f, 100, 151, 222}, 0.5f}}},
+        {2, "beach", "jetty", "noon", {{"detail", "house", {500, 390, 150, 150}, std::nullopt}}},
     };
 };
 
@@ -39,7 +42,10 @@ TEST_F(LevelTable, ReadsBackWhatItWrites) {
     ASSERT_TRUE(read) << error;
     ASSERT_EQ(read->size(), 2u);
     EXPECT_EQ((*read)[0].theme, "garden");
+    EXPECT_EQ((*read)[0].layout, "flower beds");
+    EXPECT_EQ((*read)[1].light, "noon");
     EXPECT_EQ((*read)[0].differences[1].kind, "moved");
+    EXPECT_EQ((*read)[0].differences[1].object, "snail");
     EXPECT_FLOAT_EQ((*read)[0].differences[1].area.x, 700.5f);
     EXPECT_EQ((*read)[1].number, 2);
     EXPECT_FLOAT_EQ((*read)[0].differences[1].area.height, 222);
@@ -53,7 +59,8 @@ TEST_F(LevelTable, WritesCentredYUpPositionsTapTargetSizesAndWholeNumbersAsInteg
     EXPECT_NE(text.find("\"pictureSize\": [1000,780]"), std::string::npos);
     EXPECT_NE(text.find("\"positions\":[[-377,-66],[200.5,290]],\"sizes\":[[160,150],[151,222]]"),
               std::string::npos);
-    EXPECT_NE(text.find("{\"x\":123,\"y\":456,\"width\":160,\"height\":150,\"kind\":\"recolour\"}"),
+    EXPECT_NE(text.find("{\"x\":123,\"y\":456,\"width\":160,\"height\":150,\"kind\":\"recolour\","
+                        "\"object\":\"cloud\"}"),
               std::string::npos);
     EXPECT_NE(text.find("\"positions\":[[0,0]]"), std::string::npos);
 }
@@ -75,15 +82,19 @@ TEST_P(SpoiledTable, IsRefusedNamingWhatDisagrees) {
     EXPECT_NE(error.find(GetParam().error), std::string::npos) << error;
 }
 
-INSTANTIATE_TEST_SUITE_P(Tables, SpoiledTable,
-                         testing::Values(Spoiled{"position_off_its_centre", "[200.5,290]", "[200.5,280]",
-                                                 "level 1: position 1 is not the centre of difference 1"},
-                                         Spoiled{"size_off_its_difference", "[151,222]", "[151,150]",
-                                                 "level 1: size 1 is not the size of difference 1"},
-                                         Spoiled{
-                                             "a_size_missing", "[[160,150],[151,222]]", "[[160,150]]",
-                                             "level 1: positions, sizes and differences disagree in number"}),
-                         [](const testing::TestParamInfo<Spoiled>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Tables, SpoiledTable,
+    testing::Values(Spoiled{"position_off_its_centre", "[200.5,290]", "[200.5,280]",
+                            "level 1: position 1 is not the centre of difference 1"},
+                    Spoiled{"size_off_its_difference", "[151,222]", "[151,150]",
+                            "level 1: size 1 is not the size of difference 1"},
+                    Spoiled{"an_object_missing", ",\"object\":\"snail\"", "",
+                            "level 1: difference 1 needs x, y, width, height, kind, object"},
+                    Spoiled{"the_layout_missing", "\"layout\":\"jetty\",", "",
+                            "a level needs \"level\", \"theme\", \"layout\""},
+                    Spoiled{"a_size_missing", "[[160,150],[151,222]]", "[[160,150]]",
+                            "level 1: positions, sizes and differences disagree in number"}),
+    [](const testing::TestParamInfo<Spoiled>& info) { return info.param.name; });
 
 TEST_F(LevelTable, NamesTheFileThatCannotBeRead) {
     std::string error;

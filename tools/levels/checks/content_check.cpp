@@ -2,6 +2,7 @@
 
 #include "levels/level_table.h"
 #include "levels/checks/phone_view.h"
+#include "levels/checks/scene_rules.h"
 #include "levels/themes/theme.h"
 #include "platform/draw/png.h"
 
@@ -110,6 +111,7 @@ std::vector<std::string> checkLevelContent(const std::string& contentDir, std::v
         if (figures) figures->push_back(figuresLine(level, phone));
     }
     for (const std::string& problem : checkProgression(visibilityByLevel)) problems.push_back(problem);
+    for (const std::string& problem : checkSceneRules(*levels)) problems.push_back(problem);
     return problems;
 }
 

@@ -113,6 +113,29 @@ const std::array<PropInfo, kPropTypeCount> kProps = {{
 
 }  // namespace
 
+bool turnsFreely(PropType type) {
+    switch (type) {
+        case PropType::Fish:
+        case PropType::Kite:
+        case PropType::Balloon:
+        case PropType::Butterfly:
+        case PropType::Bird:
+        case PropType::Jellyfish:
+        case PropType::Ufo:
+        case PropType::Comet:
+        case PropType::Turtle:
+        case PropType::Submarine:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool fillsTheSky(PropType type) {
+    return type == PropType::Cloud || type == PropType::Balloon || type == PropType::Bird ||
+           type == PropType::Star;
+}
+
 const PropInfo& propInfo(PropType type) { return kProps[static_cast<std::size_t>(type)]; }
 
 void drawProp(Painter& painter, const Prop& prop, const Ink& ink) {

@@ -161,6 +161,12 @@ struct PropInfo {
 
 const PropInfo& propInfo(PropType type);
 
+// Whether the object hangs or moves freely, so that it may be seen turned: a fish, a kite, a balloon.
+// A grounded thing turned would stand on its side.
+bool turnsFreely(PropType type);
+// Whether the object is one of the fillers of the sky (a cloud, a balloon, a bird, a star).
+bool fillsTheSky(PropType type);
+
 // How many of the `N` parts an object can show (candles, spots, cookies) its detail shows: the detail,
 // kept within the parts drawn, so no count reaches past them.
 template <typename Parts>

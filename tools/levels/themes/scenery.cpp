@@ -36,6 +36,24 @@ const Daylight& daylight(Variant variant) {
     return noon;
 }
 
+const char* variantName(Variant variant) {
+    switch (variant) {
+        case Variant::Morning:
+            return "morning";
+        case Variant::Noon:
+            return "noon";
+        case Variant::Sunset:
+            return "sunset";
+        case Variant::Night:
+            return "night";
+        case Variant::Autumn:
+            return "autumn";
+        case Variant::Winter:
+            return "winter";
+    }
+    return "noon";
+}
+
 std::function<void(Painter&, Random&)> sceneryOf(SceneryPainter paint, const Layout& layout,
                                                  Variant variant) {
     return [paint, layout, variant](Painter& painter, Random& random) {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sd::assets {
@@ -17,15 +18,22 @@ namespace sd::assets {
 constexpr int kPictureWidth = 1000;
 constexpr int kPictureHeight = 780;
 
-// Where a level puts the parts of its theme's scenery, in picture pixels.
+// How a level sets its theme's scenery out: the scene it makes of it, by name (a theme paints each
+// of its scenes in a skeleton of its own: flower beds or a vegetable patch, a reef wall or a
+// shipwreck), and where its parts lie, in picture pixels.
 struct Layout {
+    const char* name;
     float horizon;  // where the sky (or the wall) gives way to the ground (the floor, the table, the sea bed)
     float landmark;  // the x of the scenery's landmark: a path, a pond, a window, a gap in the skyline
+
+    bool is(std::string_view scene) const { return scene == name; }
 };
 
 // The light and the season of a level's scenery. Indoor themes show it through their window and in
 // the tint of their walls; the sea in the colour of its water.
 enum class Variant { Morning, Noon, Sunset, Night, Autumn, Winter };
+// The name the level table gives the variant ("morning", "sunset", ...).
+const char* variantName(Variant variant);
 
 // The range a value is drawn from, both ends included.
 struct Span {

@@ -38,7 +38,7 @@ Theme toyRoomTheme(const Layout& layout, Variant variant) {
             {kInk, 4},
             sceneryOf(toyRoomScenery, layout, variant),
             {
-                {{P::Star, 0, {40, 960}, {70, h - 140}, {40, 50}, {2, 3}},
+                {{P::Star, 0, {40, 960}, {70, h - 140}, {40, 50}, {3, 5}},
                  {{C::hex(0xFFD45C), C::hex(0xF67E9B)}, {Color::white()}}},
                 {{P::Kite, 0, wall, {200, h - 180}, {150, 170}, {1, 1}}, {kToys, kToys}},
                 {{P::Balloon, 1, {80, 920}, {160, h - 110}, {90, 110}, {2, 3}}, {kToys, kToys}},
@@ -50,18 +50,18 @@ Theme toyRoomTheme(const Layout& layout, Variant variant) {
                  {{C::hex(0xE07A5F), C::hex(0x81B29A)}, {C::hex(0xF2CC8F)}}},
                 {{P::Teddy, 2, {100, 900}, {h + 60, h + 160}, {150, 180}, {1, 2}},
                  {{C::hex(0xC68B59), C::hex(0xE0B07A)}, {C::hex(0xE94F4F)}}},
-                {{P::Blocks, 2, {80, 920}, {h + 100, 760}, {110, 130}, {2, 3}}, {kToys, kToys}},
-                {{P::Ball, 2, {80, 920}, {h + 100, 770}, {80, 100}, {1, 2}}, {kToys, kToys}},
+                {{P::Blocks, 2, {80, 920}, {h + 100, 760}, {110, 130}, {2, 4}}, {kToys, kToys}},
+                {{P::Ball, 2, {80, 920}, {h + 100, 770}, {80, 100}, {2, 3}}, {kToys, kToys}},
                 {{P::Drum, 2, {80, 920}, {h + 80, h + 180}, {90, 110}, {1, 1}}, {kToys, {C::hex(0xFFC857)}}},
-                {{P::Car, 2, {80, 920}, {h + 140, 770}, {60, 70}, {1, 2}}, {kToys, {C::hex(0xF4F1EA)}}},
-                {{P::Duck, 2, {80, 920}, {h + 140, 770}, {70, 80}, {1, 2}},
+                {{P::Car, 2, {80, 920}, {h + 140, 770}, {60, 70}, {1, 3}}, {kToys, {C::hex(0xF4F1EA)}}},
+                {{P::Duck, 2, {80, 920}, {h + 140, 770}, {70, 80}, {1, 3}},
                  {{C::hex(0xFFD45C)}, {C::hex(0xF4845F)}}},
                 {{P::Cat, 2, {80, 920}, {h + 120, 770}, {75, 85}, {1, 1}},
                  {{C::hex(0x9E9E9E), C::hex(0xF4A261)}, {C::hex(0x8A5A3B)}}},
                 {{P::Train, 2, {80, 920}, {h + 130, 770}, {90, 110}, {1, 2}}, {kToys, kToys}},
                 {{P::Robot, 2, {80, 920}, {h + 80, h + 200}, {110, 130}, {1, 1}},
                  {{C::hex(0xB0BEC5), C::hex(0x8FD3F4)}, {C::hex(0xE94F4F)}}},
-                {{P::SpinningTop, 2, {80, 920}, {h + 120, 770}, {70, 85}, {1, 2}}, {kToys, kToys}},
+                {{P::SpinningTop, 2, {80, 920}, {h + 120, 770}, {70, 85}, {1, 3}}, {kToys, kToys}},
             }};
 }
 
