@@ -34,8 +34,15 @@ void DailyButton::update() {
         if (playWhenMade_) controller->PlayDaily();
         return;
     }
-    if (controller->daily.making()) showMaking(controller->daily.progress(world()));
-    else showResting();  // it could not be made: the button stays as it was
+    if (controller->daily.making()) {
+        showMaking(controller->daily.progress(world()));
+        return;
+    }
+    // It could not be made (offline before its maker was ever fetched): the button says so, and a
+    // tap tries again.
+    playWhenMade_ = false;
+    showResting();
+    if (Text* text = label ? label->get<Text>() : nullptr) text->text = kNotMade;
 }
 
 void DailyButton::Play() {

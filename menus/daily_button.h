@@ -13,6 +13,7 @@ namespace sd {
 class DailyButton : public ComponentOf<DailyButton, Behaviour> {
 public:
     static constexpr const char* kTypeName = "DailyButton";
+    static constexpr const char* kNotMade = "Daily: not made, tap to try again";
 
     ObjectRef label;  // a Text
     ObjectRef bar;    // an Image whose fill shows the work done

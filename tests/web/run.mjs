@@ -38,21 +38,26 @@ const page = await newTab();
 // browser gives animation frames to the tab in front only: each is brought there to be played.
 const others = [{}, {}];
 
-const {sceneIs, rectOf, touch, quickTouch, tap} = await handsOn(context, page);
+const hands = await handsOn(context, page);
+const {sceneIs, rectOf, touch, quickTouch, tap} = hands;
 const shot = async (r) => {
     const clip = {x: r.x, y: r.y, width: r.width, height: r.height};
     return decodePng(await page.screenshot({clip}));
 };
-// Level 1 started from a tab's menu and left through the pause pop-up: back on the menu, settled.
-const playLevel1AndLeave = async (tab, hands) => {
-    await hands.tap("Level1");
-    await hands.sceneIs("s.startsWith('GamePlay')");
+// A board left through the pause pop-up, once it has opened: back on the menu, settled.
+const leaveForMenu = async (tab, hands) => {
     await tab.waitForTimeout(1500);  // the board's opening
     await hands.tap("TopPanel/Pause");
     await tab.waitForTimeout(1200);
     await hands.tap("PausePanel/BG/Menu");
     await hands.sceneIs("s === 'MainMenu'");
     await tab.waitForTimeout(500);
+};
+// Level 1 started from a tab's menu and left through the pause pop-up.
+const playLevel1AndLeave = async (tab, hands) => {
+    await hands.tap("Level1");
+    await hands.sceneIs("s.startsWith('GamePlay')");
+    await leaveForMenu(tab, hands);
 };
 // What the level said of taps: finds and wrong taps.
 const playLines = () => page.evaluate(() => Module.spotdiff.lines().filter(
@@ -336,6 +341,39 @@ const steps = [
         await page.reload();
         await sceneIs("s === 'MainMenu'");
         await page.waitForTimeout(500);
+        await tap("Level2");
+        await sceneIs("s.startsWith('GamePlay')");
+    }],
+    ["the puzzle of the day is made in a worker of its own, fetched only now, while the menu stays in play, " +
+     "and played", async () => {
+        const workerFetches = [];
+        const noteWorker = (request) => {
+            if (/daily_worker\.[0-9a-f]{16}\.(js|wasm)$/.test(request.url())) workerFetches.push(request.url());
+        };
+        context.on("request", noteWorker);
+        await leaveForMenu(page, hands);  // level 2, opened by the reload's step
+        await tap("Daily");
+        await page.waitForFunction(
+            () => Module.spotdiff.lines().some((line) => /^info The puzzle of \d{4}-\d\d-\d\d is ready$/.test(line)),
+            null, {timeout: 60000});
+        await sceneIs("s.startsWith('GamePlay')");
+        context.off("request", noteWorker);
+        if (workerFetches.length < 2) throw new Error(`the worker's files fetched: ${workerFetches.join(", ")}`);
+        await leaveForMenu(page, hands);
+    }],
+    ["offline, the puzzle of the day is made again from the kept worker and played; then level 2 again",
+     async () => {
+        await page.evaluate(() => navigator.serviceWorker.ready);
+        await context.setOffline(true);
+        await page.reload();
+        await sceneIs("s === 'MainMenu'");
+        await page.waitForTimeout(500);
+        await tap("Daily");
+        await page.waitForFunction(
+            () => Module.spotdiff.lines().some((line) => line.endsWith(" is ready")), null, {timeout: 60000});
+        await sceneIs("s.startsWith('GamePlay')");
+        await context.setOffline(false);
+        await leaveForMenu(page, hands);
         await tap("Level2");
         await sceneIs("s.startsWith('GamePlay')");
     }],

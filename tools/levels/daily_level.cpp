@@ -4,7 +4,7 @@
 #include "levels/level_table.h"
 #include "raster/random.h"
 
-#include <sstream>
+#include <cstdio>
 
 namespace sd::assets {
 
@@ -34,11 +34,11 @@ LevelRequest dailyLevelRequest(const CalendarDate& date, int firstAttempt) {
 }
 
 JobResult makeDailyLevel(const std::string& input, const JobProgress& progress) {
-    std::istringstream words(input);
-    std::string dateText;
+    char dateText[11] = "";
     int firstAttempt = -1;
-    words >> dateText >> firstAttempt;
-    std::optional<CalendarDate> date = parseDate(dateText);
+    char tail = 0;
+    bool read = std::sscanf(input.c_str(), "%10s %d%c", dateText, &firstAttempt, &tail) == 2;
+    std::optional<CalendarDate> date = read ? parseDate(dateText) : std::nullopt;
     if (!date || firstAttempt < 0 || firstAttempt > 255)
         return {false, "not a date and an attempt: " + input, {}};
     LevelRequest request = dailyLevelRequest(*date, firstAttempt);

@@ -4,7 +4,6 @@
 #include "levels/differences.h"
 #include "levels/level_designs.h"
 #include "levels/checks/phone_view.h"
-#include "platform/draw/png.h"
 #include "raster/steady_math.h"
 
 #include <algorithm>
@@ -18,11 +17,6 @@ constexpr int kRounds = 16;
 constexpr float kFirstVisibility = 620;  // phone pixels of a first level's typical difference
 constexpr float kLastVisibility = 230;   // and of a last one's
 constexpr float kMedianBand = 1.3f;      // how far a level's median may stray from its target
-constexpr std::uint64_t kSeedBase = 0x5D1FF0000ull;
-
-// The pictures are opaque and each level's pair is downloaded when it is played: RGB, packed as
-// tightly as zlib can.
-constexpr PngOptions kPictureFile{.alpha = false, .bestCompression = true};
 
 // The tap target around the pixels of the change's region that really differ in the stored pictures
 // (fewer than the region allows where something covers the change), centred on them.
@@ -143,39 +137,7 @@ std::vector<std::size_t> keptChanges(const std::vector<PhoneFigures>& figures, f
     return kept;
 }
 
-// Encodes the pictures; false, saying why, when together they outgrow the download budget.
-bool encoded(GeneratedLevel& level, std::vector<std::string>& problems) {
-    std::string error;
-    level.topPng = encodePng(level.top, kPictureFile, &error);
-    level.bottomPng = encodePng(level.bottom, kPictureFile, &error);
-    if (level.topPng.empty() || level.bottomPng.empty()) {
-        problems = {"the pictures cannot be encoded: " + error};
-        return false;
-    }
-    std::size_t bytes = level.topPng.size() + level.bottomPng.size();
-    if (bytes > kMaxPictureBytes) {
-        problems = {"the pictures take " + std::to_string(bytes) + " bytes, " +
-                    std::to_string(kMaxPictureBytes) + " allowed"};
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
-
-LevelRequest shippedLevelRequest(int number) {
-    LevelRequest request;
-    request.number = number;
-    request.design = static_cast<std::size_t>(number - 1);
-    request.difficulty = static_cast<float>(number - 1) / (kLevelCount - 1);
-    request.seed = kSeedBase + static_cast<std::uint64_t>(number) * 7919;
-    request.accept = encoded;
-    return request;
-}
-
-std::optional<GeneratedLevel> generateLevel(int number, std::vector<std::string>& problems) {
-    return generateLevel(shippedLevelRequest(number), problems);
-}
 
 std::optional<GeneratedLevel> generateLevel(const LevelRequest& request, std::vector<std::string>& problems) {
     const std::vector<LevelDesign>& designs = levelDesigns();

@@ -2,7 +2,8 @@ cmake_policy(SET CMP0057 NEW)  # if(IN_LIST)
 # Run with cmake -P after the game is linked and the level pictures are packed (pack_level_pictures):
 # packs the content into the page's packages and lays out the page in PAGE. Variables: CONTENT (the
 # built content), PAGE_SOURCES (index.html and the rest), PAGE_SCRIPTS (the page's script modules, in
-# the order they run), GAME (where spotdiff.js and spotdiff.wasm are), LEVEL_PICTURE_DIR (the level
+# the order they run), GAME (where spotdiff.js and spotdiff.wasm are), DAILY_WORKER (where the puzzle
+# maker's daily_worker.js and daily_worker.wasm are), LEVEL_PICTURE_DIR (the level
 # pictures as packed, SPRITE.webp), PAGE, PYTHON, PYFTSUBSET, CWEBP, WORK (a scratch folder), CONVERT
 # (ImageMagick's), BROTLI, ZOPFLI and TERSER.
 #
@@ -82,6 +83,21 @@ sd_checked_file(${GAME}/spotdiff.wasm spotdiff.wasm code_entry CODE_FILE)
 sd_remove_others("${PAGE}/spotdiff*.wasm*" ${PAGE}/${CODE_FILE})
 file(COPY_FILE ${GAME}/spotdiff.wasm ${PAGE}/${CODE_FILE} ONLY_IF_DIFFERENT)
 sd_check_in(${CODE_FILE} ${PAGE}/${CODE_FILE})
+# The puzzle of the day's maker, fetched by the page only when the daily is first opened: its wasm
+# named by its content, then its script, which names that wasm, named by its own.
+sd_checked_file(${DAILY_WORKER}/daily_worker.wasm daily_worker.wasm unused DAILY_WORKER_WASM)
+file(READ ${DAILY_WORKER}/daily_worker.js worker_script)
+string(CONCAT wasm_placeholder "@" "DAILY_WORKER_WASM" "@")  # written whole, cmake would fill it in here
+string(REPLACE "${wasm_placeholder}" "${DAILY_WORKER_WASM}" worker_script "${worker_script}")
+file(WRITE ${WORK}/daily_worker.js "${worker_script}")
+sd_checked_file(${WORK}/daily_worker.js daily_worker.js unused DAILY_WORKER_SCRIPT)
+sd_remove_others("${PAGE}/daily_worker*" ${PAGE}/${DAILY_WORKER_WASM} ${PAGE}/${DAILY_WORKER_SCRIPT})
+file(COPY_FILE ${DAILY_WORKER}/daily_worker.wasm ${PAGE}/${DAILY_WORKER_WASM} ONLY_IF_DIFFERENT)
+file(COPY_FILE ${WORK}/daily_worker.js ${PAGE}/${DAILY_WORKER_SCRIPT} ONLY_IF_DIFFERENT)
+sd_check_in(${DAILY_WORKER_WASM} ${PAGE}/${DAILY_WORKER_WASM})
+sd_check_in(${DAILY_WORKER_SCRIPT} ${PAGE}/${DAILY_WORKER_SCRIPT})
+# For the page's script: each work's worker, by the name the game asks for it by.
+set(WORKS "{\"daily\": \"${DAILY_WORKER_SCRIPT}\"}")
 file(COPY ${CONTENT}/icon.png DESTINATION ${PAGE})
 set(picture_entries "")
 set(picture_files "")

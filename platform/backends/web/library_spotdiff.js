@@ -388,6 +388,48 @@ var LibrarySpotdiff = {
         window.open(UTF8ToString(address), "_blank", "noopener");
     },
 
+    // ---- work away from the frames (the page's works.js)
+
+    // Starts the named work in a worker of its own; 0 when the page has no such work.
+    sdweb_job_start: function(id, work, input) {
+        var works = Module["works"];
+        return works && works["start"](id, UTF8ToString(work), UTF8ToString(input)) ? 1 : 0;
+    },
+
+    sdweb_job_progress: function(id) {
+        var job = Module["works"] && Module["works"]["job"](id);
+        return job ? job.progress : 0;
+    },
+
+    // 0 while it runs (or for an id the page does not know), 1 done, 2 failed.
+    sdweb_job_state: function(id) {
+        var job = Module["works"] && Module["works"]["job"](id);
+        return job ? job.state : 0;
+    },
+
+    sdweb_job_text: function(id) {
+        var job = Module["works"] && Module["works"]["job"](id);
+        return allocateUTF8(job ? job.text : "");
+    },
+
+    // The size of the job's picture `index`, written to *width and *height (0 when it has none);
+    // then its RGBA pixels copied to the game's memory.
+    sdweb_job_picture_size: function(id, index, width, height) {
+        var job = Module["works"] && Module["works"]["job"](id);
+        var picture = job && job.pictures[index] || {};
+        HEAP32[width >> 2] = picture.width || 0;
+        HEAP32[height >> 2] = picture.height || 0;
+    },
+
+    sdweb_job_picture_copy: function(id, index, rgba) {
+        var job = Module["works"] && Module["works"]["job"](id);
+        if (job && job.pictures[index]) HEAPU8.set(job.pictures[index].pixels, rgba);
+    },
+
+    sdweb_job_forget: function(id) {
+        if (Module["works"]) Module["works"]["forget"](id);
+    },
+
     // The notch and rounded corners, from the page's safe-area probe: top, right, bottom, left in CSS
     // pixels, written to four floats.
     sdweb_safe_insets: function(out) {

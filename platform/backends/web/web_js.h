@@ -45,6 +45,14 @@ int sdweb_packaged_sound_length(const char* name, int* rate);
 void sdweb_packaged_sound_take(const char* name, short* samples);
 char* sdweb_packaged_problem(int isSound, const char* name);
 
+int sdweb_job_start(int id, const char* work, const char* input);
+float sdweb_job_progress(int id);
+int sdweb_job_state(int id);
+char* sdweb_job_text(int id);
+void sdweb_job_picture_size(int id, int index, int* width, int* height);
+void sdweb_job_picture_copy(int id, int index, unsigned char* rgba);
+void sdweb_job_forget(int id);
+
 void sdweb_show_loading(int show);
 void sdweb_open_url(const char* address);
 void sdweb_safe_insets(float* topRightBottomLeft);

@@ -10,6 +10,7 @@
 
 #include "platform/app/app.h"
 #include "platform/backends/common/object_path.h"
+#include "platform/backends/web/web_jobs.h"
 #include "platform/backends/web/local_storage.h"
 #include "platform/backends/web/packaged_media.h"
 #include "platform/backends/web/web_audio.h"
@@ -53,6 +54,7 @@ public:
     bool sceneContentReady(const std::string& scene) const override {
         return sdweb_scene_ready(scene.c_str()) != 0;
     }
+    Jobs* jobs() override { return &jobs_; }
     void sceneLoaded(const std::string& name) override;
     void audioEvent(AudioEvent, const std::string&, const std::string&) override {}
     void setHidden(bool hidden);
@@ -73,6 +75,7 @@ private:
 
     WebGame game_;
     Log& log_;
+    WebJobs jobs_;
     std::unique_ptr<App> app_;
     WebGlDrawer drawer_;
     WebPointer pointer_;

@@ -73,6 +73,7 @@
             bootUnpacked.then(function () { Module.removeRunDependency("boot"); });
         }],
         content: pageContent.api,
+        works: works.api,
         showLoading: loadingLabel.showWaiting,
         // The game is up: the indicator now only shows while a level's pictures are on their way.
         onSceneShown: function () {

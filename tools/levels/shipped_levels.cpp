@@ -1,0 +1,52 @@
+// The thirty levels the game ships: each composed from its number, and its pictures encoded as the
+// files that hold them, within the download budget.
+#include "levels/level_generator.h"
+
+#include "levels/level_table.h"
+#include "platform/draw/png.h"
+
+namespace sd::assets {
+
+namespace {
+
+constexpr std::uint64_t kSeedBase = 0x5D1FF0000ull;
+
+// The pictures are opaque and each level's pair is downloaded when it is played: RGB, packed as
+// tightly as zlib can.
+constexpr PngOptions kPictureFile{.alpha = false, .bestCompression = true};
+
+// Encodes the pictures; false, saying why, when together they outgrow the download budget.
+bool encoded(GeneratedLevel& level, std::vector<std::string>& problems) {
+    std::string error;
+    level.topPng = encodePng(level.top, kPictureFile, &error);
+    level.bottomPng = encodePng(level.bottom, kPictureFile, &error);
+    if (level.topPng.empty() || level.bottomPng.empty()) {
+        problems = {"the pictures cannot be encoded: " + error};
+        return false;
+    }
+    std::size_t bytes = level.topPng.size() + level.bottomPng.size();
+    if (bytes > kMaxPictureBytes) {
+        problems = {"the pictures take " + std::to_string(bytes) + " bytes, " +
+                    std::to_string(kMaxPictureBytes) + " allowed"};
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+LevelRequest shippedLevelRequest(int number) {
+    LevelRequest request;
+    request.number = number;
+    request.design = static_cast<std::size_t>(number - 1);
+    request.difficulty = static_cast<float>(number - 1) / (kLevelCount - 1);
+    request.seed = kSeedBase + static_cast<std::uint64_t>(number) * 7919;
+    request.accept = encoded;
+    return request;
+}
+
+std::optional<GeneratedLevel> generateLevel(int number, std::vector<std::string>& problems) {
+    return generateLevel(shippedLevelRequest(number), problems);
+}
+
+}  // namespace sd::assets
