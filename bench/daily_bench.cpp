@@ -1,13 +1,16 @@
-// The puzzle of the day made natively: one date's level from the attempt the content's table names
-// (what a device does), and a whole year of dates, whose median and slowest day it reports.
+// The puzzle of the day made natively: one date's level, and a whole year of dates from the attempt
+// the content's table names for each (what a device does), whose median and slowest day it reports.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "levels/daily_level.h"
+#include "platform/content/file_bytes.h"
+#include "platform/json/json_parser.h"
 #include "platform/time/calendar_date.h"
 
 namespace {
@@ -21,15 +24,27 @@ void BM_DailyLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_DailyLevel)->Unit(benchmark::kMillisecond);
 
-// Every date of 2027 from its first attempt on (the table spares a device the failed ones, so this
-// is the slowest a device without it would take).
+// The attempt the content's table names for each day of 2027 (its first entry is that year's first
+// day); 0 for all where the table cannot be read, as a device without it starts.
+std::vector<int> tableAttempts() {
+    std::vector<int> attempts(365, 0);
+    std::optional<std::string> text = sd::readFileBytes(SPOTDIFF_CONTENT_DIR "/daily_attempts.json");
+    sd::JsonDocument table = sd::JsonParser::parse(text.value_or(""), 8);
+    const sd::JsonValue* list = table.ok() ? table.value.find("attempts") : nullptr;
+    for (std::size_t i = 0; list && i < attempts.size() && i < list->size(); ++i)
+        attempts[i] = (*list)[i].asInt();
+    return attempts;
+}
+
 void BM_DailyYear(benchmark::State& state) {
+    std::vector<int> attempts = tableAttempts();
     std::vector<double> seconds;
     for (auto _ : state) {
         seconds.clear();
         long first = sd::daysSinceEpoch({2027, 1, 1});
         for (long day = first; day < first + 365; ++day) {
-            std::string input = sd::formatDate(sd::dateFromDaysSinceEpoch(day)) + " 0";
+            std::string input = sd::formatDate(sd::dateFromDaysSinceEpoch(day)) + " " +
+                                std::to_string(attempts[static_cast<std::size_t>(day - first)]);
             auto start = std::chrono::steady_clock::now();
             sd::JobResult made = sd::assets::makeDailyLevel(input, {});
             seconds.push_back(
