@@ -4,6 +4,7 @@
 #include "levels/level_table.h"
 #include "raster/random.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace sd::assets {
@@ -42,7 +43,13 @@ JobResult makeDailyLevel(const std::string& input, const JobProgress& progress) 
     if (!date || firstAttempt < 0 || firstAttempt > 255)
         return {false, "not a date and an attempt: " + input, {}};
     LevelRequest request = dailyLevelRequest(*date, firstAttempt);
-    request.progress = progress;
+    // A bar that never goes back: an attempt that fails leaves it where it was until the next one
+    // passes it.
+    float shown = 0;
+    request.progress = [&](float done) {
+        shown = std::max(shown, done);
+        return !progress || progress(shown);
+    };
     std::vector<std::string> problems;
     std::optional<GeneratedLevel> level = generateLevel(request, problems);
     if (!level) return {false, problems.empty() ? "no level" : problems.front(), {}};

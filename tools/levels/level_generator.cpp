@@ -161,13 +161,16 @@ std::optional<GeneratedLevel> generateLevel(const LevelRequest& request, std::ve
     float difficulty = request.difficulty;
     float target = targetVisibility(difficulty);
     const CheckRules rules;
-    auto goOn = [&](int attempt, float withinAttempt) {
-        float done = (static_cast<float>(attempt - request.firstAttempt) + withinAttempt) /
-                     static_cast<float>(request.attempts);
-        return !request.progress || request.progress(std::min(done, 1.0f));
+    // The work told is the attempt in hand's: the first one tried nearly always passes, and a next
+    // one starts the count again. Most of an attempt goes on painting, judging its first round of
+    // changes, and painting and checking both pictures.
+    auto goOn = [&](float withinAttempt) { return !request.progress || request.progress(withinAttempt); };
+    auto judging = [](int round, std::size_t judged) {
+        return 0.2f +
+               0.5f * std::min(1.0f, static_cast<float>(round * kDifferencesPerLevel + judged) / 10.0f);
     };
     for (int attempt = request.firstAttempt; attempt < request.firstAttempt + request.attempts; ++attempt) {
-        if (!goOn(attempt, 0)) {
+        if (!goOn(0)) {
             problems = {"given up"};
             return std::nullopt;
         }
@@ -175,6 +178,7 @@ std::optional<GeneratedLevel> generateLevel(const LevelRequest& request, std::ve
         Random composing = random.fork(1);
         Random changing = random.fork(2);
         Image scenery = paintScenery(theme, random.next());
+        goOn(0.1f);
         std::vector<Prop> props = composeProps(theme, composing);
         // Changes that show too little or too much on the phone are replaced, a few rounds long.
         std::vector<Change> kept;
@@ -182,7 +186,7 @@ std::optional<GeneratedLevel> generateLevel(const LevelRequest& request, std::ve
         std::vector<Bounds> bounds;
         for (const Prop& prop : props) bounds.push_back(propBounds(prop, theme.ink));
         for (int round = 0; round < kRounds; ++round) {
-            if (!goOn(attempt, 0.2f + 0.5f * static_cast<float>(round) / kRounds)) {
+            if (!goOn(judging(round, 0))) {
                 problems = {"given up"};
                 return std::nullopt;
             }
@@ -195,13 +199,14 @@ std::optional<GeneratedLevel> generateLevel(const LevelRequest& request, std::ve
             std::vector<PhoneFigures> figures = keptFigures;
             for (std::size_t k = kept.size(); k < changes.size(); ++k) {
                 figures.push_back(judgeAlone(theme, scenery, props, changes[k]));
+                goOn(judging(round, k + 1));
             }
             std::vector<std::size_t> keep = keptChanges(figures, target, rules);
             if (keep.size() == changes.size()) {
-                goOn(attempt, 0.75f);
+                goOn(0.75f);
                 GeneratedLevel level = paint(request.number, design, theme, scenery, props, changes);
                 level.attempt = attempt;
-                goOn(attempt, 0.9f);
+                goOn(0.9f);
                 std::vector<DifferenceArea> areas;
                 for (const LevelDifference& d : level.record.differences) areas.push_back(d.area);
                 problems = checkDifferences(level.top, level.bottom, areas, rules);
