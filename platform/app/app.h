@@ -50,8 +50,10 @@ public:
     const DrawList& drawList();
     // What the backend showed is lost (a window exposed or resized): the next frame is drawn.
     void redraw() { changes_.forget(); }
-    // The frames handed to `draw` so far.
+    // The frames handed to `draw` so far, and where on the screen the last one differs from the
+    // one before it (see FrameChanges::changedArea), for a backend that keeps its last picture.
     std::uint64_t framesDrawn() const { return changes_.count(); }
+    const ClipRect& changedArea() const { return changes_.changedArea(); }
     // How long, in seconds, the backend may wait for input before the next frame: 0 while the
     // picture moves (the last frame drawn something new, an animation plays, the pointer is held) or
     // something is due now; else the time until the game or the advertising service has something

@@ -230,9 +230,7 @@ bool DesktopLoop::frame(float deltaTime) {
     applyScreen();
     world.setPointer(pointer_.takeFrame());
     bool drawn = app_.frame(deltaTime, [this](const DrawList& list) {
-        SDL_SetRenderDrawColor(sdl_.renderer, 0, 0, 0, 255);
-        SDL_RenderClear(sdl_.renderer);
-        drawer_.draw(list, app_.resources().textures());
+        drawer_.drawChanged(list, app_.resources().textures(), app_.changedArea());
         if (drawer_.wantsRedraw()) app_.redraw();
     });
     feedAudio();

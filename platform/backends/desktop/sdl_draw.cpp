@@ -19,6 +19,12 @@ SDL_Rect pixelClip(const ClipRect& clip, int outputWidth, int outputHeight) {
 }
 
 namespace {
+ClipRect intersection(const ClipRect& a, const ClipRect& b) {
+    float left = std::max(a.x, b.x), top = std::max(a.y, b.y);
+    float right = std::min(a.x + a.width, b.x + b.width), bottom = std::min(a.y + a.height, b.y + b.height);
+    return {left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
+}
+
 bool isSoftware(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
@@ -31,9 +37,51 @@ SdlDrawer::SdlDrawer(SDL_Renderer* renderer, Log& log)
 SdlDrawer::~SdlDrawer() {
     for (Uploaded& slot : uploaded_)
         if (slot.texture) SDL_DestroyTexture(slot.texture);
+    if (picture_) SDL_DestroyTexture(picture_);
 }
 
 void SdlDrawer::draw(const DrawList& list, const TextureStore& textures) {
+    drawWithin(list, textures, {0, 0, 1e9f, 1e9f});
+}
+
+void SdlDrawer::drawChanged(const DrawList& list, const TextureStore& textures, const ClipRect& area) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    const bool kept = keepPicture(width, height);
+    if (!picture_ || SDL_SetRenderTarget(renderer_, picture_) != 0) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        draw(list, textures);
+        return;
+    }
+    const ClipRect everywhere{0, 0, 1e9f, 1e9f};
+    SDL_Rect clip = pixelClip(kept ? area : everywhere, width, height);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderFillRect(renderer_, &clip);
+    drawWithin(list, textures, kept ? area : everywhere);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, picture_, nullptr, nullptr);
+}
+
+// The kept picture at the output's size; false when it is new (what it holds is not the last frame).
+bool SdlDrawer::keepPicture(int width, int height) {
+    if (pictureWidth_ == width && pictureHeight_ == height) return picture_ != nullptr;
+    if (picture_) SDL_DestroyTexture(picture_);
+    picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    pictureWidth_ = width;
+    pictureHeight_ = height;
+    if (picture_) {
+        SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(picture_, SDL_ScaleModeNearest);
+    } else {
+        log_.info(std::string("Drawing every frame whole: no picture of the screen to keep (") +
+                  SDL_GetError() + ")");
+    }
+    return false;
+}
+
+void SdlDrawer::drawWithin(const DrawList& list, const TextureStore& textures, const ClipRect& area) {
     releaseUnused(textures);
     shrunk_.update(list, textures);
     int width = 0, height = 0;
@@ -50,7 +98,7 @@ void SdlDrawer::draw(const DrawList& list, const TextureStore& textures) {
     // The indices are unsigned and SDL takes ints; every index is far below 2^31.
     const int* indices = reinterpret_cast<const int*>(list.indices.data());
     for (const DrawCommand& command : list.commands) {
-        SDL_Rect clip = pixelClip(command.clip, width, height);
+        SDL_Rect clip = pixelClip(intersection(command.clip, area), width, height);
         if (command.indexCount == 0 || clip.w == 0 || clip.h == 0) continue;
         if (command.firstIndex + command.indexCount > list.indices.size()) continue;
         SDL_Texture* image = texture(command.texture, textures);

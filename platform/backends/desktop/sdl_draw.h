@@ -31,6 +31,10 @@ public:
     SdlDrawer& operator=(const SdlDrawer&) = delete;
 
     void draw(const DrawList& list, const TextureStore& textures);
+    // Draws the list within `area` only, onto a picture of the screen the drawer keeps from frame to
+    // frame (a texture the renderer draws into), and copies that picture to the output: a frame
+    // that differs from the last in a small area (a bobbing title) costs that area's drawing.
+    void drawChanged(const DrawList& list, const TextureStore& textures, const ClipRect& area);
     // The frame just drawn wants drawing once more, though it may not change: see
     // ShrunkTextures::settled().
     bool wantsRedraw() const { return !shrunk_.settled(); }
@@ -49,6 +53,8 @@ private:
     };
     // The renderer's texture for a store id, uploaded when new or changed; null when it cannot be made.
     SDL_Texture* texture(int id, const TextureStore& textures);
+    void drawWithin(const DrawList& list, const TextureStore& textures, const ClipRect& area);
+    bool keepPicture(int width, int height);
     void releaseUnused(const TextureStore& textures);
     bool upload(Uploaded& slot, int id, const Texture& source);
 
@@ -57,6 +63,8 @@ private:
     bool clipsOnCpu_;  // the software renderer: see triangle_clip.h
     ShrunkTextures shrunk_;
     std::vector<Uploaded> uploaded_;  // by texture id
+    SDL_Texture* picture_ = nullptr;  // drawChanged's picture of the screen, at the output's size
+    int pictureWidth_ = 0, pictureHeight_ = 0;
     std::vector<SDL_Vertex> vertices_;
     std::vector<SDL_Vertex> clipped_;
 };

@@ -155,5 +155,38 @@ TEST(FrameChangesTest, TellsAFrameApartFromTheLastOneByItsListAndTheTexturesCoun
     EXPECT_EQ(changes.count(), 9u);
 }
 
+// A frame of the same triangles differs where those that changed were and are; any other change
+// (a triangle more, a texture) differs everywhere.
+TEST(FrameChangesTest, TheChangedAreaHoldsWhereTheChangedTrianglesWereAndAre) {
+    TextureStore textures;
+    DrawList list;
+    DrawVertex still[4] = {{0, 0, 0, 0}, {10, 0, 1, 0}, {10, 10, 1, 1}, {0, 10, 0, 1}};
+    DrawVertex title[4] = {{100, 50, 0, 0}, {200, 50, 1, 0}, {200, 80, 1, 1}, {100, 80, 0, 1}};
+    list.addQuad(TextureStore::kWhite, still);
+    list.addQuad(TextureStore::kWhite, title);
+    FrameChanges changes;
+    ASSERT_TRUE(changes.differs(list, textures));
+    EXPECT_GE(changes.changedArea().width, 1e8f) << "the first frame differs everywhere";
+
+    DrawList bobbed = list;
+    for (std::size_t i = 4; i < 8; ++i) bobbed.vertices[i].y += 3;
+    ASSERT_TRUE(changes.differs(bobbed, textures));
+    const ClipRect& area = changes.changedArea();
+    EXPECT_LE(area.x, 100);
+    EXPECT_LE(area.y, 50);
+    EXPECT_GE(area.x + area.width, 200);
+    EXPECT_GE(area.y + area.height, 83);
+    EXPECT_GT(area.x, 10) << "the still square is left out";
+    EXPECT_LT(area.width, 110);
+
+    DrawList more = bobbed;
+    more.addQuad(TextureStore::kWhite, still);
+    ASSERT_TRUE(changes.differs(more, textures));
+    EXPECT_GE(changes.changedArea().width, 1e8f);
+    textures.add(Texture{1, 1, {0, 0, 0, 255}, 1});
+    ASSERT_TRUE(changes.differs(more, textures));
+    EXPECT_GE(changes.changedArea().width, 1e8f);
+}
+
 }  // namespace
 }  // namespace sd::test
