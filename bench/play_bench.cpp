@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 #include "game_components.h"
@@ -109,6 +110,45 @@ void PlaySceneFrameStep(benchmark::State& state) {
     }
 }
 BENCHMARK(PlaySceneFrameStep)->Unit(benchmark::kMicrosecond);
+
+// A second of each screen as a window sees it: every frame handed to a backend that draws nothing,
+// which is given only the frames that look different. Counted: the frames drawn in that second and
+// the draw calls (commands) of the screen's draw list. Timed: the second's frames, the comparison
+// of each with the last one drawn included.
+void SecondOfScreen(benchmark::State& state) {
+    Game game;
+    const auto screen = static_cast<int>(state.range(0));
+    const std::function<void(const sd::DrawList&)> drawNothing = [](const sd::DrawList&) {};
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) game.app->frame(kFrame, drawNothing);
+    };
+    if (screen > 0) {
+        game.startLevel();
+        frames(7 * 60);  // the level's opening and the hint button's coming
+    }
+    if (screen == 2) {
+        game.app->world().findObjectOfType<sd::GamePlay>()->ShowPauseMenu();
+        frames(2 * 60);
+    }
+    std::uint64_t drawn = 0;
+    for (auto _ : state) {
+        std::uint64_t before = game.app->framesDrawn();
+        frames(60);
+        drawn = game.app->framesDrawn() - before;
+        if (screen == 1 && game.app->world().findObjectOfType<sd::GamePlay>()->seconds < 10) {
+            state.PauseTiming();
+            game.startLevel();
+            frames(7 * 60);
+            state.ResumeTiming();
+        }
+    }
+    state.counters["frames_drawn"] = static_cast<double>(drawn);
+    state.counters["draw_calls"] = static_cast<double>(game.app->drawList().commands.size());
+    state.SetLabel(screen == 0   ? "the level select"
+                   : screen == 1 ? "level 1, its clock running"
+                                 : "level 1 paused");
+}
+BENCHMARK(SecondOfScreen)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -15,8 +15,10 @@
 
 namespace {
 
+// What is kept of a level once its pictures are written: its record (its pixels go at once, or the
+// thirty levels' pictures and files would all be held until the last is made).
 struct Outcome {
-    std::optional<sd::assets::GeneratedLevel> level;
+    std::optional<sd::assets::LevelRecord> record;
     std::vector<std::string> problems;
     std::string writeError;  // why its pictures could not be written, if they could not
 };
@@ -45,10 +47,11 @@ int main(int argc, char** argv) {
     std::atomic<bool> written{true};
     auto work = [&] {
         for (int i = next++; i < sd::assets::kLevelCount; i = next++) {
-            outcomes[i].level = sd::assets::generateLevel(i + 1, outcomes[i].problems);
-            if (outcomes[i].level && !writeLevel(contentDir, *outcomes[i].level, outcomes[i].writeError)) {
-                written = false;
-            }
+            std::optional<sd::assets::GeneratedLevel> level =
+                sd::assets::generateLevel(i + 1, outcomes[i].problems);
+            if (!level) continue;
+            if (!writeLevel(contentDir, *level, outcomes[i].writeError)) written = false;
+            outcomes[i].record = level->record;
         }
     };
     std::vector<std::thread> workers;
@@ -59,7 +62,7 @@ int main(int argc, char** argv) {
     std::vector<sd::assets::LevelRecord> records;
     bool ok = written;
     for (int i = 0; i < sd::assets::kLevelCount; ++i) {
-        if (!outcomes[i].level) {
+        if (!outcomes[i].record) {
             ok = false;
             for (const std::string& problem : outcomes[i].problems) {
                 std::cerr << "gen_levels: level " << i + 1 << ": " << problem << "\n";
@@ -70,7 +73,7 @@ int main(int argc, char** argv) {
             std::cerr << "gen_levels: level " << i + 1
                       << ": cannot write its pictures: " << outcomes[i].writeError << "\n";
         }
-        records.push_back(outcomes[i].level->record);
+        records.push_back(*outcomes[i].record);
     }
     std::ofstream table(sd::assets::levelTablePath(contentDir));
     table << sd::assets::levelTableText(records, sd::assets::kPictureWidth, sd::assets::kPictureHeight);

@@ -40,11 +40,13 @@ bool World::loadSceneNow(const std::string& name) {
 void World::switchScene(std::unique_ptr<Scene> next) {
     for (auto& root : std::vector(active_->roots())) markRemoved(*root);
     freeRemoved();
-    if (services_.resources) services_.resources->releaseUnusedSprites();
     std::vector<std::shared_ptr<SceneObject>> roots = next->roots();
     active_ = std::make_unique<Scene>(next->name());
     active_->setLandscape(next->landscape());
     adopt(std::move(roots));
+    // Only once the new scene has taken what it uses (a replayed level its two pictures, decoded
+    // already) do the sprites no scene holds go.
+    if (services_.resources) services_.resources->releaseUnusedSprites();
     if (observer()) observer()->sceneLoaded(active_->name());
 }
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/anim/animator.h"
+#include "platform/content/resources.h"
+#include "platform/draw/texture_store.h"
 #include "platform/scene/object.h"
 #include "platform/store/preference_store.h"
 #include "platform/ui/image.h"
@@ -181,6 +183,31 @@ TEST(Navigation, ReplayReloadsTheSameLevelAfterACompletedOne) {
     EXPECT_EQ(fixture.board().markCounter, 0);
     Vec2 p = levelPositions(2)[0];
     EXPECT_EQ(fixture.area(0)->localPosition(), (Vec3{p.x, p.y, 0}));
+}
+
+// A level's pictures are decoded once: a replay takes them as they are, and the level after lets
+// them go once its own are in.
+TEST(Navigation, AReplayKeepsTheLevelsDecodedPicturesAndTheNextLevelLetsThemGo) {
+    PlayFixture fixture;
+    fixture.play(1);
+    auto pictureTexture = [&](const char* picture) {
+        return fixture.find(std::string("Canvas/Play/") + picture)->get<Image>()->sprite->texture;
+    };
+    const int top = pictureTexture("Top"), bottom = pictureTexture("Bottom");
+    TextureStore& textures = fixture.game().app().resources().textures();
+    const int made = textures.count();
+    fixture.board().Replay();
+    fixture.game().frames(1);
+    EXPECT_EQ(pictureTexture("Top"), top);
+    EXPECT_EQ(pictureTexture("Bottom"), bottom);
+    EXPECT_EQ(textures.count(), made) << "nothing decoded again";
+    EXPECT_FALSE(textures.released(top) || textures.released(bottom));
+
+    fixture.board().NextLevel();
+    fixture.game().frames(1);
+    ASSERT_EQ(GameController::Instance->GetLevelNo(), 2);
+    EXPECT_NE(pictureTexture("Top"), top);
+    EXPECT_TRUE(textures.released(top) && textures.released(bottom));
 }
 
 // After the last level Next leads to the menu: there is no level to go on to.
