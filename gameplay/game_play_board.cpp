@@ -119,6 +119,8 @@ void GamePlay::InitGamePlay(int index) {
     seconds = kStartSeconds;
     relaxed_ = GameController::Instance && GameController::Instance->IsRelaxed();
     StartTimer();
+    world().platform().announce("Level " + std::to_string(index) + ": find the five differences" +
+                                (relaxed_ ? ", without a clock" : ", in two minutes"));
 }
 
 // What keeps the level from being played, or nothing: without both pictures, without a position

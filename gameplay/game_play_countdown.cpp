@@ -56,7 +56,8 @@ void GamePlay::CountDown() {
 
 // The display always tells what is left, 00:00 once the time is up, whether a tick or a penalty
 // used it up; from the fast-timer threshold on it turns the warning colour and beats at every
-// change, so once a second while the clock runs.
+// change, so once a second while the clock runs - unless the player asked for reduced motion, when
+// the colour alone warns.
 void GamePlay::showTime() {
     Text* display = timerText ? timerText->get<Text>() : nullptr;
     if (!display) return;
@@ -64,7 +65,7 @@ void GamePlay::showTime() {
     display->text = formatTime(left);
     if (left > kFastTimerSeconds) return;
     display->color = kHurryColour;
-    if (left > 0) startRoutine(BeatClock(timerText, ++clockBeats_));
+    if (left > 0 && !world().platform().reducedMotion()) startRoutine(BeatClock(timerText, ++clockBeats_));
 }
 
 // One swell of the display and back; a newer beat takes over from it.
@@ -89,6 +90,8 @@ void GamePlay::TimeCompletedPopUp() {
     cancelInvoke();
     levelEnded_ = true;
     if (SoundManager::Instance) SoundManager::Instance->PlayGameOverSound();
+    world().platform().announce("Time is up: " + std::to_string(found) + " of " +
+                                std::to_string(TOTAL_MARKS) + " found");
     for (auto* ps : world().findComponents<ParticleSystem>()) world().removeComponent(ps);
     if (!LevelFailedPanel) return;
     popup::open(*LevelFailedPanel);

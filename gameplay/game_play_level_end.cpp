@@ -6,6 +6,7 @@
 #include "menus/pause_screen.h"
 #include "menus/pop_up.h"
 #include "platform/anim/animator.h"
+#include "platform/anim/particle_system.h"
 #include "platform/scene/object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -22,6 +23,21 @@ constexpr const char* kStarTriggers[] = {"Star1", "Star2", "Star3", "Star4"};
 
 void clickSound() {
     if (SoundManager::Instance) SoundManager::Instance->PlayClickSound();
+}
+
+// With reduced motion the blast of confetti becomes a few pieces that appear round its place,
+// barely drift and fade.
+constexpr int kStillConfettiPieces = 12;
+void stillConfetti(SceneObject& confetti) {
+    auto* blast = confetti.get<ParticleSystem>();
+    if (!blast) return;
+    blast->burstCount = kStillConfettiPieces;
+    blast->emissionRate = 0;
+    blast->shapeRadius = 360;
+    blast->speed = {0, 20};
+    blast->gravity = 0;
+    blast->spin = 0;
+    blast->fadeOut = true;
 }
 }  // namespace
 
@@ -54,6 +70,9 @@ void GamePlay::ShowLevelCompletedScreen() {
         }
     }
     levelEnded_ = true;
+    world().platform().announce(stars > 0 ? "Level complete, " + std::to_string(stars) +
+                                                (stars == 1 ? " star" : " stars")
+                                          : std::string("Level complete"));
     SceneObject* panel = completedPanel();
     if (!panel) return;
     popup::open(*panel);
@@ -90,8 +109,10 @@ void GamePlay::showResults(SceneObject& panel, int stars) {
 void GamePlay::StartLevelCompleteAnim() {
     SceneObject* panel = completedPanel();
     if (SoundManager::Instance) SoundManager::Instance->PlayConfettiBlastSound();
-    if (SceneObject* confetti = panel ? panel->findChild("ConfettiBlastRainbow") : nullptr)
+    if (SceneObject* confetti = panel ? panel->findChild("ConfettiBlastRainbow") : nullptr) {
+        if (world().platform().reducedMotion()) stillConfetti(*confetti);
         confetti->setActive(true);
+    }
     countLevelEnd();
 }
 

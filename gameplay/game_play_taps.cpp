@@ -116,6 +116,8 @@ void GamePlay::ShowMark(int index, bool topObject) {
     hideHint(top);
     hideHint(bottom);
     if (SoundManager::Instance) SoundManager::Instance->PlayCorrectSound();
+    world().platform().announce("Found " + std::to_string(markCounter) + " of " +
+                                std::to_string(TOTAL_MARKS));
 
     const ObjectRef& from = topObject ? top : bottom;
     float pictureY = topObject ? topObjectPositionY : bottomObjectPositionY;

@@ -8,14 +8,16 @@
 
 namespace sd {
 
+bool Animator::stilled() const { return decorative && world().platform().reducedMotion(); }
+
 void Animator::onEnable() {
-    if (controller)
+    if (controller && !stilled())
         if (const AnimationClip* clip = controller->defaultClip()) play(clip);
 }
 
 void Animator::setTrigger(const std::string& trigger) {
     fired_.push_back(trigger);
-    if (!enabled() || !controller) return;
+    if (!enabled() || !controller || stilled()) return;
     if (const AnimationClip* clip = controller->clipForTrigger(trigger)) play(clip);
 }
 

@@ -1,6 +1,7 @@
 // Animation components. While enabled, an animator plays the clip of the last trigger fired (or its
 // controller's default clip when it becomes enabled), stepping it once a frame on the game clock.
-// A disabled animator leaves everything where it is.
+// A disabled animator leaves everything where it is, and so does a decorative one when the player
+// asked for reduced motion.
 #pragma once
 
 #include <string>
@@ -17,8 +18,12 @@ public:
     static constexpr const char* kTypeName = "Animator";
 
     ControllerRef controller;
+    bool decorative = false;  // its motion only decorates: stilled with reduced motion
 
-    void fields(FieldVisitor& v) override { v.visit("controller", controller); }
+    void fields(FieldVisitor& v) override {
+        v.visit("controller", controller);
+        v.visit("decorative", decorative);
+    }
     void onEnable() override;
     void lateUpdate() override;
 
@@ -29,6 +34,7 @@ public:
     bool isPlaying() const { return playing_ != nullptr; }
 
 private:
+    bool stilled() const;
     void play(const AnimationClip* clip);
 
     std::vector<std::string> fired_;

@@ -31,6 +31,13 @@ public:
         if (localtime_r(&now, &local)) std::strftime(text, sizeof text, "%Y-%m-%d", &local);
         return text;
     }
+    // Whether the player asked for motion to be stilled: the system's setting in a browser,
+    // --reduced-motion on the desktop and headless. The game keeps what moves to what tells
+    // something and still then.
+    virtual bool reducedMotion() const { return false; }
+    // Says a short line to a player who listens rather than looks (a screen reader in a browser):
+    // a level's start, its finds, its end. A platform without one says nothing.
+    virtual void announce(const std::string&) {}
 };
 
 }  // namespace sd

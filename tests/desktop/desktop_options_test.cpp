@@ -16,7 +16,7 @@ DesktopOptions parsed(const std::vector<std::string>& args) {
 TEST(DesktopOptions, DefaultsToAPhoneShapeWithSoundAndTheStoredProgress) {
     DesktopOptions o = parsed({});
     EXPECT_EQ(o.shape, (WindowSize{1080, 1920}));
-    EXPECT_FALSE(o.fullscreen || o.mute || o.resetProgress || o.editor || o.displayShape);
+    EXPECT_FALSE(o.fullscreen || o.mute || o.resetProgress || o.editor || o.displayShape || o.reducedMotion);
     EXPECT_TRUE(o.dataDir.empty() && o.content.empty() && o.sim.empty());
     EXPECT_EQ(o.benchmarkSeconds, 0);
 }
@@ -24,9 +24,9 @@ TEST(DesktopOptions, DefaultsToAPhoneShapeWithSoundAndTheStoredProgress) {
 TEST(DesktopOptions, ReadsEveryOption) {
     DesktopOptions o = parsed({"--size", "720x1280", "--fullscreen", "--mute", "--data-dir", "/tmp/d",
                                "--reset-progress", "--content", "/tmp/c", "--editor", "--sim", "iPhoneX",
-                               "--benchmark-seconds", "300", "--landscape"});
+                               "--benchmark-seconds", "300", "--landscape", "--reduced-motion"});
     EXPECT_EQ(o.shape, (WindowSize{720, 1280}));
-    EXPECT_TRUE(o.fullscreen && o.mute && o.resetProgress && o.editor && o.displayShape);
+    EXPECT_TRUE(o.fullscreen && o.mute && o.resetProgress && o.editor && o.displayShape && o.reducedMotion);
     EXPECT_EQ(o.dataDir, "/tmp/d");
     EXPECT_EQ(o.content, "/tmp/c");
     EXPECT_EQ(o.sim, "iPhoneX");

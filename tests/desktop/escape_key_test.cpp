@@ -1,6 +1,6 @@
 // The Escape key on the game's own scenes: it pauses a level under way, closes the pause and
 // settings pop-ups, and does nothing once the level is over or where there is nothing to close.
-#include "platform/backends/desktop/escape_key.h"
+#include "platform/backends/common/escape_key.h"
 
 #include <gtest/gtest.h>
 

@@ -83,6 +83,24 @@ const cancelledTouch = async (x, y) => {
     await cdpOfPage.send("Input.dispatchTouchEvent", {type: "touchCancel", touchPoints: []});
 };
 const storedPrefs = () => page.evaluate(() => localStorage.getItem("spotdiff.prefs") || "");
+// The title's width now and 0.7 s later: it swells and shrinks every three seconds, unless motion is
+// reduced.
+const titleWidths = async (tab) => {
+    const width = () => tab.evaluate(() => Module.spotdiff.rect("Title").width);
+    const first = await width();
+    await tab.waitForTimeout(700);
+    return [first, await width()];
+};
+// What the page's live region has said since `listen` on that tab.
+const listen = (tab) => tab.evaluate(() => {
+    const region = document.getElementById("announcer");
+    window.said = [];
+    new MutationObserver(() => {
+        if (region.textContent) window.said.push(region.textContent);
+    }).observe(region, {childList: true, characterData: true, subtree: true});
+});
+const said = () => page.evaluate(() => window.said);
+const paused = () => page.evaluate(() => Module.spotdiff.active("PausePanel"));
 
 const steps = [
     ["the page loads and the splash reaches the menu", async () => {
@@ -108,6 +126,23 @@ const steps = [
             throw new Error(`an injected script ran (${found.ran}), refused by ${found.refused}`);
         const logged = problems.splice(problemsBefore);
         problems.push(...logged.filter((p) => !p.includes("Content Security Policy")));
+    }],
+    ["the page names its canvas, says what happens in a polite live region and lets the player zoom; " +
+     "its title moves", async () => {
+        const page_ = await page.evaluate(() => {
+            const canvas = document.getElementById("canvas");
+            const region = document.getElementById("announcer");
+            return {name: canvas.getAttribute("aria-label"), fallback: canvas.textContent.trim(),
+                    live: region && region.getAttribute("aria-live"),
+                    viewport: document.querySelector("meta[name=viewport]").content};
+        });
+        if (!page_.name || !page_.fallback) throw new Error(`the canvas: ${JSON.stringify(page_)}`);
+        if (page_.live !== "polite") throw new Error(`the live region is ${page_.live}`);
+        if (/user-scalable\s*=\s*no|maximum-scale/.test(page_.viewport))
+            throw new Error(`the viewport forbids zooming: ${page_.viewport}`);
+        const [first, later] = await titleWidths(page);
+        if (first === later) throw new Error(`the title stood still at ${first}`);
+        await listen(page);
     }],
     ["the boot's and the menu's pictures reach the game exactly as packed, half-transparent edges too",
      async () => {
@@ -209,6 +244,10 @@ const steps = [
             throw new Error(`the touched difference's region changed by ${marked.toFixed(3)} only`);
         if (elsewhere > 0.01)
             throw new Error(`an untouched difference changed too (${elsewhere.toFixed(3)})`);
+        const lines = await said();
+        if (!lines.some((l) => l.startsWith("Level 1: find the five differences")) ||
+            !lines.includes("Found 1 of 5"))
+            throw new Error(`the live region said: ${JSON.stringify(lines)}`);
     }],
     ["a tap that starts and ends in one frame, and the browser's own tap, each find a difference and " +
      "charge nothing", async () => {
@@ -298,6 +337,25 @@ const steps = [
         await page.waitForTimeout(300);
         if ((await playLines()).length !== before.length + 1) throw new Error("no find after the restore");
     }],
+    ["Escape and the browser's back key pause the level and close the pause, as on the desktop",
+     async () => {
+        const url = page.url();
+        await page.keyboard.press("Escape");
+        await page.waitForTimeout(1200);
+        if (!await paused()) throw new Error("Escape did not pause the level");
+        await page.keyboard.press("Escape");
+        await page.waitForTimeout(800);
+        if (await paused()) throw new Error("Escape did not close the pause");
+        await page.evaluate(() => history.back());
+        await page.waitForTimeout(1200);
+        if (!await paused()) throw new Error("the back key did not pause the level");
+        if (page.url() !== url) throw new Error(`the back key left for ${page.url()}`);
+        await page.evaluate(() => history.back());
+        await page.waitForTimeout(800);
+        if (await paused()) throw new Error("the back key did not close the pause");
+        if (!await page.evaluate(() => window.Module && Module.spotdiff.scene().startsWith("GamePlay")))
+            throw new Error("the level is gone");
+    }],
     ["two more tabs open on the menu before the first completes its level", async () => {
         for (const tab of others) {
             tab.page = await newTab();
@@ -315,6 +373,8 @@ const steps = [
         await page.waitForFunction(() => (localStorage.getItem("spotdiff.prefs") || "").includes("level"),
                                    null, {timeout: kWait});
         if (!/level\D+2\b/.test(await storedPrefs())) throw new Error(`stored: ${await storedPrefs()}`);
+        await page.waitForFunction(() => window.said.some((l) => l.startsWith("Level complete")), null,
+                                   {timeout: kWait});
     }],
     ["the second tab switches the music off: the level the first reached stays stored", async () => {
         const {page: tab, hands} = others[0];
@@ -554,6 +614,22 @@ const steps = [
             await tab.waitForFunction(() => Module.spotdiff.shownAt("MainMenu"), null, {timeout: kSlowWait});
         } finally {
             await first.browser.close();
+        }
+    }],
+    ["where the player's system asks for reduced motion, the title stands still", async () => {
+        const still = await browser.newContext({
+            viewport: {width: 390, height: 844}, deviceScaleFactor: 3, hasTouch: true, isMobile: true,
+            reducedMotion: "reduce",
+        });
+        try {
+            const tab = await still.newPage();
+            await tab.goto(server.url);
+            await tab.waitForFunction(() => window.Module && Module.spotdiff && Module.spotdiff.scene() === "MainMenu",
+                                      null, {timeout: kWait});
+            const [first, later] = await titleWidths(tab);
+            if (first !== later) throw new Error(`the title moved from ${first} to ${later}`);
+        } finally {
+            await still.close();
         }
     }],
     ...firstVisitSteps({playwright, chromium, server}),

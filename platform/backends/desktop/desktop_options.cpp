@@ -36,6 +36,7 @@ const char* kUsage =
     "  --landscape         the shape of the display's free area, as a monitor in landscape\n"
     "  --fullscreen        start in full screen (F11 switches)\n"
     "  --mute              play without sound\n"
+    "  --reduced-motion    still the motion that only decorates\n"
     "  --data-dir DIR      where the player's progress and settings are kept\n"
     "  --date YYYY-MM-DD   the player's date, for the puzzle of the day (default: today's)\n"
     "  --reset-progress    remove the stored progress and settings, then play from the start\n"
@@ -83,6 +84,8 @@ int parseDesktopOptions(const std::vector<std::string>& args, DesktopOptions& o)
             o.fullscreen = true;
         } else if (a == "--mute") {
             o.mute = true;
+        } else if (a == "--reduced-motion") {
+            o.reducedMotion = true;
         } else if (a == "--reset-progress") {
             o.resetProgress = true;
         } else if (a == "--landscape") {

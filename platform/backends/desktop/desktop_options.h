@@ -18,6 +18,7 @@ struct DesktopOptions {
     bool displayShape = false;     // --landscape: the shape of the display's free area instead
     bool fullscreen = false;
     bool mute = false;
+    bool reducedMotion = false;
     std::string content;  // empty: the content folder found beside the binary
     std::string dataDir;  // empty: the player's data directory
     bool resetProgress = false;

@@ -18,7 +18,7 @@
 #include "platform/backends/common/local_jobs.h"
 #include "platform/backends/common/folders.h"
 #include "platform/backends/desktop/desktop_options.h"
-#include "platform/backends/desktop/escape_key.h"
+#include "platform/backends/common/escape_key.h"
 #include "platform/backends/desktop/frame_clock.h"
 #include "platform/backends/desktop/frame_report.h"
 #include "platform/backends/desktop/sdl_audio.h"
@@ -37,8 +37,9 @@ namespace {
 // things happened, and scripts driving the window know when a screen is up).
 class DesktopPlatform : public Platform, public WorldObserver {
 public:
-    DesktopPlatform(Log& log, std::map<std::string, JobWork> works, std::string date)
-        : log_(log), jobs_(std::move(works), LocalJobs::Mode::OnAThread), date_(std::move(date)) {}
+    DesktopPlatform(Log& log, std::map<std::string, JobWork> works, std::string date, bool reducedMotion)
+        : log_(log), jobs_(std::move(works), LocalJobs::Mode::OnAThread), date_(std::move(date)),
+          reducedMotion_(reducedMotion) {}
     void openUrl(const std::string& address) override {
         if (SDL_OpenURL(address.c_str()) != 0) log_.error("Cannot open " + address + ": " + SDL_GetError());
     }
@@ -46,11 +47,13 @@ public:
     std::string localDate() const override { return date_.empty() ? Platform::localDate() : date_; }
     void sceneLoaded(const std::string& name) override { log_.info("Scene " + name); }
     void audioEvent(AudioEvent, const std::string&, const std::string&) override {}
+    bool reducedMotion() const override { return reducedMotion_; }
 
 private:
     Log& log_;
     LocalJobs jobs_;
     std::string date_;  // fixed by --date, or empty
+    bool reducedMotion_;
 };
 
 // Removes the stored preferences and whatever a save or a damaged file left beside them.
@@ -357,7 +360,7 @@ int runDesktop(const std::vector<std::string>& args, const DesktopGame& game) {
 
     std::error_code ec;
     std::filesystem::create_directories(options.dataDir, ec);
-    DesktopPlatform platform(log, game.works, options.date);
+    DesktopPlatform platform(log, game.works, options.date, options.reducedMotion);
     AppConfig config;
     config.contentDir = options.content;
     config.media = contentFiles(options.content);

@@ -23,6 +23,7 @@ const char* kUsage =
     "  --data-dir DIR     where the preferences are kept\n"
     "  --date YYYY-MM-DD  the player's date, for the puzzle of the day (default: today's)\n"
     "  --editor           run as in the development editor\n"
+    "  --reduced-motion   still the motion that only decorates, as a player can ask for\n"
     "  --safe-area X,Y,W,H  the safe area in pixels, origin lower left, within the screen (default the\n"
     "                     whole screen)\n"
     "  --help, --version\n";
@@ -69,6 +70,8 @@ int parseHeadlessOptions(const std::vector<std::string>& args, HeadlessOptions& 
             return 0;
         } else if (a == "--editor") {
             o.screen.editor = true;
+        } else if (a == "--reduced-motion") {
+            o.reducedMotion = true;
         } else if (a == "--script" && value() && !v.empty()) {
             o.script = v;
         } else if (a == "--content" && value() && !v.empty()) {

@@ -16,6 +16,7 @@ struct HeadlessOptions {
     Screen screen;             // its safe area the whole screen unless --safe-area names one
     int fps = 60;
     std::string date;  // "2027-01-31": the player's date, for the puzzle of the day; empty: the device's
+    bool reducedMotion = false;  // --reduced-motion
 };
 
 // The most frames a second.

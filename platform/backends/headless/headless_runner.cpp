@@ -64,6 +64,8 @@ public:
     std::string localDate() const override {
         return options_.date.empty() ? Platform::localDate() : options_.date;
     }
+    bool reducedMotion() const override { return options_.reducedMotion; }
+    void announce(const std::string& text) override { out("announce " + text); }
 
 private:
     void out(const std::string& line) {

@@ -37,7 +37,10 @@ JsonValue describeObject(const SceneObject& object) {
         const std::vector<std::string>& fired = animator->triggersFired();
         j["triggers"] = JsonValue::array(std::vector<JsonValue>(fired.begin(), fired.end()));
     }
-    if (auto* particles = object.get<ParticleSystem>()) j["particlesPlaying"] = particles->isPlaying();
+    if (auto* particles = object.get<ParticleSystem>()) {
+        j["particlesPlaying"] = particles->isPlaying();
+        j["particlesShown"] = particles->particleCount();
+    }
     if (auto* rect = object.rect()) {
         j["anchorMin"] = vec(rect->anchorMin);
         j["anchorMax"] = vec(rect->anchorMax);

@@ -69,6 +69,7 @@ var LibrarySpotdiff = {
             "lines": function() { return SD.lines.slice(); },
             "scene": function() { return ccall("sdweb_active_scene", "string", [], []); },
             "time": function() { return ccall("sdweb_game_time", "number", [], []); },
+            "active": function(path) { return ccall("sdweb_object_active", "number", ["string"], [path]) === 1; },
             // The sound output's state, and the loudest sample of the last half second fed to it.
             "audio": function() {
                 var audio = SD.audio;
@@ -303,6 +304,30 @@ var LibrarySpotdiff = {
     sdweb_content_arrived: function() {
         var content = Module["content"];
         return content ? content["arrivedShare"]() : 1;
+    },
+
+    sdweb_reduced_motion: function() {
+        return window.matchMedia && window.matchMedia("(prefers-reduced-motion: reduce)").matches ? 1 : 0;
+    },
+
+    // The same line twice in a row is said twice: the region is emptied first.
+    sdweb_announce: function(text) {
+        var region = document.getElementById("announcer");
+        if (!region) return;
+        var line = UTF8ToString(text);
+        region.textContent = "";
+        setTimeout(function() { region.textContent = line; }, 50);
+    },
+
+    // One entry of the page's history stands for the game: the back key takes it, and the game
+    // puts it back when the key paused or closed something.
+    sdweb_watch_back_key: function() {
+        if (!window.history || !history.pushState) return;
+        history.pushState({"spotdiff": true}, "");
+        window.addEventListener("popstate", function() {
+            if (ccall("sdweb_back_key", "number", [], [])) history.pushState({"spotdiff": true}, "");
+            else history.back();
+        });
     },
 
     sdweb_scene_ready: function(scene) {

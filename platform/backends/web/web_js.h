@@ -33,6 +33,13 @@ int sdweb_file_size(const char* path);
 void sdweb_file_copy(const char* path, char* bytes);
 char* sdweb_folder_names(const char* folder);
 float sdweb_content_arrived();
+// Whether the player's system asks for reduced motion (prefers-reduced-motion), as it is now.
+int sdweb_reduced_motion();
+// Says the line in the page's polite live region, for a screen reader.
+void sdweb_announce(const char* text);
+// The browser's back key pauses the level or closes a pop-up as Escape does (sdweb_back_key), and
+// leaves the page only where Escape has nothing to do.
+void sdweb_watch_back_key();
 int sdweb_scene_ready(const char* scene);
 int sdweb_content_is_coming(const char* path);
 int sdweb_scene_failures(const char* scene);

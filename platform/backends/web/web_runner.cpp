@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string_view>
 #include <utility>
 
 #include "platform/app/app.h"
+#include "platform/backends/common/escape_key.h"
 #include "platform/backends/common/object_path.h"
 #include "platform/backends/web/web_jobs.h"
 #include "platform/backends/web/local_storage.h"
@@ -51,6 +53,8 @@ public:
 
     void openUrl(const std::string& address) override;
     float contentArrived() const override { return sdweb_content_arrived(); }
+    bool reducedMotion() const override { return sdweb_reduced_motion() != 0; }
+    void announce(const std::string& text) override { sdweb_announce(text.c_str()); }
     bool sceneContentReady(const std::string& scene) const override {
         return sdweb_scene_ready(scene.c_str()) != 0;
     }
@@ -59,6 +63,8 @@ public:
     void audioEvent(AudioEvent, const std::string&, const std::string&) override {}
     void setHidden(bool hidden);
     void setContextLost(bool lost);
+    // Escape or the back key, between frames: whatever it opens or closes moves from the next frame.
+    bool escape();
 
 private:
     std::unique_ptr<Scene> buildScene(const std::string& name);
@@ -142,6 +148,13 @@ EM_BOOL onContextRestored(int, const void*, void* loop) {
     return true;
 }
 
+// Escape does what it does on the desktop; the browser keeps every other key.
+EM_BOOL onKeyDown(int, const EmscriptenKeyboardEvent* event, void* loop) {
+    if (std::string_view(event->key) != "Escape") return false;
+    static_cast<WebLoop*>(loop)->escape();
+    return true;
+}
+
 bool WebLoop::start() {
     // The canvas takes its size before the context is made, which then allocates its drawing buffer
     // once rather than again at the first frame.
@@ -156,6 +169,8 @@ bool WebLoop::start() {
     emscripten_set_visibilitychange_callback(this, false, onVisibility);
     emscripten_set_webglcontextlost_callback(kCanvas, this, false, onContextLost);
     emscripten_set_webglcontextrestored_callback(kCanvas, this, false, onContextRestored);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false, onKeyDown);
+    sdweb_watch_back_key();
     last_ = lastFed_ = emscripten_get_now();
     return app_->start();
 }
@@ -223,6 +238,11 @@ void WebLoop::feedAudio(double now) {
     double seconds = std::clamp((now - lastFed_) / 1000.0, 0.0, kLongestFrame);
     lastFed_ = now;
     if (!app_->ads().showing()) audio_.feed(app_->world().mixer(), seconds);
+}
+
+bool WebLoop::escape() {
+    plannedWait_ = 0;
+    return pressEscape(app_->world());
 }
 
 // The game stands still while nobody sees it, and while it cannot be drawn; the first frame back counts
@@ -401,7 +421,17 @@ EMSCRIPTEN_KEEPALIVE const char* sdweb_active_scene() {
     return name.c_str();
 }
 
+// The browser's back key, as Escape: 1 when it paused the level or closed a pop-up, 0 when there was
+// nothing for it to do (the page may then go back).
+EMSCRIPTEN_KEEPALIVE int sdweb_back_key() { return sd::theLoop && sd::theLoop->escape() ? 1 : 0; }
+
 EMSCRIPTEN_KEEPALIVE double sdweb_game_time() { return sd::theLoop ? sd::theLoop->app().world().time() : 0; }
+
+// Whether the object at a runner path is shown (active in the hierarchy).
+EMSCRIPTEN_KEEPALIVE int sdweb_object_active(const char* path) {
+    sd::SceneObject* object = sd::theLoop ? sd::findByPath(sd::theLoop->app().world(), path) : nullptr;
+    return object && object->activeInHierarchy() ? 1 : 0;
+}
 
 // [x, y, width, height] in canvas pixels from the top left, or null.
 EMSCRIPTEN_KEEPALIVE const char* sdweb_object_rect(const char* path) {

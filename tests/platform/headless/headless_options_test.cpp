@@ -10,15 +10,17 @@ namespace {
 TEST(HeadlessOptions, ReadsEveryOption) {
     HeadlessOptions o;
     testing::internal::CaptureStderr();
-    int status = parseHeadlessOptions({"--script", "a.txt", "--content", "c", "--data-dir", "d", "--editor",
-                                       "--safe-area", "0,44.5,540,900", "--size", "540x960", "--fps", "30"},
-                                      o);
+    int status = parseHeadlessOptions(
+        {"--script", "a.txt", "--content", "c", "--data-dir", "d", "--editor", "--safe-area",
+         "0,44.5,540,900", "--size", "540x960", "--fps", "30", "--reduced-motion"},
+        o);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(status, -1);
     EXPECT_EQ(o.script, "a.txt");
     EXPECT_EQ(o.content, "c");
     EXPECT_EQ(o.dataDir, "d");
     EXPECT_TRUE(o.screen.editor);
+    EXPECT_TRUE(o.reducedMotion);
     EXPECT_EQ(o.screen.width, 540);
     EXPECT_EQ(o.screen.height, 960);
     EXPECT_EQ(o.fps, 30);

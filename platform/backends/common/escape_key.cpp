@@ -1,4 +1,4 @@
-#include "platform/backends/desktop/escape_key.h"
+#include "platform/backends/common/escape_key.h"
 
 #include "platform/scene/world.h"
 
