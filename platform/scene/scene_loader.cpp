@@ -176,6 +176,9 @@ std::shared_ptr<SceneObject> SceneLoader::buildObject(const JsonValue& json, con
         }
         if (!withinLimits(level, source->objects, source->height, where, build)) return nullptr;
         object = copyTree(*source->root);
+        int outer = std::exchange(build.level, level);
+        applyTemplateLandscape(*object, name->asString(), where, build);
+        build.level = outer;
     } else {
         if (!json["name"].isString()) {
             build.errors.push_back(where + ": needs a \"name\"");
@@ -247,9 +250,23 @@ void SceneLoader::applyLandscape(SceneObject& object, const JsonValue& json, con
                                  Build& build) {
     const JsonValue* landscape = json.find("landscape");
     if (!landscape) return;
-    if (!build.scene) build.errors.push_back(here + ".landscape: only a scene can have a landscape layout");
+    bool templateRoot = !build.scene && build.level == 1;
+    if (!build.scene && !templateRoot)
+        build.errors.push_back(
+            here + ".landscape: only a scene or a template's top object can have a landscape layout");
     else if (!landscape->isObject()) build.errors.push_back(here + ".landscape: expected an OBJECT");
-    else if (build.landscape) applyObject(object, *landscape, here + ".landscape", build);
+    else if (build.scene && build.landscape) applyObject(object, *landscape, here + ".landscape", build);
+}
+
+// A template's own landscape layout, laid over each copy a scene makes of it on a screen wider than
+// tall, before what the scene says of that copy.
+void SceneLoader::applyTemplateLandscape(SceneObject& copy, const std::string& name, const std::string& where,
+                                         Build& build) {
+    if (!build.scene || !build.landscape) return;
+    const JsonValue* json = resources_.json("prefabs/" + name + ".json");
+    const JsonValue* landscape = json ? json->find("landscape") : nullptr;
+    if (landscape && landscape->isObject())
+        applyObject(copy, *landscape, where + " landscape of " + name, build);
 }
 
 // A patch to an object inside `object` (a template's copy): what it adds sits below the target.

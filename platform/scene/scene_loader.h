@@ -8,7 +8,8 @@
 // "children": [OBJECT...]}, or an instance of a template: {"prefab": NAME, ...} where the other keys
 // override the copy (components are matched by type, children are added) and "override": {PATH:
 // {...}} changes objects inside it. In a scene, "landscape": OBJECT (the same keys again) changes the
-// object when the scene is loaded on a screen wider than tall.
+// object when the scene is loaded on a screen wider than tall; a template's top object may have one
+// too, which changes every copy a scene makes of it there (not copies inside other templates).
 //
 // Object references in fields are paths from the file's top objects ("Canvas/TopPanel/Timer") or
 // {"prefab": NAME}. Anything malformed - an unknown type or field, a bad value, a path that finds
@@ -68,6 +69,8 @@ private:
     std::shared_ptr<SceneObject> buildObject(const JsonValue& json, const std::string& where, Build& build);
     void applyObject(SceneObject& object, const JsonValue& json, const std::string& where, Build& build);
     void applyOverrides(SceneObject& object, const JsonValue& json, const std::string& here, Build& build);
+    void applyTemplateLandscape(SceneObject& copy, const std::string& name, const std::string& where,
+                                Build& build);
     void applyLandscape(SceneObject& object, const JsonValue& json, const std::string& here, Build& build);
     void overrideObject(SceneObject& object, SceneObject& target, const JsonValue& patch,
                         const std::string& where, Build& build);

@@ -13,6 +13,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 #include "platform/scene/world.h"
 #include "screen/safe_area_new.h"
 #include "tests/content/shown_scene.h"
@@ -123,7 +124,9 @@ protected:
     // left out: they cover the whole screen, notches included, and may reach past it.
     void forEachElement(const std::function<void(SceneObject&, const Rect&)>& check) {
         Rect screen = wholeScreen(shape());
-        game->world().forEachObject([&](SceneObject& object) {
+        // An advertisement card covers the game: what it shows is what the player sees.
+        World* card = game->app().ads().cardWorld();
+        (card ? *card : game->world()).forEachObject([&](SceneObject& object) {
             if (!object.activeInHierarchy() || !object.rect()) return false;
             if (!object.get<Graphic>() && !object.get<Button>()) return false;
             Rect r = object.rect()->screenRect();
@@ -176,10 +179,25 @@ TEST_P(ScreenFit, EveryButtonIsBigEnoughForAFinger) {
     });
 }
 
+// 12 CSS pixels of a phone, at its density: the least text the splash and the cards show.
+constexpr float kLeastText = 12 * 420.0f / 160.0f;
+
+TEST_P(ScreenFit, TheSplashAndTheCardsWriteLargeEnoughToRead) {
+    if (view() != View::Splash && view() != View::RewardedCard && view() != View::InterstitialCard)
+        GTEST_SKIP() << "the other screens' texts are held elsewhere";
+    forEachElement([&](SceneObject& object, const Rect& r) {
+        auto* text = object.get<Text>();
+        if (!text || text->text.empty()) return;
+        float pixelsPerUnit = r.height / object.rect()->size().y;
+        EXPECT_GE(text->fontSize * pixelsPerUnit, kLeastText)
+            << pathOf(object) << " \"" << text->text << "\"";
+    });
+}
+
 std::vector<std::tuple<View, Shape>> everyViewOnEveryShape() {
     std::vector<std::tuple<View, Shape>> cases;
     for (View view : {View::Splash, View::Menu, View::Settings, View::Play, View::Pause, View::LevelCompleted,
-                      View::LevelFailed, View::MissedDifferences})
+                      View::LevelFailed, View::MissedDifferences, View::RewardedCard, View::InterstitialCard})
         for (const Shape& shape : kShapes) cases.emplace_back(view, shape);
     return cases;
 }

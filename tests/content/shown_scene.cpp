@@ -68,6 +68,10 @@ const char* name(View view) {
             return "MissedDifferences";
         case View::GameCompleted:
             return "GameCompleted";
+        case View::RewardedCard:
+            return "RewardedCard";
+        case View::InterstitialCard:
+            return "InterstitialCard";
     }
     return "";
 }
@@ -106,6 +110,18 @@ std::string reachView(TestGame& game, View view) {
                 return missing;
         game.wait(6);
         return {};
+    }
+    if (view == View::RewardedCard) {
+        game.app().simulatedAds()->overrideReady(true);
+        game.frames(2);
+        std::string missing = tap("TopPanel/Hint");
+        game.frames(2);
+        return missing.empty() && !game.app().ads().cardWorld() ? "no video card after the hint" : missing;
+    }
+    if (view == View::InterstitialCard) {
+        for (int end = 0; end < 3; ++end) GameController::Instance->ShowNormalAd();
+        game.frames(2);
+        return game.app().ads().cardWorld() ? "" : "no card at the third level end";
     }
     if (view == View::LevelFailed || view == View::MissedDifferences) {
         play->seconds = 1;

@@ -42,13 +42,16 @@ enum class View {
     LevelCompleted,
     LevelFailed,
     MissedDifferences,
-    GameCompleted  // the last level completed
+    GameCompleted,    // the last level completed
+    RewardedCard,     // the video a hint costs, over level 1
+    InterstitialCard  // the card of every third level end, over level 1
 };
 const char* name(View view);
 inline void PrintTo(View view, std::ostream* out) { *out << name(view); }
 // Plays a game just started (its store holding level 8, say) to the view, as a player would: the
 // splash's first frames, the menu, its settings, level 1 and its pause, its five finds, its time
-// used up, the missed differences shown; or, with every level unlocked, the last one completed.
+// used up, the missed differences shown, an advertisement card over it; or, with every level
+// unlocked, the last one completed.
 // An empty string, or what was missing on the way.
 std::string reachView(TestGame& game, View view);
 

@@ -139,5 +139,47 @@ TEST_F(Relayout, AScenesLayoutThatCannotBeBuiltIsSaidOnceAndTheSceneKeepsItsOwn)
     EXPECT_EQ(at("Canvas").get<CanvasScaler>()->referenceResolution, (Vec2{1080, 1920}));
 }
 
+// A template laid out its own way on a screen wider than tall: every copy a scene makes of it takes
+// that layout, under what the scene says of the copy.
+TEST(TemplateLandscape, EveryCopyInASceneTakesItAndTheScenesOwnWordsWin) {
+    TempContent content;
+    content.file("build.json", R"({"scenes": ["Cards"]})")
+        .file("prefabs/Card.json",
+              R"({"name": "Card", "components": [{"type": "RectTransform", "size": [600, 900]}],
+            "landscape": {"components": [{"type": "RectTransform", "size": [900, 600]}],
+                          "override": {"Button": {"position": [300, 0]}}},
+            "children": [{"name": "Button", "position": [0, -300],
+                          "components": [{"type": "RectTransform", "size": [200, 80]}]}]})")
+        .file("scenes/Cards.json", R"({"objects": [
+            {"prefab": "Card", "name": "Plain"},
+            {"prefab": "Card", "name": "Moved", "override": {"Button": {"position": [-50, -50]}}}]})");
+    for (bool turned : {false, true}) {
+        TestGame game(content.dir(), turned ? whole(1920, 1080) : whole(1080, 1920));
+        ASSERT_TRUE(game.load("Cards"));
+        EXPECT_EQ(game.find("Plain")->rect()->sizeDelta, turned ? (Vec2{900, 600}) : (Vec2{600, 900}));
+        EXPECT_EQ(game.find("Plain/Button")->anchoredPosition(),
+                  turned ? (Vec3{300, 0, 0}) : (Vec3{0, -300, 0}));
+        EXPECT_EQ(game.find("Moved/Button")->anchoredPosition(), (Vec3{-50, -50, 0}));
+        game.resize(turned ? whole(1080, 1920) : whole(1920, 1080));
+        game.frames(1);
+        EXPECT_EQ(game.find("Plain")->rect()->sizeDelta, turned ? (Vec2{600, 900}) : (Vec2{900, 600}))
+            << "turned over, the copy takes the other layout";
+    }
+}
+
+TEST(TemplateLandscape, OneInsideATemplateBelowItsTopObjectIsRefused) {
+    TempContent content;
+    content.file("build.json", R"({"scenes": ["Cards"]})")
+        .file("prefabs/Card.json", R"({"name": "Card", "children": [{"name": "Inner", "landscape": {}}]})")
+        .file("scenes/Cards.json", R"({"objects": [{"prefab": "Card"}]})");
+    TestGame game(content.dir(), whole(1920, 1080));
+    EXPECT_FALSE(game.load("Cards"));
+    bool said = false;
+    for (const std::string& line : game.lines())
+        said |= line.find("only a scene or a template's top object can have a landscape layout") !=
+                std::string::npos;
+    EXPECT_TRUE(said);
+}
+
 }  // namespace
 }  // namespace sd::test
