@@ -179,12 +179,20 @@ TEST_P(ScreenFit, EveryButtonIsBigEnoughForAFinger) {
     });
 }
 
+std::vector<std::tuple<View, Shape>> everyViewOnEveryShape() {
+    std::vector<std::tuple<View, Shape>> cases;
+    for (View view : {View::Splash, View::Menu, View::Settings, View::Play, View::Pause, View::LevelCompleted,
+                      View::LevelFailed, View::MissedDifferences, View::RewardedCard, View::InterstitialCard})
+        for (const Shape& shape : kShapes) cases.emplace_back(view, shape);
+    return cases;
+}
+
 // 12 CSS pixels of a phone, at its density: the least text the splash and the cards show.
 constexpr float kLeastText = 12 * 420.0f / 160.0f;
 
-TEST_P(ScreenFit, TheSplashAndTheCardsWriteLargeEnoughToRead) {
-    if (view() != View::Splash && view() != View::RewardedCard && view() != View::InterstitialCard)
-        GTEST_SKIP() << "the other screens' texts are held elsewhere";
+class ReadableText : public ScreenFit {};
+
+TEST_P(ReadableText, TheSplashAndTheCardsWriteLargeEnoughToRead) {
     forEachElement([&](SceneObject& object, const Rect& r) {
         auto* text = object.get<Text>();
         if (!text || text->text.empty()) return;
@@ -194,19 +202,21 @@ TEST_P(ScreenFit, TheSplashAndTheCardsWriteLargeEnoughToRead) {
     });
 }
 
-std::vector<std::tuple<View, Shape>> everyViewOnEveryShape() {
+std::string caseName(const ::testing::TestParamInfo<std::tuple<View, Shape>>& info) {
+    return std::string(name(std::get<0>(info.param))) + "_" + std::get<1>(info.param).name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ScreenFit, ::testing::ValuesIn(everyViewOnEveryShape()), caseName);
+
+std::vector<std::tuple<View, Shape>> screensWithTheirOwnTextOnEveryShape() {
     std::vector<std::tuple<View, Shape>> cases;
-    for (View view : {View::Splash, View::Menu, View::Settings, View::Play, View::Pause, View::LevelCompleted,
-                      View::LevelFailed, View::MissedDifferences, View::RewardedCard, View::InterstitialCard})
+    for (View view : {View::Splash, View::RewardedCard, View::InterstitialCard})
         for (const Shape& shape : kShapes) cases.emplace_back(view, shape);
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, ScreenFit, ::testing::ValuesIn(everyViewOnEveryShape()),
-                         [](const ::testing::TestParamInfo<std::tuple<View, Shape>>& info) {
-                             return std::string(name(std::get<0>(info.param))) + "_" +
-                                    std::get<1>(info.param).name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Shapes, ReadableText, ::testing::ValuesIn(screensWithTheirOwnTextOnEveryShape()),
+                         caseName);
 
 }  // namespace
 }  // namespace sd::test
