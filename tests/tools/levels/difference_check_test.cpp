@@ -69,8 +69,11 @@ TEST_F(DifferenceCheck, CatchesAStrayPixelOutsideTheAreas) {
 TEST_F(DifferenceCheck, CatchesAnAreaWithTooFaintAChange) {
     paintDisc(bottom, areas[2].x, areas[2].y, 22, {138, 128, 128});
     std::vector<std::string> problems = checkDifferences(top, bottom, areas);
-    ASSERT_EQ(problems.size(), 4u) << testing::PrintToString(problems);
+    ASSERT_EQ(problems.size(), 7u) << testing::PrintToString(problems);
     EXPECT_TRUE(mentions(problems, "area 2 at (500, 100) 150 x 150: only 0 pixels differ clearly"));
+    for (const char* vision : {"protanopia", "deuteranopia", "tritanopia"}) {
+        EXPECT_TRUE(mentions(problems, std::string("only 0 pixels differ clearly with ") + vision)) << vision;
+    }
     EXPECT_TRUE(mentions(problems, "area 2 at (500, 100) 150 x 150: only 0 pixels differ in greyscale"));
     EXPECT_TRUE(mentions(problems,
                          "area 2 at (500, 100) 150 x 150: on the phone its largest visible change is 0 x 0"));
@@ -78,14 +81,26 @@ TEST_F(DifferenceCheck, CatchesAnAreaWithTooFaintAChange) {
 }
 
 TEST_F(DifferenceCheck, CatchesARecolourOfHueOnlyThatGreyscaleHides) {
-    // Reddish with the grey's own lightness: plain in colour, invisible without it, on the phone too.
+    // Reddish with the grey's own lightness: plain in colour, invisible without it, on the phone too,
+    // and to a player without green cones.
     paintDisc(bottom, areas[3].x, areas[3].y, 22, {200, 100, 83});
     std::vector<std::string> problems = checkDifferences(top, bottom, areas);
-    ASSERT_EQ(problems.size(), 3u) << testing::PrintToString(problems);
+    ASSERT_EQ(problems.size(), 4u) << testing::PrintToString(problems);
+    EXPECT_TRUE(
+        mentions(problems, "area 3 at (100, 300) 150 x 150: only 0 pixels differ clearly with deuteranopia"));
     EXPECT_TRUE(mentions(problems, "area 3 at (100, 300) 150 x 150: only 0 pixels differ in greyscale"));
     EXPECT_TRUE(mentions(problems,
                          "area 3 at (100, 300) 150 x 150: on the phone its largest visible change is 0 x 0"));
     EXPECT_TRUE(mentions(problems, "area 3 at (100, 300) 150 x 150 only 0: more than 4 times as plain"));
+}
+
+TEST_F(DifferenceCheck, CatchesAChangeThatProtanopiaHides) {
+    // Light grey to a sea green: plain in colour and in greyscale, nearly alike without red cones.
+    paintDisc(top, areas[1].x, areas[1].y, 23, {200, 200, 200});
+    paintDisc(bottom, areas[1].x, areas[1].y, 23, {0, 195, 180});
+    std::vector<std::string> problems = checkDifferences(top, bottom, areas);
+    ASSERT_EQ(problems.size(), 1u) << testing::PrintToString(problems);
+    EXPECT_TRUE(mentions(problems, "pixels differ clearly with protanopia, 200 needed")) << problems[0];
 }
 
 TEST_F(DifferenceCheck, CountsOnlyDifferencesInsideTheirArea) {

@@ -4,6 +4,8 @@
 #include "raster/color_mix.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <cmath>
 #include <sstream>
 
@@ -75,9 +77,48 @@ void checkOnPhone(const Canvas8& top, const Canvas8& bottom, const std::vector<D
     }
 }
 
+// How a player with each of the three kinds of dichromacy sees a colour: a linear map of the
+// picture's red, green and blue (the simulation of complete protanopia, deuteranopia and tritanopia
+// of Machado, Oliveira and Fernandes, 2009, applied to the stored values).
+struct ColourVision {
+    const char* name;
+    float m[3][3];
+};
+constexpr ColourVision kDichromacies[] = {
+    {"protanopia",
+     {{0.152286f, 1.052583f, -0.204868f},
+      {0.114503f, 0.786281f, 0.099216f},
+      {-0.003882f, -0.048116f, 1.051998f}}},
+    {"deuteranopia",
+     {{0.367322f, 0.860646f, -0.227968f},
+      {0.280085f, 0.672501f, 0.047413f},
+      {-0.011820f, 0.042940f, 0.968881f}}},
+    {"tritanopia",
+     {{1.255528f, -0.076749f, -0.178779f},
+      {-0.078411f, 0.930809f, 0.147602f},
+      {0.004733f, 0.691367f, 0.303900f}}},
+};
+constexpr std::size_t kVisions = std::size(kDichromacies);
+
+std::array<float, 3> seenWith(const ColourVision& vision, const std::uint8_t* rgb) {
+    std::array<float, 3> out{};
+    for (int c = 0; c < 3; ++c) {
+        float v = vision.m[c][0] * rgb[0] + vision.m[c][1] * rgb[1] + vision.m[c][2] * rgb[2];
+        out[static_cast<std::size_t>(c)] = std::clamp(v, 0.0f, 255.0f);
+    }
+    return out;
+}
+
+float distanceSeenWith(const ColourVision& vision, const std::uint8_t* a, const std::uint8_t* b) {
+    std::array<float, 3> p = seenWith(vision, a), q = seenWith(vision, b);
+    float dr = p[0] - q[0], dg = p[1] - q[1], db = p[2] - q[2];
+    return std::sqrt(dr * dr + dg * dg + db * db);
+}
+
 struct AreaTally {
     int clear = 0;
     int luma = 0;
+    std::array<int, kVisions> clearFor{};  // pixels that differ clearly with each dichromacy
 };
 
 }  // namespace
@@ -130,6 +171,10 @@ std::vector<std::string> checkDifferences(const Canvas8& top, const Canvas8& bot
             tallies[k].clear += colourDistance(a, b) >= rules.clearColourDistance ? 1 : 0;
             tallies[k].luma +=
                 std::fabs(luma(a[0], a[1], a[2]) - luma(b[0], b[1], b[2])) >= rules.clearLumaStep ? 1 : 0;
+            for (std::size_t v = 0; v < kVisions; ++v) {
+                tallies[k].clearFor[v] +=
+                    distanceSeenWith(kDichromacies[v], a, b) >= rules.clearColourDistance ? 1 : 0;
+            }
         }
     }
     if (stray > 0) {
@@ -141,6 +186,14 @@ std::vector<std::string> checkDifferences(const Canvas8& top, const Canvas8& bot
         if (tallies[k].clear < rules.minClearPixels) {
             problems.push_back(describe(k, areas[k]) + ": only " + std::to_string(tallies[k].clear) +
                                " pixels differ clearly, " + std::to_string(rules.minClearPixels) + " needed");
+        }
+        for (std::size_t v = 0; v < kVisions; ++v) {
+            if (tallies[k].clearFor[v] < rules.minColourBlindPixels) {
+                problems.push_back(describe(k, areas[k]) + ": only " +
+                                   std::to_string(tallies[k].clearFor[v]) + " pixels differ clearly with " +
+                                   kDichromacies[v].name + ", " + std::to_string(rules.minColourBlindPixels) +
+                                   " needed");
+            }
         }
         if (tallies[k].luma < rules.minLumaPixels) {
             problems.push_back(describe(k, areas[k]) + ": only " + std::to_string(tallies[k].luma) +

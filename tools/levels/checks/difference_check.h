@@ -1,7 +1,7 @@
 // The rules every level must keep, checked on the pictures as stored: whatever differs lies inside
-// one of the five difference areas, each area holds a change a player can see (in colour and in
-// greyscale, at full size and on the smallest phone), the five are alike in how plainly they show,
-// and the areas are finger-sized, inside the picture and apart from each other. Over the levels,
+// one of the five difference areas, each area holds a change a player can see (in colour, in
+// greyscale and with each kind of colour blindness, at full size and on the smallest phone), the
+// five are alike in how plainly they show, and the areas are finger-sized, inside the picture and apart from each other. Over the levels,
 // the differences grow harder to see. An area is the tap target the game places: a box, one
 // picture pixel per canvas unit.
 #pragma once
@@ -28,6 +28,9 @@ struct CheckRules {
     int minClearPixels = 300;
     float clearLumaStep = 64;  // greyscale step (0 to 255, so 25%) that shows without colour
     int minLumaPixels = 200;
+    // Pixels that still differ clearly (by clearColourDistance) for a player with protanopia,
+    // deuteranopia or tritanopia, each simulated.
+    int minColourBlindPixels = 200;
     // On the phone (see phone_view.h): a region of about 2 mm on a side that visibly changes, and
     // no difference showing more than four times as plainly as another of its level.
     int minPhoneRegion = 12;
