@@ -356,6 +356,23 @@ const steps = [
         if (!await page.evaluate(() => window.Module && Module.spotdiff.scene().startsWith("GamePlay")))
             throw new Error("the level is gone");
     }],
+    ["a quick touch on the video card's Skip skips the video and reaches nothing under the card",
+     async () => {
+        const lines = () => page.evaluate(() => Module.spotdiff.lines());
+        const count = async (prefix) => (await lines()).filter((line) => line.startsWith(prefix)).length;
+        await page.waitForTimeout(4500);  // a video is ready a few seconds into the level
+        const [finds, charged] = [await count("info Check Box"), await count("info Wrong tap")];
+        await tap("TopPanel/Hint");
+        await page.waitForTimeout(500);
+        const skip = await rectOf("AdSkip");
+        await quickTouch(skip.centerX, skip.centerY);
+        await page.waitForFunction(
+            () => Module.spotdiff.lines().some((l) => l.startsWith("info The ad was skipped")), null,
+            {timeout: kWait});
+        await page.waitForTimeout(500);
+        if (await count("info Check Box") !== finds) throw new Error("the touch on Skip found a difference");
+        if (await count("info Wrong tap") !== charged) throw new Error("the touch on Skip cost time");
+    }],
     ["two more tabs open on the menu before the first completes its level", async () => {
         for (const tab of others) {
             tab.page = await newTab();

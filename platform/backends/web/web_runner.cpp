@@ -438,8 +438,11 @@ EMSCRIPTEN_KEEPALIVE const char* sdweb_object_rect(const char* path) {
     static std::string json;
     json = "null";
     if (!sd::theLoop) return json.c_str();
-    sd::World& world = sd::theLoop->app().world();
-    sd::SceneObject* object = sd::findByPath(world, path);
+    // An advertisement card, while one is up, lies over the game: its objects are found first.
+    sd::World* card = sd::theLoop->app().ads().cardWorld();
+    sd::SceneObject* object = card ? sd::findByPath(*card, path) : nullptr;
+    sd::World& world = object ? *card : sd::theLoop->app().world();
+    if (!object) object = sd::findByPath(world, path);
     if (!object || !object->rect()) return json.c_str();
     sd::Rect r = object->rect()->screenRect();
     float top = static_cast<float>(world.screen().height) - (r.y + r.height);
