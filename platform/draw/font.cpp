@@ -102,8 +102,18 @@ std::unique_ptr<Font> Font::load(const std::string& ttfPath, TextureStore& textu
     return std::unique_ptr<Font>(new Font(std::move(data), std::move(info), textures));
 }
 
+// Some fonts draw a figure with far wider sides than the others (Quicksand's 4 has twice the 0's),
+// so that "01:44" reads "01:4 4": every figure stands as far from its neighbours as the 0 does.
+namespace {
+bool isFigure(char32_t codepoint) { return codepoint >= '0' && codepoint <= '9'; }
+}  // namespace
+
 Font::Font(std::vector<unsigned char> data, std::unique_ptr<stbtt_fontinfo> info, TextureStore& textures)
     : data_(std::move(data)), info_(std::move(info)), textures_(textures) {
+    if (int zero = stbtt_FindGlyphIndex(info_.get(), '0'); zero > 0) {
+        int advance = 0;
+        stbtt_GetGlyphHMetrics(info_.get(), zero, &advance, &figureBearing_);
+    }
     atlas_ = textures_.add(
         Texture{kAtlasWidth, kAtlasFirstHeight, transparentWhite(kAtlasWidth, kAtlasFirstHeight), 1, true});
 }
@@ -153,9 +163,17 @@ float Font::walkLine(const std::vector<Letter>& text, std::size_t begin, std::si
     for (std::size_t i = begin; i < end; ++i) {
         const int index = text[i].glyph;
         if (previous >= 0) pen += static_cast<float>(kerning(previous, index)) * size.scale;
-        visit(index, pen);
         int advance = 0, bearing = 0;
         stbtt_GetGlyphHMetrics(info_.get(), index, &advance, &bearing);
+        float shift = 0;
+        if (isFigure(text[i].codepoint) && figureBearing_ >= 0) {
+            int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+            if (stbtt_GetGlyphBox(info_.get(), index, &x0, &y0, &x1, &y1)) {
+                shift = static_cast<float>(figureBearing_ - bearing) * size.scale;
+                advance = x1 - x0 + 2 * figureBearing_;
+            }
+        }
+        visit(index, pen + shift);
         pen += static_cast<float>(advance) * size.scale;
         previous = index;
     }

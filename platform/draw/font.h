@@ -96,6 +96,7 @@ private:
     int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;         // by glyph index and whole-pixel size
     mutable std::unordered_map<std::uint64_t, int> kerning_;  // by glyph pair
+    int figureBearing_ = -1;  // the 0's left side, in font units; -1 when the font has no 0
 };
 
 }  // namespace sd

@@ -89,6 +89,20 @@ TEST_F(FontTest, KerningPullsPairsTogether) {
     EXPECT_LT(font->measure("AV", 100).x, font->measure("A", 100).x + font->measure("V", 100).x);
 }
 
+// The clock's "01:44" and the card's "Reward in 4": every figure stands as far from the next as
+// the 0s of "00" do, the font's wide-sided 4 too.
+TEST_F(FontTest, FiguresStandAsFarApartAsTheZeros) {
+    auto gap = [&](std::string_view pair) {
+        DrawList list = textList(pair, 100);
+        EXPECT_EQ(quadCount(list), 2u) << pair;
+        return quadCount(list) == 2 ? list.vertices[4].x - list.vertices[2].x : 0.0f;
+    };
+    const float zeros = gap("00");
+    EXPECT_GT(zeros, 0);
+    for (std::string_view pair : {"44", "04", "40", "14", "41", "94"})
+        EXPECT_NEAR(gap(pair), zeros, 1.5f) << pair;
+}
+
 TEST_F(FontTest, AlignmentPlacesTheTextWhereItSays) {
     const ClipRect box{100, 50, 600, 300};
     const float size = 48;
