@@ -25,6 +25,7 @@ void GamePlay::fields(FieldVisitor& v) {
     v.visit("GameCompletedPanel", GameCompletedPanel);
     v.visit("LevelFailedPanel", LevelFailedPanel);
     v.visit("pausePrefab", pausePrefab);
+    v.visit("penaltyText", penaltyText);
     v.visit("threeStarSeconds", threeStarSeconds);
     v.visit("twoStarSeconds", twoStarSeconds);
 }

@@ -56,6 +56,7 @@ public:
     ObjectRef GameCompletedPanel;  // opens instead of LevelCompletedPanel on the last level
     ObjectRef LevelFailedPanel;
     ObjectRef pausePrefab;
+    ObjectRef penaltyText;  // "−15" by the clock after a wrong tap, for a moment
     // A completed level earns three stars with this many seconds left or more, two with
     // twoStarSeconds or more, one otherwise.
     int threeStarSeconds = 60;
@@ -137,6 +138,7 @@ private:
     void CountDown();
     void showTime();
     Routine BeatClock(ObjectRef display, int beat);
+    Routine ShowPenalty(int shown);
     void ShowHideMoreTimeButton();
     Routine HideAfterClosing(ObjectRef popUp);
     SceneObject* completedPanel() const;
@@ -147,6 +149,8 @@ private:
     void countLevelEnd();
 
     int clockBeats_ = 0;            // the low-time beats of the display so far
+    int penaltiesShown_ = 0;        // the penalties shown by the clock so far
+    Vec3 penaltyAt_;                // where the penalty shows before it rises
     bool relaxed_ = false;          // as the player's setting was when the board was set up
     Vec2 laidOutFor_;               // the canvas size the positions read off the layout hold for
     bool levelEnded_ = false;       // an end pop-up has opened on this board

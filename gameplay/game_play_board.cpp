@@ -52,6 +52,7 @@ void GamePlay::awake() {
     bottomMarks = {};
     checkBoxes = {};
     if (auto* display = timerText ? timerText->get<Text>() : nullptr) timerColour_ = display->color;
+    if (penaltyText) penaltyAt_ = penaltyText->localPosition();
 }
 
 void GamePlay::onEnable() {

@@ -9,6 +9,7 @@
 #include "platform/scene/object.h"
 #include "platform/ui/pointer_dispatcher.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 #include "platform/scene/world.h"
 
 namespace sd {
@@ -18,6 +19,9 @@ constexpr float kTrailZ = -10;
 constexpr float kWrongSignZ = -2;
 constexpr float kTrailSeconds = 0.6f;
 constexpr float kWrongSignLife = 2;
+// The penalty by the clock: how long it shows and how far it rises meanwhile, canvas units.
+constexpr float kPenaltySeconds = 1.2f;
+constexpr float kPenaltyRise = 40;
 constexpr float kLevelCompletedScreenDelay = 2;
 constexpr float kPulseDelay = 0.6f;
 constexpr float kPulseStep = 0.15f;
@@ -78,6 +82,27 @@ bool GamePlay::isGuessAt(Vec2 screenPoint) const {
 
 bool GamePlay::IsPointerOverUIObject() const { return isPointerOverUI(world()); }
 
+// What a wrong tap cost, by the clock: it rises a little and fades; a newer one takes its place.
+Routine GamePlay::ShowPenalty(int shown) {
+    SceneObject* label = penaltyText.get();
+    auto* text = label ? label->get<Text>() : nullptr;
+    if (!text) co_return;
+    ObjectRef ref = penaltyText;
+    Vec3 at = penaltyAt_;
+    label->setActive(true);
+    text->text = "\u2212" + std::to_string(kWrongTapPenalty);
+    for (float t = 0; t < kPenaltySeconds; t += deltaTime()) {
+        if (!ref || shown != penaltiesShown_) co_return;
+        float done = t / kPenaltySeconds;
+        ref->setLocalPosition({at.x, at.y + kPenaltyRise * done, at.z});
+        if (auto* shownText = ref->get<Text>()) shownText->color.a = done < 0.5f ? 1 : 2 * (1 - done);
+        co_await nextFrame();
+    }
+    if (!ref || shown != penaltiesShown_) co_return;
+    ref->setLocalPosition(at);
+    ref->setActive(false);
+}
+
 // Once the fifth difference is found the board is done: a stray tap in the moments before the
 // level-complete screen must neither cost time nor end the level as failed. On a relaxed board a
 // wrong tap costs nothing: its sound and its sign say it missed, and that is all.
@@ -88,6 +113,7 @@ void GamePlay::wrongTap(Vec2 local) {
         seconds = seconds - kWrongTapPenalty;
         world().log().info("Wrong tap: " + std::to_string(seconds) + " seconds left");
         showTime();
+        startRoutine(ShowPenalty(++penaltiesShown_));
     } else {
         world().log().info("Wrong tap: no time taken, relaxed");
     }

@@ -71,6 +71,11 @@ Json picture(const std::string& name, float y) {
     return ui(name, {0, y}, {1000, 800}, {image(false)}, areas);
 }
 
+Json hidden(Json object) {
+    object["active"] = false;
+    return object;
+}
+
 Json topPanel() {
     std::vector<Json> boxes;
     for (int i = 0; i < 5; ++i)
@@ -83,7 +88,7 @@ Json topPanel() {
         {ui("CorrectDetection", {0, 0}, {800, 100}, {}, boxes),
          ui("Hint", {400, 0}, {100, 100}, {image(), button("Canvas/Play", "GamePlay", "Hint")}),
          ui("Pause", {-450, 0}, {100, 100}, {image(), button("Canvas/Play", "GamePlay", "ShowPauseMenu")}),
-         ui("Timer", {0, -60}, {300, 60}, {timer})});
+         ui("Timer", {0, -60}, {300, 60}, {timer}), hidden(ui("Penalty", {200, -60}, {150, 60}, {text()}))});
 }
 
 // A found area stops taking taps and shows its mark, which takes them itself.
@@ -110,11 +115,6 @@ Json levelTable(int count) {
         levels.push_back(Json::object({{"level", n}, {"theme", "test"}, {"positions", positions}}));
     }
     return Json::object({{"levels", levels}});
-}
-
-Json hidden(Json object) {
-    object["active"] = false;
-    return object;
 }
 
 Json completedPanel() {
@@ -165,7 +165,8 @@ Json playScene() {
                           {"wrongAnim", Json::object({{"prefab", "Wrong"}})},
                           {"LevelCompletedPanel", "Canvas/LevelCompletedPanel"},
                           {"LevelFailedPanel", "Canvas/LevelFailedPanel"},
-                          {"pausePrefab", "Canvas/PausePanel"}})},
+                          {"pausePrefab", "Canvas/PausePanel"},
+                          {"penaltyText", "Canvas/TopPanel/Penalty"}})},
            {picture("Top", PlayFixture::kTopY), picture("Bottom", PlayFixture::kBottomY)});
     Json canvas = Json::object(
         {{"name", "Canvas"},

@@ -160,7 +160,14 @@ TEST_P(WrongTaps, CostFifteenSecondsWithTheWrongSoundAndASign) {
     ASSERT_NE(sign, nullptr);
     EXPECT_EQ(sign->localPosition(), (Vec3{-450, PlayFixture::kTopY - 350, -2}));
     EXPECT_EQ(fixture.find("Canvas/TopPanel/Timer")->get<Text>()->text, c.shown);
-    fixture.game().wait(1.95f);
+    // By the clock, what the tap cost, for a moment.
+    SceneObject* penalty = fixture.find("Canvas/TopPanel/Penalty");
+    EXPECT_TRUE(penalty->activeSelf());
+    EXPECT_EQ(penalty->get<Text>()->text, "\u221215");
+    fixture.game().wait(1.25f);
+    EXPECT_FALSE(penalty->activeSelf());
+    EXPECT_EQ(penalty->localPosition(), (Vec3{200, -60, 0}));
+    fixture.game().wait(0.7f);
     EXPECT_NE(canvas()->findChild("Wrong"), nullptr);
     fixture.game().wait(0.05f);
     EXPECT_EQ(canvas()->findChild("Wrong"), nullptr);
