@@ -1,11 +1,15 @@
 #include "gameplay/missed_differences.h"
 
+#include <algorithm>
+
 #include "audio/sound_manager.h"
 #include "gameplay/game_play.h"
 #include "platform/anim/animator.h"
 #include "platform/scene/object.h"
 #include "platform/ui/button.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/scene/world.h"
 
 namespace sd {
@@ -44,7 +48,10 @@ void MissedDifferences::ShowMissed() {
         }
         dimTopBar(*board);
     }
-    if (SceneObject* line = object().findChild(kTapToContinue)) line->setActive(true);
+    if (SceneObject* line = object().findChild(kTapToContinue)) {
+        line->setActive(true);
+        if (auto* board = world().findObjectOfType<GamePlay>()) placeInFreeSpace(*line, *board);
+    }
     showing_ = true;
     wasShown_ = true;
     shownInFrame_ = world().frameCount();
@@ -55,6 +62,81 @@ void MissedDifferences::ring(SceneObject* area) {
     if (!missed) return;
     missed->setActive(true);
     rings_.push_back(missed->ref());
+}
+
+namespace {
+// The line shrinks into a low band down to this share of its size, which keeps it readable.
+constexpr float kSmallestLineScale = 0.7f;
+
+// The top bar's own panel, which the line may cover: what it shows stands on it.
+constexpr const char* kTopBarPanel = "Bar";
+
+// The screen rectangles of everything the top bar shows on its panel.
+void shownOnTopBar(const SceneObject& object, std::vector<Rect>& rects) {
+    if (!object.activeSelf() || object.name() == kTopBarPanel) return;
+    if (object.get<Graphic>() && object.rect()) rects.push_back(object.rect()->screenRect());
+    for (auto& child : object.children()) shownOnTopBar(*child, rects);
+}
+}  // namespace
+
+// The line goes where it covers nothing the player is looking at: in the tallest band of the
+// screen, across the line's width, that neither picture, no ring and nothing on the top bar takes.
+void MissedDifferences::placeInFreeSpace(SceneObject& line, const GamePlay& board) {
+    RectTransform* rect = line.rect();
+    if (!rect) return;
+    line.setLocalScale(Vec3::all(1));
+    Rect label = rect->screenRect(), room = world().screen().safeArea;
+    if (label.height <= 0) return;
+    // What is in the way across the line's width: the pictures and the rings, which the line must
+    // not cover, and what the top bar shows, which it had better not.
+    struct Span {
+        float low, high;
+        bool picture;
+    };
+    std::vector<Span> spans;
+    auto add = [&](const Rect& r, bool picture) {
+        if (r.x < label.x + label.width && r.x + r.width > label.x)
+            spans.push_back({r.y, r.y + r.height, picture});
+    };
+    for (const ObjectRef* picture : {&board.topObject, &board.bottomObject})
+        if (*picture && (*picture)->rect()) add((*picture)->rect()->screenRect(), true);
+    for (const ObjectRef& ring : rings_)
+        if (ring && ring->rect()) add(ring->rect()->screenRect(), true);
+    std::vector<Rect> onTheBar;
+    if (board.topPanel) shownOnTopBar(*board.topPanel, onTheBar);
+    for (const Rect& r : onTheBar) add(r, false);
+    std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.low < b.low; });
+    // The tallest gap between them, and whether a picture bounds it below or above.
+    struct Gap {
+        float low, high;
+        bool pictureBelow, pictureAbove;
+    };
+    const float top = room.y + room.height;
+    Gap best{room.y, room.y, false, false};
+    float low = room.y;
+    bool pictureBelow = false;
+    auto consider = [&](float high, bool pictureAbove) {
+        if (high - low > best.high - best.low) best = {low, high, pictureBelow, pictureAbove};
+    };
+    for (const Span& span : spans) {
+        consider(std::min(span.low, top), span.picture);
+        if (span.high > low) low = span.high, pictureBelow = span.picture;
+    }
+    consider(top, false);
+    if (best.high <= best.low) return;
+    // A band lower than the line, as a turned phone leaves, takes it a little smaller; what still
+    // stands out of the band does so on the side away from a picture.
+    float scale = std::clamp((best.high - best.low) / label.height, kSmallestLineScale, 1.0f);
+    float half = label.height * scale / 2;
+    float centre = (best.low + best.high) / 2;
+    if (2 * half > best.high - best.low) {
+        if (best.pictureBelow && !best.pictureAbove) centre = best.low + half;
+        if (best.pictureAbove && !best.pictureBelow) centre = best.high - half;
+    }
+    float unitsPerPixel = rect->size().y / label.height;
+    Vec3 at = line.localPosition();
+    line.setLocalPosition({at.x, at.y + (centre - (label.y + label.height / 2)) * unitsPerPixel, at.z});
+    line.setLocalScale(Vec3::all(scale));
 }
 
 // Non-interactable buttons are drawn dimmed; the backdrop keeps them from being pressed at all.

@@ -32,6 +32,7 @@ public:
 private:
     void ring(SceneObject* area);
     void dimTopBar(const GamePlay& board);
+    void placeInFreeSpace(SceneObject& line, const GamePlay& board);
     void BringBack();
 
     bool showing_ = false;

@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "gameplay/game_play.h"
+#include "gameplay/missed_differences.h"
 #include "platform/scene/object.h"
 #include "platform/content/resources.h"
 #include "platform/ui/graphic.h"
@@ -79,6 +80,20 @@ TEST_P(PlayLayout, BothPicturesAreWhollyOnScreenAndClearOfTheTopBar) {
     EXPECT_TRUE(stacked || sideBySide) << "the pictures overlap";
 }
 
+// The clock stands still while the game is paused: the pictures must not be there to study.
+TEST_P(PlayLayout, ThePauseHidesBothPictures) {
+    play->ShowPauseMenu();
+    SceneObject* pause = game->find("PausePanel");
+    ASSERT_TRUE(pause && pause->activeSelf());
+    Rect cover = pause->rect()->screenRect();
+    EXPECT_EQ(pause->get<Image>()->color.a, 1.0f);
+    for (const char* picture : {"GamePlay/Top", "GamePlay/Bottom"}) {
+        Rect r = game->find(picture)->rect()->screenRect();
+        EXPECT_TRUE(cover.contains({r.x, r.y}) && cover.contains({r.x + r.width, r.y + r.height}))
+            << picture << " shows beside the pause";
+    }
+}
+
 TEST_P(PlayLayout, DifferenceAreasAreBigEnoughToTap) {
     for (const char* picture : {"Top", "Bottom"})
         for (int k = 0; k < 5; ++k) {
@@ -115,6 +130,27 @@ TEST_P(PlayLayout, CheckBoxesSitOnTheRowOrInTheColumnOfTheBar) {
 
 // The play scene the menu opens for each screen, played.
 class PlayOnItsScreen : public PlayLayout {};
+
+// "Tap to continue", while the missed differences show, lies in free space: over neither picture,
+// where the rings are.
+TEST_P(PlayOnItsScreen, TheShowViewsLineCoversNeitherPicture) {
+    play->TimeCompletedPopUp();
+    game->wait(1.2f);
+    SceneObject* failed = game->find("LevelFailedPanel");
+    failed->get<MissedDifferences>()->ShowMissed();
+    game->frames(1);
+    SceneObject* line = failed->findChild(MissedDifferences::kTapToContinue);
+    ASSERT_TRUE(line && line->activeSelf());
+    Rect label = line->rect()->screenRect();
+    for (const char* picture : {"GamePlay/Top", "GamePlay/Bottom"}) {
+        Rect r = game->find(picture)->rect()->screenRect();
+        bool overlaps = label.x < r.x + r.width - kPixel && r.x < label.x + label.width - kPixel &&
+                        label.y < r.y + r.height - kPixel && r.y < label.y + label.height - kPixel;
+        EXPECT_FALSE(overlaps) << "the line lies over " << picture;
+    }
+    EXPECT_GE(label.y, -kPixel);
+    EXPECT_LE(label.y + label.height, float(size().height) + kPixel);
+}
 
 TEST_P(PlayOnItsScreen, AFoundDifferenceMarksBothPicturesAndTicksTheFirstBox) {
     game->tapObject(area("Top", 2));
