@@ -85,7 +85,10 @@ void MissedDifferences::placeInFreeSpace(SceneObject& line, const GamePlay& boar
     RectTransform* rect = line.rect();
     if (!rect) return;
     line.setLocalScale(Vec3::all(1));
-    Rect label = rect->screenRect(), room = world().screen().safeArea;
+    // The room is the panel that keeps the screen's content clear of a notch, which holds the pop-up.
+    const SceneObject* holder = object().parent();
+    Rect label = rect->screenRect();
+    Rect room = holder && holder->rect() ? holder->rect()->screenRect() : world().screen().safeArea;
     if (label.height <= 0) return;
     // What is in the way across the line's width: the pictures and the rings, which the line must
     // not cover, and what the top bar shows, which it had better not.
