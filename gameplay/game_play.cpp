@@ -34,6 +34,10 @@ void GamePlay::runtimeFields(FieldVisitor& v) {
     int totalMarks = TOTAL_MARKS;
     v.visit("TOTAL_MARKS", totalMarks);
     v.visit("relaxed", relaxed_);
+    float zoom = view_.zoom;
+    Vec2 viewCentre = view_.centre;
+    v.visit("zoom", zoom);
+    v.visit("viewCentre", viewCentre);
 }
 
 const OperationTable& GamePlay::operations() const {
@@ -54,7 +58,10 @@ const OperationTable& GamePlay::operations() const {
             .add("NextLevel", &GamePlay::NextLevel)
             .add("MainMenu", &GamePlay::MainMenu)
             .add("RestartLevel", &GamePlay::RestartLevel)
-            .add("ShowPauseMenu", &GamePlay::ShowPauseMenu);
+            .add("ShowPauseMenu", &GamePlay::ShowPauseMenu)
+            .add("ZoomIn", &GamePlay::ZoomIn)
+            .add("ZoomOut", &GamePlay::ZoomOut)
+            .add("ZoomReset", &GamePlay::ZoomReset);
     return table;
 }
 

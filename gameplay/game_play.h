@@ -1,7 +1,8 @@
 // The play screen: the board of one level - two versions of one picture, each with five clickable
 // difference areas - and everything that happens on it. Its behaviour is split by concern:
 //   game_play_board.cpp      set-up of the board, the check-box row's height
-//   game_play_taps.cpp       the every-frame step, wrong taps, finds and their trails
+//   game_play_taps.cpp       the every-frame step, taps told from gestures, wrong taps, finds
+//   game_play_zoom.cpp       the view both pictures share: pinch, pan, double tap, wheel, keys
 //   game_play_countdown.cpp  the 120-second clock and the level-failed pop-up (no clock at all
 //                            when the player chose the relaxed way to play)
 //   game_play_hints.cpp      the hint button and the hints a rewarded video pays for
@@ -11,10 +12,14 @@
 #include <string>
 #include <vector>
 
+#include <optional>
+
 #include "gameplay/mark_positions.h"
 #include "platform/base/math.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/object_ref.h"
+#include "gameplay/picture_view.h"
+#include "platform/services/pointer_state.h"
 
 namespace sd {
 
@@ -34,6 +39,8 @@ public:
     static constexpr int kWrongTapPenalty = 15;
     // From this many seconds left the clock hurries: its sound, its warning look.
     static constexpr int kFastTimerSeconds = 30;
+    // A second tap this soon after a first one, close to it, makes the two a double tap.
+    static constexpr double kDoubleTapSeconds = 0.3;
 
     std::vector<MarkPositions> markPositions;
     ObjectRef topObject;
@@ -77,6 +84,16 @@ public:
     // The trail's flight; once there it stays on its check box as the box's tick.
     Routine FlyToCheckBox(ObjectRef trail, Vec3 startPos, Vec3 end, ObjectRef box);
     Routine ShowScaleUpDownOfMarks();
+
+    // ---- zoom
+    void ZoomIn();
+    void ZoomOut();
+    void ZoomReset();
+    // What the pictures show now, and where their easing goes.
+    const PictureView& view() const { return view_; }
+    const PictureView& viewGoal() const { return viewGoal_; }
+    // Eases back to the whole pictures: the level's end, the view of the missed differences.
+    void showWholePictures() { viewGoal_ = {}; }
 
     // ---- countdown
     void StopTimer();
@@ -131,7 +148,19 @@ private:
     void followScreenShape();
     Vec3 checkBoxPosition(std::size_t box) const;
     bool isGuessAt(Vec2 screenPoint) const;
+    void followPointer();
+    void judgeTap(Vec2 pressedAt, Vec2 liftedAt);
+    bool findAt(Vec2 screenPoint);
+    void chargePendingMiss();
     void wrongTap(Vec2 local);
+    SceneObject* pictureUnder(Vec2 screenPoint) const;
+    Vec2 frameLocal(Vec2 screenPoint) const;
+    Vec2 pictureSize() const;
+    void gestureStep(const PointerState& pointer);
+    void wheelAt(Vec2 screenPoint, float steps);
+    void toggleZoomAt(Vec2 screenPoint);
+    void easeView();
+    void applyView();
     int differenceToHint() const;
     void StartTimer();
     void scheduleTick();
@@ -148,6 +177,26 @@ private:
     Routine FadeInFailedImage(ObjectRef failed, float duration);
     void countLevelEnd();
 
+    // Where a press that may become a gesture stands: on which picture it came down, and where its
+    // finger and the second finger were in the last frame.
+    struct Press {
+        ObjectRef picture;
+        Vec2 last;
+        std::optional<Vec2> lastSecond;
+    };
+    // A tap that may be the first of a double tap, and the miss it will cost unless it is.
+    struct FirstTap {
+        Vec2 at;  // screen pixels
+        double time = 0;
+        std::optional<Vec2> miss;  // the canvas point to charge, when the tap found nothing
+    };
+
+    PictureView view_;      // what both pictures show
+    PictureView viewGoal_;  // where the view eases to
+    std::optional<PictureView> viewApplied_;
+    std::vector<Vec2> areaHomes_;  // area k's place in either picture at 1x
+    Press press_;
+    std::optional<FirstTap> firstTap_;
     int clockBeats_ = 0;            // the low-time beats of the display so far
     int penaltiesShown_ = 0;        // the penalties shown by the clock so far
     Vec3 penaltyAt_;                // where the penalty shows before it rises

@@ -109,6 +109,10 @@ void GamePlay::InitGamePlay(int index) {
     bottomObjectPositionY = bottomObject->localPosition().y;
 
     const MarkPositions& level = *positionsFor(index);
+    // Each level starts with the whole pictures in view.
+    view_ = viewGoal_ = {};
+    viewApplied_.reset();
+    areaHomes_.clear();
     for (int k = 0; k < topObject->childCount(); ++k) setUpArea(*topObject->child(k), k, level, true);
     for (int k = 0; k < bottomObject->childCount(); ++k) setUpArea(*bottomObject->child(k), k, level, false);
 
@@ -168,6 +172,8 @@ void GamePlay::setUpArea(SceneObject& area, int k, const MarkPositions& level, b
     auto slot = static_cast<std::size_t>(k);
     Vec2 p = level.Positions[slot];
     area.setLocalPosition({p.x, p.y, 0});
+    if (areaHomes_.size() <= slot) areaHomes_.resize(slot + 1);
+    areaHomes_[slot] = p;
     if (slot < level.Sizes.size() && area.rect()) area.rect()->sizeDelta = level.Sizes[slot];
     if (auto* animator = area.get<Animator>()) animator->setEnabled(false);
     if (auto* button = area.get<Button>()) button->addListener([this, k, top] { ShowMark(k, top); });

@@ -89,6 +89,7 @@ void GamePlay::ResumeTimer() { scheduleTick(); }
 void GamePlay::TimeCompletedPopUp() {
     cancelInvoke();
     levelEnded_ = true;
+    showWholePictures();
     if (SoundManager::Instance) SoundManager::Instance->PlayGameOverSound();
     world().platform().announce("Time is up: " + std::to_string(found) + " of " +
                                 std::to_string(TOTAL_MARKS) + " found");

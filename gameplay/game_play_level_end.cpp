@@ -73,6 +73,7 @@ void GamePlay::ShowLevelCompletedScreen() {
     world().platform().announce(stars > 0 ? "Level complete, " + std::to_string(stars) +
                                                 (stars == 1 ? " star" : " stars")
                                           : std::string("Level complete"));
+    showWholePictures();
     SceneObject* panel = completedPanel();
     if (!panel) return;
     popup::open(*panel);

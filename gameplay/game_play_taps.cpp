@@ -1,12 +1,17 @@
-// What the player does on the board: a tap on a difference finds it (through the area's button),
-// a tap on either picture that lands on no UI element is a wrong tap that costs time, and a tap
-// anywhere else is no guess at all.
+// What the player does on the board. A press is judged when the finger lifts: one that stayed within
+// the tap slop and alone is a tap, anything else a gesture (a pinch, a pan) that is never a find nor
+// a miss. A tap on a difference finds it (the board clicks the area's button), a tap on either
+// picture that lands on no UI element is a wrong tap that costs time, and a tap anywhere else is no
+// guess at all. A miss is charged once the double-tap window has passed without a second tap: two
+// quick taps in one place are a zoom, not two misses.
 #include "audio/sound_manager.h"
 #include "effects/tween.h"
 #include "gameplay/game_play.h"
 #include "platform/anim/animator.h"
 #include "platform/base/log.h"
 #include "platform/scene/object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/pointer_dispatcher.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -58,14 +63,78 @@ SceneObject* placeCopy(World& world, const ObjectRef& templateObject, const Obje
 }
 }  // namespace
 
+namespace {
+constexpr float kDoubleTapReach = 3;  // tap slops between the two taps of a double tap
+}  // namespace
+
 void GamePlay::update() {
     followScreenShape();
     ShowHideHintButton();
     ShowHideMoreTimeButton();
-    if (!world().pointer().wentDown || !canvas || !canvas->rect()) return;
-    Vec2 local = canvas->rect()->screenPointToLocalPoint(world().pointer().position);
-    if (IsPointerOverUIObject() || !isGuessAt(world().pointer().position)) return;
-    wrongTap(local);
+    followPointer();
+    chargePendingMiss();
+    easeView();
+    applyView();
+}
+
+// A press that comes down on a picture may grow into a pinch or a pan; any press may end as a tap.
+void GamePlay::followPointer() {
+    const PointerState& pointer = world().pointer();
+    if (!canvas || !canvas->rect()) return;
+    Vec2 pressedAt = pointer.pressPosition.value_or(pointer.position);
+    if (pointer.wheel != 0) wheelAt(pointer.position, pointer.wheel);
+    if (pointer.wentDown) {
+        SceneObject* picture = pictureUnder(pressedAt);
+        press_ = {picture ? picture->ref() : ObjectRef(), pressedAt, pointer.second};
+    }
+    float slop = tapSlop(world().screen());
+    if (press_.picture && (pointer.held || pointer.wentUp) && !pointer.isTap(slop)) gestureStep(pointer);
+    press_.last = pointer.position;
+    press_.lastSecond = pointer.second;
+    if (pointer.wentUp && pointer.isTap(slop)) judgeTap(pressedAt, pointer.position);
+}
+
+// Where the finger came down decides; a tap that finds nothing there but lifts on a difference still
+// finds it. The second tap of a double tap is neither a find nor a miss, and forgives the first's miss.
+void GamePlay::judgeTap(Vec2 pressedAt, Vec2 liftedAt) {
+    double now = world().time();
+    float reach = kDoubleTapReach * tapSlop(world().screen());
+    if (firstTap_ && now - firstTap_->time <= kDoubleTapSeconds &&
+        (pressedAt - firstTap_->at).length() <= reach) {
+        firstTap_.reset();
+        toggleZoomAt(pressedAt);
+        return;
+    }
+    chargePendingMiss();
+    if (findAt(pressedAt) || findAt(liftedAt)) {
+        firstTap_.reset();
+        return;
+    }
+    if (!pictureUnder(pressedAt)) return;
+    firstTap_ = FirstTap{pressedAt, now, {}};
+    if (raycast(world(), pressedAt).empty() && isGuessAt(pressedAt))
+        firstTap_->miss = canvas->rect()->screenPointToLocalPoint(pressedAt);
+}
+
+// A difference area under the point (or its mark, once found) takes the tap as its click.
+bool GamePlay::findAt(Vec2 screenPoint) {
+    Button* button = buttonUnder(world(), screenPoint);
+    if (!button || !button->clickedByOwner || !button->interactable) return false;
+    for (const std::vector<ObjectRef>* areas : {&topMarks, &bottomMarks})
+        for (const ObjectRef& area : *areas)
+            if (area.get() == &button->object()) {
+                button->click();
+                return true;
+            }
+    return false;
+}
+
+// The first tap's miss, once no second tap can make the two a double tap.
+void GamePlay::chargePendingMiss() {
+    if (!firstTap_ || world().time() - firstTap_->time < kDoubleTapSeconds) return;
+    std::optional<Vec2> miss = firstTap_->miss;
+    firstTap_.reset();
+    if (miss) wrongTap(*miss);
 }
 
 // Only a picture is guessed at: the band above them, the frame between them and the edges around
@@ -101,6 +170,20 @@ Routine GamePlay::ShowPenalty(int shown) {
     if (!ref || shown != penaltiesShown_) co_return;
     ref->setLocalPosition(at);
     ref->setActive(false);
+}
+
+// The picture a press at the point belongs to: one whose frame holds it, with nothing over it there
+// but what lies on the pictures (their areas and marks); none under a pop-up or off the pictures.
+SceneObject* GamePlay::pictureUnder(Vec2 screenPoint) const {
+    for (const ObjectRef* picture : {&topObject, &bottomObject}) {
+        if (!covers(*picture, screenPoint)) continue;
+        std::vector<Graphic*> hits = raycast(world(), screenPoint);
+        if (hits.empty()) return picture->get();
+        for (SceneObject* o = &hits.front()->object(); o; o = o->parent())
+            if (o == picture->get()) return picture->get();
+        return nullptr;
+    }
+    return nullptr;
 }
 
 // Once the fifth difference is found the board is done: a stray tap in the moments before the

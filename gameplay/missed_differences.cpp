@@ -39,6 +39,7 @@ void MissedDifferences::ShowMissed() {
         backdrop->raycastTarget = true;
     }
     if (auto* board = world().findObjectOfType<GamePlay>()) {
+        board->showWholePictures();
         for (std::size_t k = 0; k < board->topMarks.size(); ++k) {
             SceneObject* top = board->topMarks[k].get();
             auto* animator = top ? top->get<Animator>() : nullptr;

@@ -42,6 +42,7 @@ public:
     void clear();
     // Everything drawn from now on is clipped to `clip` until the next call.
     void setClip(ClipRect clip);
+    ClipRect clip() const { return clip_; }
     // Two triangles; corners in order top-left, top-right, bottom-right, bottom-left.
     void addQuad(int texture, const DrawVertex (&corners)[4]);
     // A fan of triangles around corners[0], for convex shapes such as radial fills.

@@ -6,6 +6,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_mask.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
@@ -24,6 +25,7 @@ void registerEngineComponents(ComponentRegistry& registry) {
     registry.add<Image>();
     registry.add<Text>();
     registry.add<Button>();
+    registry.add<RectMask2D>();
     registry.add<Animator>();
     registry.add<ParticleSystem>();
     registry.add<AudioSource>();

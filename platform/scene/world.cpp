@@ -284,6 +284,18 @@ void World::runDelayedCalls() {
 
 void World::cancelPress() { pointerDispatcher_->cancel(); }
 
+void World::setPointer(const PointerState& pointer) {
+    pointer_ = pointer;
+    if (pointer.wentDown) press_ = {pointer.pressPosition.value_or(pointer.position), 0, false};
+    if (pointer.wentDown || pointer.held || pointer.wentUp) {
+        press_.travel = std::max(press_.travel, (pointer.position - press_.at).length());
+        press_.joined = press_.joined || pointer.second.has_value();
+    }
+    pointer_.pressPosition = press_.at;
+    pointer_.travel = press_.travel;
+    pointer_.joined = press_.joined;
+}
+
 void World::frame(float deltaTime, const std::function<void(const DrawList&)>& draw) {
     nextFrameRequested_ = false;
     clock_.advance(deltaTime);

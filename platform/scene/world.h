@@ -72,7 +72,9 @@ public:
     void setLayoutBuilder(LayoutBuilder builder) { layoutBuilder_ = std::move(builder); }
     void setScreen(const Screen& screen) { screen_ = screen; }
     const Screen& screen() const { return screen_; }
-    void setPointer(const PointerState& pointer) { pointer_ = pointer; }
+    // Takes the frame's pointer, and carries over the frames of a press where it came down, how far
+    // it has gone since and whether a second finger joined it.
+    void setPointer(const PointerState& pointer);
     const PointerState& pointer() const { return pointer_; }
     // Lets go of the button held down without clicking it: something else has taken the pointer.
     void cancelPress();
@@ -182,6 +184,11 @@ private:
     LayoutBuilder layoutBuilder_;
     Screen screen_;
     PointerState pointer_;
+    struct Press {
+        Vec2 at;
+        float travel = 0;
+        bool joined = false;
+    } press_;  // the press under way, or the last one
     GameClock clock_;
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;

@@ -9,6 +9,7 @@ namespace sd {
 
 void Button::fields(FieldVisitor& v) {
     v.visit("interactable", interactable);
+    v.visit("clickedByOwner", clickedByOwner);
     v.visitEnumOf("transition", transition, {"none", "colorTint", "spriteSwap"});
     v.visitRecord("spriteState", [this](FieldVisitor& r) { spriteState.fields(r); });
     v.visit("onClick", onClick);

@@ -1,7 +1,8 @@
 // Buttons: a press and a release on the same interactable button is a click. A click runs the
 // bindings from the scene file (an operation of a behaviour, by name, optionally with an int) and
 // then the handlers added at run time. While held, the button shows its pressed look: the pressed
-// sprite (sprite swap) or a darker tint.
+// sprite (sprite swap) or a darker tint. A button clicked by its owner is left alone by the pointer:
+// the behaviour that owns it tells its taps from other gestures and clicks it itself.
 #pragma once
 
 #include <functional>
@@ -42,6 +43,7 @@ public:
     enum class Transition { None, ColorTint, SpriteSwap };
 
     bool interactable = true;
+    bool clickedByOwner = false;
     Transition transition = Transition::ColorTint;
     SpriteState spriteState;
     std::vector<ButtonBinding> onClick;
@@ -49,8 +51,8 @@ public:
     Button() = default;
     // Run-time handlers are not part of a template: a copy starts without them.
     Button(const Button& other)
-        : ComponentOf(other), interactable(other.interactable), transition(other.transition),
-          spriteState(other.spriteState), onClick(other.onClick) {}
+        : ComponentOf(other), interactable(other.interactable), clickedByOwner(other.clickedByOwner),
+          transition(other.transition), spriteState(other.spriteState), onClick(other.onClick) {}
 
     void fields(FieldVisitor& v) override;
     void addListener(std::function<void()> handler) { listeners_.push_back(std::move(handler)); }

@@ -85,7 +85,7 @@ void Image::paintSimple(PaintContext& c, const Sprite* s, Rect r, Color color) c
             r = {r.x, r.y + (r.height - h) / 2, r.width, h};
         }
     }
-    addRect(c, s ? s->texture : TextureStore::kWhite, r, {0, 0, 1, 1}, color);
+    addRect(c, s ? s->texture : TextureStore::kWhite, r, uvRect, color);
 }
 
 void Image::paintSliced(PaintContext& c, const Sprite& s, Rect r, Color color) const {

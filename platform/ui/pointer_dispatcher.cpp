@@ -8,6 +8,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/scene/world.h"
+#include "platform/ui/rect_mask.h"
 
 namespace sd {
 
@@ -33,6 +34,8 @@ std::vector<Graphic*> raycast(const World& world, Vec2 screenPoint) {
                 o.rect()->screenRect().contains(screenPoint))
                 hits.push_back(g);
         }
+        auto* mask = o.get<RectMask2D>();
+        if (mask && mask->enabled() && o.rect() && !o.rect()->screenRect().contains(screenPoint)) return;
         for (auto& child : o.children()) walk(*child);
     };
     for (Canvas* canvas : rootCanvases(world)) walk(canvas->object());
@@ -43,15 +46,21 @@ std::vector<Graphic*> raycast(const World& world, Vec2 screenPoint) {
 bool isPointerOverUI(const World& world) { return !raycast(world, world.pointer().position).empty(); }
 
 namespace {
-// The enabled button on the topmost target under the point, or on one of its parents.
+// The enabled button the pointer presses at the point: on the topmost target there, or on one of its
+// parents; none when that button is clicked by its owner.
 Button* buttonAt(const World& world, Vec2 point) {
-    std::vector<Graphic*> hits = raycast(world, point);
+    Button* button = buttonUnder(world, point);
+    return button && !button->clickedByOwner ? button : nullptr;
+}
+}  // namespace
+
+Button* buttonUnder(const World& world, Vec2 screenPoint) {
+    std::vector<Graphic*> hits = raycast(world, screenPoint);
     if (hits.empty()) return nullptr;
     for (SceneObject* o = &hits.front()->object(); o; o = o->parent())
         if (auto* button = o->get<Button>(); button && button->enabled()) return button;
     return nullptr;
 }
-}  // namespace
 
 void PointerDispatcher::cancel() {
     if (auto* previous = pressed_.get())

@@ -11,6 +11,7 @@
 
 namespace sd {
 
+class Button;
 class Canvas;
 class Graphic;
 class World;
@@ -19,6 +20,8 @@ class World;
 std::vector<Canvas*> rootCanvases(const World& world);
 // Every hit-test target under a screen point (pixels, origin lower left), topmost first.
 std::vector<Graphic*> raycast(const World& world, Vec2 screenPoint);
+// The enabled button on the topmost target under a screen point, or on one of its parents.
+Button* buttonUnder(const World& world, Vec2 screenPoint);
 // Whether a hit-test target lies under this frame's pointer.
 bool isPointerOverUI(const World& world);
 

@@ -6,6 +6,9 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/pointer_dispatcher.h"
 #include "platform/scene/world.h"
+#include <algorithm>
+
+#include "platform/ui/rect_mask.h"
 
 namespace sd {
 
@@ -16,12 +19,28 @@ DrawVertex PaintContext::vertex(Vec2 local, Vec2 uv, Color color) const {
 }
 
 namespace {
+ClipRect intersect(const ClipRect& a, const ClipRect& b) {
+    float left = std::max(a.x, b.x), top = std::max(a.y, b.y);
+    float right = std::min(a.x + a.width, b.x + b.width), bottom = std::min(a.y + a.height, b.y + b.height);
+    return {left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
+}
+
+// A masked object's screen rectangle, in the draw list's top-left origin.
+ClipRect maskOf(const SceneObject& object, int screenHeight) {
+    Rect r = object.rect()->screenRect();
+    return {r.x, static_cast<float>(screenHeight) - (r.y + r.height), r.width, r.height};
+}
+
 void paintObject(const SceneObject& object, const ScreenMapping& mapping, PaintContext& context) {
     context.mapping = mapping;
     for (auto& c : object.components()) {
         const Drawable* drawable = c->asDrawable();
         if (drawable && c->enabled() && !c->removed()) drawable->paint(context);
     }
+    ClipRect outer = context.list.clip();
+    auto* mask = object.get<RectMask2D>();
+    bool masks = mask && mask->enabled() && object.rect();
+    if (masks) context.list.setClip(intersect(outer, maskOf(object, context.screenHeight)));
     for (auto& child : object.children()) {
         if (!child->activeSelf() || child->isRemoved()) continue;
         Vec3 p = child->localPosition();
@@ -29,6 +48,7 @@ void paintObject(const SceneObject& object, const ScreenMapping& mapping, PaintC
         ScreenMapping childMapping{mapping.apply({p.x, p.y}), {mapping.scale.x * s.x, mapping.scale.y * s.y}};
         paintObject(*child, childMapping, context);
     }
+    if (masks) context.list.setClip(outer);
 }
 }  // namespace
 

@@ -179,6 +179,7 @@ TEST_P(PlayOnItsScreen, ATapOnThePictureOutsideTheAreasIsAWrongTap) {
     Rect top = game->find("GamePlay/Top")->rect()->screenRect();
     float x = top.x + 12, yFromTop = static_cast<float>(size().height) - (top.y + top.height) + 12;
     game->tap(x, yFromTop);
+    game->wait(static_cast<float>(GamePlay::kDoubleTapSeconds));  // no double tap can follow now
     EXPECT_EQ(play->seconds, 105);
     EXPECT_NE(game->find("SafeArea/WrongSign"), nullptr) << "the wrong-tap sign shows where the finger was";
 }

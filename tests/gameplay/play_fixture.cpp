@@ -54,7 +54,8 @@ Json text() { return Json::object({{"type", "Text"}, {"raycastTarget", false}});
 
 Json area(int k) {
     return ui(
-        "Area" + std::to_string(k), {0, 0}, {120, 120}, {image(), component("Button"), animator("mark")},
+        "Area" + std::to_string(k), {0, 0}, {120, 120},
+        {image(), Json::object({{"type", "Button"}, {"clickedByOwner", true}}), animator("mark")},
         {Json::object({{"name", "Hint"},
                        {"components", Json::array({rect(120, 120), particles()})},
                        {"children", Json::array({ui("Glow", {0, 0}, {60, 60}, {particles()})})}}),
@@ -68,7 +69,7 @@ Json area(int k) {
 Json picture(const std::string& name, float y) {
     std::vector<Json> areas;
     for (int k = 0; k < 5; ++k) areas.push_back(area(k));
-    return ui(name, {0, y}, {1000, 800}, {image(false)}, areas);
+    return ui(name, {0, y}, {1000, 800}, {image(false), component("RectMask2D")}, areas);
 }
 
 Json hidden(Json object) {
@@ -237,7 +238,10 @@ SceneObject* PlayFixture::area(int k, bool top) {
     return find(std::string("Canvas/Play/") + (top ? "Top" : "Bottom") + "/Area" + std::to_string(k));
 }
 
-void PlayFixture::tapCanvas(Vec2 local) { game_->tap(540 + local.x, 960 - local.y); }
+void PlayFixture::tapCanvas(Vec2 local) {
+    game_->tap(540 + local.x, 960 - local.y);
+    game_->wait(static_cast<float>(GamePlay::kDoubleTapSeconds));
+}
 
 void PlayFixture::tapDifference(int k, bool top) { game_->tapObject(*area(k, top)); }
 

@@ -38,7 +38,8 @@ public:
     SceneObject* find(const std::string& path) { return game_->find(path); }
     // Area k of the top or bottom picture.
     SceneObject* area(int k, bool top = true);
-    // Taps a canvas point.
+    // Taps a canvas point, and waits until no second tap could make it a double tap: a miss is
+    // charged then.
     void tapCanvas(Vec2 local);
     // Finds difference k by tapping its top area (or its bottom one).
     void tapDifference(int k, bool top = true);

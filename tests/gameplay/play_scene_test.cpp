@@ -196,6 +196,7 @@ TEST(PlayScene, ATapOnAPictureAwayFromEveryDifferenceIsAMiss) {
     Vec2 p = onScreen(*board.topObject, away.front());
     game->pointerFrame({true, true, false, p});
     game->pointerFrame({false, false, true, p});
+    game->wait(static_cast<float>(GamePlay::kDoubleTapSeconds));
     EXPECT_EQ(board.seconds, 105);
     EXPECT_EQ(board.markCounter, 0);
 }

@@ -79,10 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
                "spotdiff: script line 2: wait needs one number of seconds from 0 to 3600, got '1e30'"},
         BadRun{"FrameTimePastTheInts", "", "start\ndt 3e38\nwait 1\n",
                "spotdiff: script line 2: dt needs one number of seconds from 0.001 to 1, got '3e38'"},
-        BadRun{
-            "DragOfAges", "", "start\ndrag 10 10 20 20 3e38\n",
-            "spotdiff: script line 2: drag needs X1 Y1 X2 Y2 in pixels and a number of seconds above 0, at "
-            "most 3600, got '10 10 20 20 3e38'"},
+        BadRun{"DragOfAges", "", "start\ndrag 10 10 20 20 3e38\n",
+               "spotdiff: script line 2: drag needs X1 Y1 X2 Y2 in pixels and an optional number of seconds "
+               "above 0, at most 3600, got '10 10 20 20 3e38'"},
         BadRun{"FramesPastTheMost", "", "start\nframes 2147483647\n",
                "spotdiff: script line 2: frames needs one whole number of frames from 0 to 1000000, got "
                "'2147483647'"}),

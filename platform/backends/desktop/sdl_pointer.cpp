@@ -33,17 +33,18 @@ void PointerTracker::handle(const SDL_Event& e, WindowSize drawable, WindowSize 
             if (e.motion.which == SDL_TOUCH_MOUSEID) return;
             latch_.move(Source::Mouse, fromWindow(e.motion.x, e.motion.y, drawable, window));
             return;
-        case SDL_FINGERDOWN:
-            if (latch_.holder() != Source::None) return;
-            finger_ = e.tfinger.fingerId;
-            latch_.press(Source::Finger, fromTouch(e.tfinger.x, e.tfinger.y, drawable));
+        case SDL_MOUSEWHEEL:
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) return;
+            latch_.wheel(
+                static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y));
             return;
+        case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
-            if (latch_.holder() != Source::Finger || e.tfinger.fingerId != finger_) return;
             Vec2 at = fromTouch(e.tfinger.x, e.tfinger.y, drawable);
-            if (e.type == SDL_FINGERUP) latch_.release(Source::Finger, at);
-            else latch_.move(Source::Finger, at);
+            if (e.type == SDL_FINGERDOWN) latch_.press(Source::Finger, at, e.tfinger.fingerId);
+            else if (e.type == SDL_FINGERUP) latch_.release(Source::Finger, at, e.tfinger.fingerId);
+            else latch_.move(Source::Finger, at, e.tfinger.fingerId);
             return;
         }
         case SDL_WINDOWEVENT:

@@ -1,5 +1,5 @@
 // The primary pointer from SDL's events: the first mouse button, or the first finger down on a touch
-// screen (who holds it is PointerLatch's rule). SDL reports mouse positions in window coordinates, top
+// screen (who holds it is PointerLatch's rule), a second finger beside it, and the mouse wheel. SDL reports mouse positions in window coordinates, top
 // left origin, and touches as fractions of the window; the game wants drawable pixels with the origin
 // at the lower left.
 #pragma once
@@ -23,7 +23,6 @@ public:
 
 private:
     PointerLatch latch_;
-    SDL_FingerID finger_ = 0;  // the finger that holds the pointer, when a finger does
 };
 
 }  // namespace sd

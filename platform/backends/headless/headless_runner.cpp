@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <tuple>
 
 #include "platform/app/app.h"
 #include "platform/backends/common/folders.h"
@@ -26,6 +27,10 @@
 namespace sd {
 
 namespace {
+
+constexpr double kDragSeconds = 0.3;
+constexpr double kPinchSeconds = 0.5;
+constexpr float kPinchSpan = 200;  // pixels between the two fingers as a pinch starts
 
 // The script's text, at most kLargestScript bytes of it, from a file or ('-') standard input; or
 // what keeps it from being read (a directory, an endless device, a file too large).
@@ -77,6 +82,10 @@ private:
     void runFrame(PointerState pointer = {});
     Vec2 toScreen(float x, float y) const { return {x, static_cast<float>(options_.screen.height) - y}; }
     void tapAt(Vec2 p);
+    // The frames a gesture of that many seconds takes, at least one.
+    int stepsOf(double seconds) const {
+        return std::max(1, static_cast<int>(std::ceil(seconds / dt_ - 1e-6)));
+    }
     // An advertisement card, while one is up, lies over the game: its objects are found first.
     SceneObject* find(const std::string& path) const {
         World* card = app_->ads().cardWorld();
@@ -179,13 +188,35 @@ bool Runner::execute(const ScriptCommand& c) {
             return true;
         case K::Drag: {
             Vec2 a = toScreen(c.numbers[0], c.numbers[1]), b = toScreen(c.numbers[2], c.numbers[3]);
-            int steps = std::max(1, static_cast<int>(std::ceil(c.numbers[4] / dt_ - 1e-6)));
+            int steps = stepsOf(c.numbers.size() > 4 ? c.numbers[4] : kDragSeconds);
             runFrame({true, true, false, a});
             for (int i = 1; i < steps; ++i)
                 runFrame({true, false, false, lerp(a, b, static_cast<float>(i) / steps)});
             runFrame({false, false, true, b});
+            lastPointer_ = b;
             return true;
         }
+        case K::Pinch: {
+            Vec2 middle = toScreen(c.numbers[0], c.numbers[1]);
+            auto fingers = [&](float t) {
+                float half = lerp(1.0f, static_cast<float>(c.numbers[2]), t) * kPinchSpan / 2;
+                return std::pair{middle - Vec2{half, 0}, middle + Vec2{half, 0}};
+            };
+            int steps = stepsOf(c.numbers.size() > 3 ? c.numbers[3] : kPinchSeconds);
+            auto [first, second] = fingers(0);
+            runFrame({.held = true, .wentDown = true, .position = first, .second = second});
+            for (int i = 1; i <= steps; ++i) {
+                std::tie(first, second) = fingers(static_cast<float>(i) / steps);
+                runFrame({.held = true, .position = first, .second = second});
+            }
+            runFrame({false, false, true, first});
+            lastPointer_ = first;
+            return true;
+        }
+        case K::Wheel:
+            lastPointer_ = toScreen(c.numbers[0], c.numbers[1]);
+            runFrame({.position = lastPointer_, .wheel = static_cast<float>(c.numbers[2])});
+            return true;
         case K::TapObject: {
             SceneObject* o = find(c.text);
             if (!o || !o->rect()) return fail(c, "no object with a rectangle at '" + c.text + "'");

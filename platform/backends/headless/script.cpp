@@ -20,6 +20,8 @@ enum class Arg {
     Count,
     Integer,
     Pixels,
+    Scale,
+    WheelSteps,
     Word,
     TypeName,
     TypeOperation,
@@ -55,7 +57,17 @@ const std::vector<CommandForm>& commandForms() {
         {"drag",
          Kind::Drag,
          {Arg::Pixels, Arg::Pixels, Arg::Pixels, Arg::Pixels, Arg::PositiveSeconds},
-         "X1 Y1 X2 Y2 in pixels and a number of seconds above 0, at most 3600"},
+         "X1 Y1 X2 Y2 in pixels and an optional number of seconds above 0, at most 3600",
+         1},
+        {"pinch",
+         Kind::Pinch,
+         {Arg::Pixels, Arg::Pixels, Arg::Scale, Arg::PositiveSeconds},
+         "X Y in pixels, a scale from 0.1 to 10 and an optional number of seconds above 0, at most 3600",
+         1},
+        {"wheel",
+         Kind::Wheel,
+         {Arg::Pixels, Arg::Pixels, Arg::WheelSteps},
+         "X Y in pixels and a number of steps from -100 to 100"},
         {"tap-object", Kind::TapObject, {Arg::Word}, "one object path"},
         {"call",
          Kind::Call,
@@ -95,7 +107,8 @@ bool isTypeOperation(std::string_view text) {
 
 bool isNumeric(Arg arg) {
     return arg == Arg::Seconds || arg == Arg::PositiveSeconds || arg == Arg::FrameTime || arg == Arg::Count ||
-           arg == Arg::Integer || arg == Arg::Pixels || arg == Arg::ScreenSide;
+           arg == Arg::Integer || arg == Arg::Pixels || arg == Arg::ScreenSide || arg == Arg::Scale ||
+           arg == Arg::WheelSteps;
 }
 
 std::optional<double> readNumber(Arg arg, std::string_view token) {
@@ -110,6 +123,10 @@ std::optional<double> readNumber(Arg arg, std::string_view token) {
             return readDecimal(token, kShortestFrame, kLongestFrame);
         case Arg::Pixels:
             return readDecimal(token, -kFarthestPixel, kFarthestPixel);
+        case Arg::Scale:
+            return readDecimal(token, kLeastPinch, kMostPinch);
+        case Arg::WheelSteps:
+            return readDecimal(token, -kMostWheelSteps, kMostWheelSteps);
         case Arg::Count:
             return readWholeNumber(token, 0, kMostFrames);
         case Arg::Integer:

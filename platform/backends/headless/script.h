@@ -6,8 +6,11 @@
 //   load SCENE
 //   resize W H                    the screen becomes W x H pixels, all of it safe, from the next
 //                                 frame on: a phone turned, a window resized
-//   tap X Y | press X Y | release X Y | drag X1 Y1 X2 Y2 S    touches, in screen pixels; a tap
-//                                 presses and releases in one frame
+//   tap X Y | press X Y | release X Y | drag X1 Y1 X2 Y2 [S]  touches, in screen pixels; a tap
+//                                 presses and releases in one frame, a drag takes S seconds (0.3)
+//   pinch X Y SCALE [S]           two fingers about X Y, 200 pixels apart, move to SCALE times that
+//                                 over S seconds (0.5), and lift
+//   wheel X Y STEPS               the mouse wheel turned STEPS notches at X Y (up, away: positive)
 //   tap-object PATH               tap the middle of an object's rectangle
 //   call TYPE.OPERATION [INT]     a behaviour's public operation, as a button would call it
 //   ads ready on|off | ads next finished|skipped|failed
@@ -31,6 +34,8 @@ inline constexpr double kLongestWait = 3600;                        // seconds, 
 inline constexpr double kShortestFrame = 0.001, kLongestFrame = 1;  // seconds, for dt
 inline constexpr int kMostFrames = 1000000;                         // for frames
 inline constexpr double kFarthestPixel = 1e6;                       // either way, for touches
+inline constexpr double kLeastPinch = 0.1, kMostPinch = 10;         // for pinch's scale
+inline constexpr double kMostWheelSteps = 100;                      // either way, for wheel
 inline constexpr std::size_t kLargestScript = 1 << 20;              // bytes
 
 struct ScriptCommand {
@@ -45,6 +50,8 @@ struct ScriptCommand {
         Press,
         Release,
         Drag,
+        Pinch,
+        Wheel,
         TapObject,
         Call,
         AdsReady,
@@ -58,8 +65,8 @@ struct ScriptCommand {
     };
     Kind kind;
     int line = 0;  // 1-based line number in the script
-    // wait S; frames N; dt S; resize W H; tap, press, release X Y; drag X1 Y1 X2 Y2 S; call's INT;
-    // prefs' INT.
+    // wait S; frames N; dt S; resize W H; tap, press, release X Y; drag X1 Y1 X2 Y2 [S];
+    // pinch X Y SCALE [S]; wheel X Y STEPS; call's INT; prefs' INT.
     // Doubles, so that every 32-bit integer is held exactly.
     std::vector<double> numbers;
     // load SCENE; tap-object PATH; call TYPE.OPERATION; prefs KEY; print PATH; inspect TYPE;

@@ -14,6 +14,10 @@ EM_BOOL onMouse(int eventType, const EmscriptenMouseEvent* event, void* pointer)
     return static_cast<WebPointer*>(pointer)->mouse(eventType, *event);
 }
 
+EM_BOOL onWheel(int, const EmscriptenWheelEvent* event, void* pointer) {
+    return static_cast<WebPointer*>(pointer)->wheel(*event);
+}
+
 }  // namespace
 
 void WebPointer::listen(const char* canvas) {
@@ -24,6 +28,7 @@ void WebPointer::listen(const char* canvas) {
     emscripten_set_mousedown_callback(canvas, this, true, onMouse);
     emscripten_set_mouseup_callback(canvas, this, true, onMouse);
     emscripten_set_mousemove_callback(canvas, this, true, onMouse);
+    emscripten_set_wheel_callback(canvas, this, true, onWheel);
 }
 
 Vec2 WebPointer::toScreen(double cssX, double cssY) const {
@@ -40,17 +45,23 @@ bool WebPointer::touch(int eventType, const EmscriptenTouchEvent& event) {
         const EmscriptenTouchPoint& t = event.touches[i];
         if (!t.isChanged) continue;
         Vec2 at = toScreen(t.targetX, t.targetY);
-        if (eventType == EMSCRIPTEN_EVENT_TOUCHSTART) {
-            if (latch_.holder() != Source::None) continue;
-            finger_ = t.identifier;
-            latch_.press(Source::Finger, at);
-        } else if (latch_.holder() == Source::Finger && t.identifier == finger_) {
-            if (eventType == EMSCRIPTEN_EVENT_TOUCHMOVE) latch_.move(Source::Finger, at);
-            else if (eventType == EMSCRIPTEN_EVENT_TOUCHCANCEL) latch_.cancel(Source::Finger);
-            else latch_.release(Source::Finger, at);
-        }
+        if (eventType == EMSCRIPTEN_EVENT_TOUCHSTART) latch_.press(Source::Finger, at, t.identifier);
+        else if (eventType == EMSCRIPTEN_EVENT_TOUCHMOVE) latch_.move(Source::Finger, at, t.identifier);
+        else if (eventType == EMSCRIPTEN_EVENT_TOUCHCANCEL) latch_.cancel(Source::Finger, t.identifier);
+        else latch_.release(Source::Finger, at, t.identifier);
     }
     return eventType != EMSCRIPTEN_EVENT_TOUCHCANCEL;
+}
+
+// A wheel over the canvas zooms the game's pictures, not the page. Browsers report pixels, lines or
+// pages; one notch of a common mouse is about 100 pixels or 3 lines.
+bool WebPointer::wheel(const EmscriptenWheelEvent& event) {
+    double notches = event.deltaMode == DOM_DELTA_PIXEL  ? event.deltaY / 100
+                     : event.deltaMode == DOM_DELTA_LINE ? event.deltaY / 3
+                                                         : event.deltaY;
+    latch_.move(PointerLatch::Source::Mouse, toScreen(event.mouse.targetX, event.mouse.targetY));
+    latch_.wheel(static_cast<float>(-notches));
+    return true;
 }
 
 bool WebPointer::mouse(int eventType, const EmscriptenMouseEvent& event) {

@@ -1,7 +1,7 @@
 // The primary pointer from the page's touch and mouse events on the canvas: the first finger down
-// (or the mouse's first button) holds it, by PointerLatch's rules; a touch the browser cancels is no
-// tap. The browser reports positions in
-// CSS pixels from the canvas's top left; the game wants drawing-buffer pixels from the lower left.
+// (or the mouse's first button) holds it, by PointerLatch's rules, with a second finger beside it and
+// the mouse wheel; a touch the browser cancels is no tap. The browser reports positions in CSS pixels
+// from the canvas's top left; the game wants drawing-buffer pixels from the lower left.
 #pragma once
 
 #include "platform/backends/common/pointer_latch.h"
@@ -9,6 +9,7 @@
 
 struct EmscriptenTouchEvent;
 struct EmscriptenMouseEvent;
+struct EmscriptenWheelEvent;
 
 namespace sd {
 
@@ -34,13 +35,13 @@ public:
     // The event handlers; true when the event was the game's (the page does nothing more with it).
     bool touch(int eventType, const EmscriptenTouchEvent& event);
     bool mouse(int eventType, const EmscriptenMouseEvent& event);
+    bool wheel(const EmscriptenWheelEvent& event);
 
 private:
     Vec2 toScreen(double cssX, double cssY) const;
 
     PointerLatch latch_;
     CanvasSize size_;
-    int finger_ = 0;  // the touch that holds the pointer, when a touch does
 };
 
 }  // namespace sd

@@ -63,6 +63,11 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"resize 1 16384", Kind::Resize, {1, 16384}, ""},
         GoodLine{"drag 10 20 300 400 0.5", Kind::Drag, {10, 20, 300, 400, 0.5}, ""},
         GoodLine{"drag 0 0 1 1 3600", Kind::Drag, {0, 0, 1, 1, 3600}, ""},
+        GoodLine{"drag 0 0 1 1", Kind::Drag, {0, 0, 1, 1}, ""},
+        GoodLine{"pinch 195 300 2.5", Kind::Pinch, {195, 300, 2.5}, ""},
+        GoodLine{"pinch 195 300 0.1 2", Kind::Pinch, {195, 300, 0.1, 2}, ""},
+        GoodLine{"wheel 100 200 -3", Kind::Wheel, {100, 200, -3}, ""},
+        GoodLine{"wheel 100 200 0.5", Kind::Wheel, {100, 200, 0.5}, ""},
         GoodLine{"tap-object Canvas/Play/Button", Kind::TapObject, {}, "Canvas/Play/Button"},
         GoodLine{"call GameController.IncrementLevel", Kind::Call, {}, "GameController.IncrementLevel"},
         GoodLine{"call GameController.SetPageNo -3", Kind::Call, {-3}, "GameController.SetPageNo"},
@@ -109,7 +114,11 @@ const std::string kFrames = "frames needs one whole number of frames from 0 to 1
 const std::string kFrameTime = "dt needs one number of seconds from 0.001 to 1, got ";
 const std::string kResize = "resize needs two whole numbers W H of pixels, each from 1 to 16384, got ";
 const std::string kDrag =
-    "drag needs X1 Y1 X2 Y2 in pixels and a number of seconds above 0, at most 3600, got ";
+    "drag needs X1 Y1 X2 Y2 in pixels and an optional number of seconds above 0, at most 3600, got ";
+const std::string kPinch =
+    "pinch needs X Y in pixels, a scale from 0.1 to 10 and an optional number of "
+    "seconds above 0, at most 3600, got ";
+const std::string kWheel = "wheel needs X Y in pixels and a number of steps from -100 to 100, got ";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BadScriptLine,
@@ -145,6 +154,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"ResizeOneSide", "resize 844", 1, kResize + "'844'"},
         BadLine{"ZeroDragTime", "drag 1 2 3 4 0", 1, kDrag + "'1 2 3 4 0'"},
         BadLine{"DragOfAges", "drag 1 2 3 4 3e38", 1, kDrag + "'1 2 3 4 3e38'"},
+        BadLine{"DragWithoutItsEnd", "drag 1 2 3", 1, kDrag + "'1 2 3'"},
+        BadLine{"PinchToNothing", "pinch 1 2 0", 1, kPinch + "'1 2 0'"},
+        BadLine{"PinchPastTenfold", "pinch 1 2 11", 1, kPinch + "'1 2 11'"},
+        BadLine{"PinchWithoutScale", "pinch 1 2", 1, kPinch + "'1 2'"},
+        BadLine{"WheelSpunTooFar", "wheel 1 2 101", 1, kWheel + "'1 2 101'"},
+        BadLine{"WheelWithoutSteps", "wheel 1 2", 1, kWheel + "'1 2'"},
         BadLine{"TapFarOffTheScreen", "tap 3e38 1", 1, kPixels + "'3e38 1'"},
         BadLine{"LoadWithoutScene", "load", 1, "load needs one scene name, got nothing"},
         BadLine{"PathWithSpace", "print Canvas/Play Button", 1,
