@@ -88,7 +88,8 @@ void GamePlay::followPointer() {
         press_ = {picture ? picture->ref() : ObjectRef(), pressedAt, pointer.second};
     }
     float slop = tapSlop(world().screen());
-    if (press_.picture && (pointer.held || pointer.wentUp) && !pointer.isTap(slop)) gestureStep(pointer);
+    if (press_.picture && !pointer.cancelled && (pointer.held || pointer.wentUp) && !pointer.isTap(slop))
+        gestureStep(pointer);
     press_.last = pointer.position;
     press_.lastSecond = pointer.second;
     if (pointer.wentUp && pointer.isTap(slop)) judgeTap(pressedAt, pointer.position);

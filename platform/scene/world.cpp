@@ -282,11 +282,14 @@ void World::runDelayedCalls() {
 
 // ---- the frame
 
-void World::cancelPress() { pointerDispatcher_->cancel(); }
+void World::cancelPress() {
+    pointerDispatcher_->cancel();
+    press_.cancelled = true;
+}
 
 void World::setPointer(const PointerState& pointer) {
     pointer_ = pointer;
-    if (pointer.wentDown) press_ = {pointer.pressPosition.value_or(pointer.position), 0, false};
+    if (pointer.wentDown) press_ = {pointer.pressPosition.value_or(pointer.position), 0, false, false};
     if (pointer.wentDown || pointer.held || pointer.wentUp) {
         press_.travel = std::max(press_.travel, (pointer.position - press_.at).length());
         press_.joined = press_.joined || pointer.second.has_value();
@@ -294,6 +297,7 @@ void World::setPointer(const PointerState& pointer) {
     pointer_.pressPosition = press_.at;
     pointer_.travel = press_.travel;
     pointer_.joined = press_.joined;
+    pointer_.cancelled = press_.cancelled;
 }
 
 void World::frame(float deltaTime, const std::function<void(const DrawList&)>& draw) {

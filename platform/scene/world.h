@@ -76,7 +76,8 @@ public:
     // it has gone since and whether a second finger joined it.
     void setPointer(const PointerState& pointer);
     const PointerState& pointer() const { return pointer_; }
-    // Lets go of the button held down without clicking it: something else has taken the pointer.
+    // Lets go of the button held down without clicking it, and makes the press no tap: something
+    // else has taken the pointer.
     void cancelPress();
     // Runs one frame. `draw`, when given, receives the frame's draw list between steps 8 and 9.
     void frame(float deltaTime, const std::function<void(const DrawList&)>& draw = {});
@@ -188,6 +189,7 @@ private:
         Vec2 at;
         float travel = 0;
         bool joined = false;
+        bool cancelled = false;
     } press_;  // the press under way, or the last one
     GameClock clock_;
     std::unique_ptr<Scene> active_;
