@@ -9,7 +9,6 @@
 #include "platform/services/pointer_state.h"
 #include <cstdint>
 
-
 namespace sd {
 
 class PointerLatch {
