@@ -138,6 +138,24 @@ void setWindowIcon(SDL_Window* window, const std::string& contentDir, Log& log) 
     SDL_FreeSurface(surface);
 }
 
+// + and - zoom the pictures in and out, 0 back to the whole pictures (= is + without Shift).
+const char* zoomKeyOperation(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_PLUS:
+        case SDLK_EQUALS:
+        case SDLK_KP_PLUS:
+            return "ZoomIn";
+        case SDLK_MINUS:
+        case SDLK_KP_MINUS:
+            return "ZoomOut";
+        case SDLK_0:
+        case SDLK_KP_0:
+            return "ZoomReset";
+        default:
+            return nullptr;
+    }
+}
+
 class DesktopLoop {
 public:
     DesktopLoop(const DesktopOptions& options, SdlWindow& sdl, App& app, Log& log)
@@ -157,6 +175,7 @@ private:
     void waitForNextFrame();
     void waitWhileHidden();
     void toggleFullscreen();
+    void callPlayScreen(const char* operation);
     int displayRefreshRate() const;
     WindowSize drawableSize() const;
     WindowSize windowSize() const;
@@ -278,6 +297,7 @@ void DesktopLoop::handle(const SDL_Event& event) {
         case SDL_KEYDOWN:
             if (event.key.repeat) return;
             if (event.key.keysym.sym == SDLK_ESCAPE) pressEscape(app_.world());
+            else if (const char* zoom = zoomKeyOperation(event.key.keysym.sym)) callPlayScreen(zoom);
             else if (event.key.keysym.sym == SDLK_F11) toggleFullscreen();
             return;
         default:
@@ -294,6 +314,11 @@ void DesktopLoop::waitWhileHidden() {
     clock_.restart();
     audioClock_.restart();
     app_.redraw();
+}
+
+// The backend knows the play screen by its type name and calls its operations by name.
+void DesktopLoop::callPlayScreen(const char* operation) {
+    if (Behaviour* play = app_.world().findBehaviour("GamePlay")) play->call(operation);
 }
 
 void DesktopLoop::toggleFullscreen() {
