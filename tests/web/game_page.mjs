@@ -38,5 +38,19 @@ export async function handsOn(context, page) {
         const r = await rectOf(objectPath);
         await touch(r.centerX, r.centerY);
     };
-    return {sceneIs, rectOf, touch, quickTouch, tap};
+    // Fingers moved together in `steps` touch moves, each finger from its first point to its last.
+    const fingers = async (from, to, steps = 8) => {
+        const at = (t) => from.map((p, i) => ({x: p.x + (to[i].x - p.x) * t, y: p.y + (to[i].y - p.y) * t, id: i}));
+        await cdp.send("Input.dispatchTouchEvent", {type: "touchStart", touchPoints: at(0)});
+        for (let i = 1; i <= steps; ++i) {
+            await page.waitForTimeout(20);
+            await cdp.send("Input.dispatchTouchEvent", {type: "touchMove", touchPoints: at(i / steps)});
+        }
+        await cdp.send("Input.dispatchTouchEvent", {type: "touchEnd", touchPoints: []});
+    };
+    // Two fingers `from` and `to` pixels apart about a point, or one finger dragged.
+    const pinch = (x, y, from, to) => fingers([{x: x - from / 2, y}, {x: x + from / 2, y}],
+                                              [{x: x - to / 2, y}, {x: x + to / 2, y}]);
+    const drag = (x1, y1, x2, y2) => fingers([{x: x1, y: y1}], [{x: x2, y: y2}]);
+    return {sceneIs, rectOf, touch, quickTouch, tap, pinch, drag};
 }
