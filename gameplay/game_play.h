@@ -193,7 +193,6 @@ private:
 
     PictureView view_;      // what both pictures show
     PictureView viewGoal_;  // where the view eases to
-    std::optional<PictureView> viewApplied_;
     std::vector<Vec2> areaHomes_;  // area k's place in either picture at 1x
     Press press_;
     std::optional<FirstTap> firstTap_;

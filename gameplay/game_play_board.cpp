@@ -111,7 +111,6 @@ void GamePlay::InitGamePlay(int index) {
     const MarkPositions& level = *positionsFor(index);
     // Each level starts with the whole pictures in view.
     view_ = viewGoal_ = {};
-    viewApplied_.reset();
     areaHomes_.clear();
     for (int k = 0; k < topObject->childCount(); ++k) setUpArea(*topObject->child(k), k, level, true);
     for (int k = 0; k < bottomObject->childCount(); ++k) setUpArea(*bottomObject->child(k), k, level, false);

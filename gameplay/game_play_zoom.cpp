@@ -88,10 +88,10 @@ void GamePlay::easeView() {
 }
 
 // Both pictures show the view: each draws its part of the picture over its whole frame, and each
-// area sits where the view shows its place, as large as the view makes it.
+// area sits where the view shows its place, as large as the view makes it. Every frame: a layout
+// taken mid-level (a phone turned) lays the areas out afresh.
 void GamePlay::applyView() {
-    if (viewApplied_ == view_ || !topObject || !bottomObject) return;
-    viewApplied_ = view_;
+    if (!topObject || !bottomObject) return;
     Rect uv = uvOf(view_.shownPart(pictureSize()), pictureSize());
     for (const ObjectRef* picture : {&topObject, &bottomObject}) {
         if (auto* image = (*picture)->get<Image>()) image->uvRect = uv;
