@@ -191,8 +191,8 @@ private:
         std::optional<Vec2> miss;  // the canvas point to charge, when the tap found nothing
     };
 
-    PictureView view_;      // what both pictures show
-    PictureView viewGoal_;  // where the view eases to
+    PictureView view_;             // what both pictures show
+    PictureView viewGoal_;         // where the view eases to
     std::vector<Vec2> areaHomes_;  // area k's place in either picture at 1x
     Press press_;
     std::optional<FirstTap> firstTap_;
