@@ -75,6 +75,8 @@ void GamePlay::update() {
     chargePendingMiss();
     easeView();
     applyView();
+    // An easing view moves on with every frame, and a miss waits on the clock to be charged.
+    if (!(view_ == viewGoal_) || firstTap_) world().requestNextFrame();
 }
 
 // A press that comes down on a picture may grow into a pinch or a pan; any press may end as a tap.

@@ -47,6 +47,10 @@ struct Layout {
     std::string playScene;
     Vec2 difference;
     Vec2 nothing;
+    // The same zoomed by three notches of the wheel at `wheelAt` and panned by a drag of the first
+    // button from `dragFrom` to `dragTo`: a difference not yet found and a spot on none.
+    Vec2 wheelAt, dragFrom, dragTo;
+    Vec2 zoomedDifference, zoomedNothing;
 };
 
 Vec2 middle(const Rect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
@@ -57,7 +61,55 @@ Rect topLeftRect(const SceneObject& o) {
     return r;
 }
 
-Layout layoutAt(int width, int height) {
+// A spot of the picture 30 pixels in on no difference area, nor on the mark a found one shows,
+// which is larger than its area; the first of `candidates` that is.
+std::optional<Vec2> spotOnNoDifference(const SceneObject& picture, const std::vector<Vec2>& candidates) {
+    Rect p = topLeftRect(picture);
+    for (Vec2 spot : candidates) {
+        if (spot.x < p.x + 30 || spot.x > p.x + p.width - 30 || spot.y < p.y + 30 ||
+            spot.y > p.y + p.height - 30)
+            continue;
+        bool onADifference = false;
+        for (int k = 0; k < picture.childCount(); ++k) {
+            SceneObject* mark = picture.child(k)->findChild("Mark");
+            Rect area = topLeftRect(*picture.child(k)), shown = mark ? topLeftRect(*mark) : area;
+            Rect larger = shown.width > area.width ? shown : area;
+            onADifference |= larger.contains(spot);
+        }
+        if (!onADifference) return spot;
+    }
+    return std::nullopt;
+}
+
+// In the headless game: the wheel turned at a point and a drag, as the real pointer gives them.
+void zoomAndPan(TestGame& game, Layout& layout) {
+    SceneObject* top = game.find("GamePlay/Top");
+    int height = game.world().screen().height;
+    auto up = [height](Vec2 p) { return Vec2{p.x, float(height) - p.y}; };  // from the lower left
+    layout.wheelAt = middle(topLeftRect(*top->child(1)));
+    game.pointerFrame({false, false, false, up(layout.wheelAt), {}, {}, 3});
+    game.wait(1);
+    Rect p = topLeftRect(*top);
+    layout.dragFrom = middle(p);
+    layout.dragTo = layout.dragFrom + Vec2{layout.wheelAt.x < layout.dragFrom.x ? 80.0f : -80.0f, 0};
+    game.pointerFrame({true, true, false, up(layout.dragFrom)});
+    game.pointerFrame({true, false, false, up(layout.dragTo)});
+    game.pointerFrame({false, false, true, up(layout.dragTo)});
+    game.wait(1);
+    for (int k = 1; k < top->childCount(); ++k) {
+        Vec2 at = middle(topLeftRect(*top->child(k)));
+        if (at.x > p.x + 40 && at.x < p.x + p.width - 40 && at.y > p.y + 40 && at.y < p.y + p.height - 40) {
+            layout.zoomedDifference = at;
+            break;
+        }
+    }
+    std::vector<Vec2> grid;
+    for (int i = 1; i < 10; ++i)
+        for (int j = 1; j < 10; ++j) grid.push_back({p.x + p.width * i / 10, p.y + p.height * j / 10});
+    layout.zoomedNothing = spotOnNoDifference(*top, grid).value_or(Vec2{});
+}
+
+Layout layoutAt(int width, int height, bool zoomed = false) {
     Layout layout;
     TestGame game(SPOTDIFF_CONTENT_DIR, Screen{width, height, {0, 0, float(width), float(height)}, false});
     game.start();
@@ -75,22 +127,11 @@ Layout layoutAt(int width, int height) {
         layout.topPicture = topLeftRect(*top);
         if (auto* image = top->get<Image>(); image && image->sprite) layout.topSprite = image->sprite->path;
         layout.difference = middle(topLeftRect(*top->child(0)));
-        // The first corner of the picture, 30 pixels in, that no difference area covers, nor the
-        // mark that a found one shows, which is larger than its area.
         Rect p = layout.topPicture;
         float left = p.x + 30, right = p.x + p.width - 30, high = p.y + 30, low = p.y + p.height - 30;
-        for (Vec2 corner : {Vec2{left, high}, Vec2{right, high}, Vec2{left, low}, Vec2{right, low}}) {
-            bool onADifference = false;
-            for (int k = 0; k < top->childCount(); ++k) {
-                SceneObject* mark = top->child(k)->findChild("Mark");
-                onADifference |= topLeftRect(*top->child(k)).contains(corner) ||
-                                 (mark && topLeftRect(*mark).contains(corner));
-            }
-            if (!onADifference) {
-                layout.nothing = corner;
-                break;
-            }
-        }
+        layout.nothing = spotOnNoDifference(*top, {{left, high}, {right, high}, {left, low}, {right, low}})
+                             .value_or(Vec2{});
+        if (zoomed) zoomAndPan(game, layout);
     }
     return layout;
 }
@@ -484,6 +525,65 @@ TEST_P(WindowTest, AClickOnTheFirstLevelOpensItsPlayScreen) {
     EXPECT_EQ(logText().find("info Wrong tap: "), std::string::npos) << logText();
     ASSERT_TRUE(click(layout.nothing));
     EXPECT_TRUE(waitForLine(log, "info Wrong tap: ", 5)) << logText();
+}
+
+// The wheel zooms both pictures about the pointer and a drag with the first button pans them; then a
+// real click on a difference where the zoomed view shows it finds it, and one beside every
+// difference costs time, while the wheel and the drag cost none.
+TEST_F(WindowSession, TheWheelZoomsADragPansAndZoomedAClickFindsOrMisses) {
+    startGame({});
+    std::optional<std::string> windowLine = waitForLine(log, "info Window ", 20);
+    ASSERT_TRUE(windowLine) << logText();
+    int width = 0, height = 0;
+    ASSERT_EQ(std::sscanf(windowLine->c_str(), "info Window %dx%d", &width, &height), 2) << *windowLine;
+    Layout layout = layoutAt(width, height, true);
+    ASSERT_GT(layout.zoomedDifference.x, 0) << "no difference shows zoomed";
+    ASSERT_GT(layout.zoomedNothing.x, 0) << "no spot zoomed on no difference";
+    ASSERT_TRUE(waitForLine(log, "info Scene MainMenu", 20)) << logText();
+    std::string id = windowId();
+    ASSERT_FALSE(id.empty());
+    auto xdo = [&](std::vector<std::string> args) {
+        args.insert(args.begin(), "xdotool");
+        return runOn(display->name(), args).has_value();
+    };
+    auto at = [](Vec2 p) {
+        return std::vector<std::string>{std::to_string(int(p.x)), std::to_string(int(p.y))};
+    };
+    auto moveTo = [&](Vec2 p) {
+        std::vector<std::string> args{"mousemove", "--window", id};
+        for (const std::string& n : at(p)) args.push_back(n);
+        return args;
+    };
+    auto click = [&](Vec2 p) {
+        std::vector<std::string> args = moveTo(p);
+        args.insert(args.end(), {"click", "1"});
+        return xdo(args);
+    };
+    ASSERT_TRUE(click(middle(layout.levelButton)));
+    ASSERT_TRUE(waitForLine(log, "info Scene " + layout.playScene, 10)) << logText();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+
+    std::vector<std::string> wheel = moveTo(layout.wheelAt);
+    wheel.insert(wheel.end(), {"click", "--repeat", "3", "--delay", "30", "4"});
+    ASSERT_TRUE(xdo(wheel));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    std::vector<std::string> drag = moveTo(layout.dragFrom);
+    drag.insert(drag.end(), {"mousedown", "1", "sleep", "0.1"});
+    std::vector<std::string> to = moveTo(layout.dragTo);
+    drag.insert(drag.end(), to.begin(), to.end());
+    drag.insert(drag.end(), {"sleep", "0.1", "mouseup", "1"});
+    ASSERT_TRUE(xdo(drag));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    EXPECT_EQ(logText().find("info Wrong tap: "), std::string::npos) << "a wheel or a drag cost time";
+    EXPECT_EQ(logText().find("info Check Box position = "), std::string::npos) << "a drag found something";
+
+    ASSERT_TRUE(click(layout.zoomedDifference));
+    EXPECT_TRUE(waitForLine(log, "info Check Box position = ", 5)) << logText();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_EQ(logText().find("info Wrong tap: "), std::string::npos) << logText();
+    ASSERT_TRUE(click(layout.zoomedNothing));
+    EXPECT_TRUE(waitForLine(log, "info Wrong tap: ", 5)) << logText();
+    screenshot(display->name(), id, std::string(SD_DESKTOP_SCREENS) + "/phone_zoomed.png");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, WindowTest,
