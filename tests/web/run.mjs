@@ -292,6 +292,7 @@ const steps = [
         if (!(await lines()).some((line) => line.includes("laid out as 'GamePlay_Landscape'")))
             throw new Error("no line of the turn");
         if (await clock() !== wrongTaps) throw new Error("turning cost time");
+    }],
     ["two fingers zoom both pictures, one pans them, and zoomed a touch finds a difference and one " +
      "beside every difference costs time, but no gesture does", async () => {
         const lines = () => page.evaluate(() => Module.spotdiff.lines());
