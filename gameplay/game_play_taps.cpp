@@ -90,7 +90,7 @@ void GamePlay::followPointer() {
         press_ = {picture ? picture->ref() : ObjectRef(), pressedAt, pointer.second};
     }
     float slop = tapSlop(world().screen());
-    if (press_.picture && !pointer.cancelled && (pointer.held || pointer.wentUp) && !pointer.isTap(slop))
+    if (press_.picture && !pointer.taken && (pointer.held || pointer.wentUp) && !pointer.isTap(slop))
         gestureStep(pointer);
     press_.last = pointer.position;
     press_.lastSecond = pointer.second;

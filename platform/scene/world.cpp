@@ -284,7 +284,7 @@ void World::runDelayedCalls() {
 
 void World::cancelPress() {
     pointerDispatcher_->cancel();
-    press_.cancelled = true;
+    press_.taken = true;
 }
 
 void World::setPointer(const PointerState& pointer) {
@@ -297,7 +297,7 @@ void World::setPointer(const PointerState& pointer) {
     pointer_.pressPosition = press_.at;
     pointer_.travel = press_.travel;
     pointer_.joined = press_.joined;
-    pointer_.cancelled = press_.cancelled;
+    pointer_.taken = press_.taken;
 }
 
 void World::frame(float deltaTime, const std::function<void(const DrawList&)>& draw) {

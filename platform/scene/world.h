@@ -189,7 +189,7 @@ private:
         Vec2 at;
         float travel = 0;
         bool joined = false;
-        bool cancelled = false;
+        bool taken = false;
     } press_;  // the press under way, or the last one
     GameClock clock_;
     std::unique_ptr<Scene> active_;

@@ -24,10 +24,6 @@ struct PointerState {
     bool wentDown = false;
     bool wentUp = false;
     Vec2 position;
-    // The press was taken away, and is no tap: by the system (a call coming in, a system gesture,
-    // the window losing the focus), when it ends cancelled, never up, and the backend says so in
-    // that frame; or by an advertisement card over the game. The world keeps it for the rest of
-    // the press.
     bool cancelled = false;
     // Where this press came down, when a backend saw it apart from `position` (a press and its
     // release between two frames). The world fills it in for every frame of the press.
@@ -37,12 +33,14 @@ struct PointerState {
     // Mouse wheel steps in this frame, positive away from the player.
     float wheel = 0;
     // Filled in by the world over the frames of one press: the farthest the pointer has gone from
-    // where it came down, in pixels, and whether a second finger has joined it.
+    // where it came down, in pixels, whether a second finger has joined it, and whether something
+    // over the game (an advertisement card) took it from the game meanwhile.
     float travel = 0;
     bool joined = false;
+    bool taken = false;
 
     // Whether the press is (so far) the game's tap: it stayed within `slop` pixels, alone.
-    bool isTap(float slop) const { return !cancelled && !joined && travel <= slop; }
+    bool isTap(float slop) const { return !cancelled && !taken && !joined && travel <= slop; }
 };
 
 }  // namespace sd

@@ -87,7 +87,7 @@ void zoomAndPan(TestGame& game, Layout& layout) {
     int height = game.world().screen().height;
     auto up = [height](Vec2 p) { return Vec2{p.x, float(height) - p.y}; };  // from the lower left
     layout.wheelAt = middle(topLeftRect(*top->child(1)));
-    game.pointerFrame({false, false, false, up(layout.wheelAt), {}, {}, 3});
+    game.pointerFrame({.position = up(layout.wheelAt), .wheel = 3});
     game.wait(1);
     Rect p = topLeftRect(*top);
     layout.dragFrom = middle(p);

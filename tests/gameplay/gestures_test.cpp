@@ -20,7 +20,9 @@ constexpr float kPastSlop = 60;
 PointerState down(Vec2 at, std::optional<Vec2> second = {}) {
     return {.held = true, .wentDown = true, .position = at, .second = second};
 }
-PointerState held(Vec2 at, std::optional<Vec2> second = {}) { return {.held = true, .position = at, .second = second}; }
+PointerState held(Vec2 at, std::optional<Vec2> second = {}) {
+    return {.held = true, .position = at, .second = second};
+}
 PointerState up(Vec2 at) { return {false, false, true, at}; }
 
 // Screen points of a gesture: a difference's middle, an empty spot of the top picture, and a point
