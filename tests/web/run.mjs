@@ -293,52 +293,6 @@ const steps = [
             throw new Error("no line of the turn");
         if (await clock() !== wrongTaps) throw new Error("turning cost time");
     }],
-    ["two fingers zoom both pictures, one pans them, and zoomed a touch finds a difference and one " +
-     "beside every difference costs time, but no gesture does", async () => {
-        const lines = () => page.evaluate(() => Module.spotdiff.lines());
-        const count = async (start) => (await lines()).filter((line) => line.startsWith(start)).length;
-        const [findsBefore, missesBefore] = [await count("info Check Box"), await count("info Wrong tap")];
-        const whole = await rectOf("GamePlay/Top/Diff1");
-        await pinch(whole.centerX, whole.centerY, 60, 150);
-        await page.waitForTimeout(300);
-        const zoomed = await rectOf("GamePlay/Top/Diff1");
-        const bottomZoomed = await rectOf("GamePlay/Bottom/Diff1");
-        if (!(zoomed.width > whole.width * 2))
-            throw new Error(`the pinch grew a difference from ${whole.width} to ${zoomed.width} wide only`);
-        if (Math.abs(bottomZoomed.width - zoomed.width) > 1) throw new Error("the two pictures zoomed apart");
-        // Dragged away from the picture's middle, where the view has room to follow.
-        const top = await rectOf("GamePlay/Top");
-        const outwards = zoomed.centerX < top.centerX ? -1 : 1;
-        const [fromX, fromY] = [zoomed.centerX + 10 * outwards, zoomed.centerY + 10];
-        await drag(fromX, fromY, fromX + 40 * outwards, fromY);
-        await page.waitForTimeout(300);
-        const panned = await rectOf("GamePlay/Top/Diff1");
-        if (!((panned.centerX - zoomed.centerX) * outwards > 20))
-            throw new Error(`the drag moved the difference from ${zoomed.centerX} to ${panned.centerX}`);
-        await page.waitForTimeout(500);
-        if (await count("info Check Box") !== findsBefore || await count("info Wrong tap") !== missesBefore)
-            throw new Error("a pinch or a pan was taken for a tap");
-        await touch(panned.centerX, panned.centerY);
-        await page.waitForTimeout(500);
-        if (await count("info Check Box") !== findsBefore + 1) throw new Error("the zoomed touch found nothing");
-        // The spot of the top picture farthest from every difference, as zoomed.
-        const areas = [];
-        for (let k = 0; k < 5; ++k) areas.push(await rectOf(`GamePlay/Top/Diff${k}`));
-        let spot = null, best = -1;
-        for (let i = 1; i < 10; ++i) for (let j = 1; j < 10; ++j) {
-            const x = top.x + top.width * i / 10, y = top.y + top.height * j / 10;
-            const room = Math.min(...areas.map((a) => Math.hypot(a.centerX - x, a.centerY - y) - a.width));
-            if (room > best) [spot, best] = [{x, y}, room];
-        }
-        await touch(spot.x, spot.y);
-        await page.waitForTimeout(800);
-        if (await count("info Wrong tap") !== missesBefore + 1)
-            throw new Error(`a touch at ${spot.x}, ${spot.y} beside every difference cost no time`);
-        await pinch(top.centerX, top.centerY, 200, 40);
-        await page.waitForTimeout(600);
-        const back = await rectOf("GamePlay/Top/Diff1");
-        if (Math.abs(back.width - whole.width) > 1) throw new Error("pinched in, the pictures are not whole again");
-    }],
     ["a touch the browser cancels is no tap: held on a difference it finds nothing, and pressed and " +
      "cancelled in one frame on an empty spot it costs nothing", async () => {
         const before = await playLines();
@@ -428,8 +382,57 @@ const steps = [
         }
         await page.bringToFront();
     }],
+    ["two fingers zoom both pictures, one pans them, and zoomed a touch finds a difference and one " +
+     "beside every difference costs time, but no gesture does; the find is the level's last", async () => {
+        const lines = () => page.evaluate(() => Module.spotdiff.lines());
+        const count = async (start) => (await lines()).filter((line) => line.startsWith(start)).length;
+        const [findsBefore, missesBefore] = [await count("info Check Box"), await count("info Wrong tap")];
+        const whole = await rectOf("GamePlay/Top/Diff1");
+        await pinch(whole.centerX, whole.centerY, 60, 150);
+        await page.waitForTimeout(300);
+        const zoomed = await rectOf("GamePlay/Top/Diff1");
+        const bottomZoomed = await rectOf("GamePlay/Bottom/Diff1");
+        if (!(zoomed.width > whole.width * 2))
+            throw new Error(`the pinch grew a difference from ${whole.width} to ${zoomed.width} wide only`);
+        if (Math.abs(bottomZoomed.width - zoomed.width) > 1) throw new Error("the two pictures zoomed apart");
+        // Dragged away from the picture's middle, where the view has room to follow.
+        const top = await rectOf("GamePlay/Top");
+        const outwards = zoomed.centerX < top.centerX ? -1 : 1;
+        const [fromX, fromY] = [zoomed.centerX + 10 * outwards, zoomed.centerY + 10];
+        await drag(fromX, fromY, fromX + 40 * outwards, fromY);
+        await page.waitForTimeout(300);
+        const panned = await rectOf("GamePlay/Top/Diff1");
+        if (!((panned.centerX - zoomed.centerX) * outwards > 20))
+            throw new Error(`the drag moved the difference from ${zoomed.centerX} to ${panned.centerX}`);
+        await page.waitForTimeout(500);
+        if (await count("info Check Box") !== findsBefore || await count("info Wrong tap") !== missesBefore)
+            throw new Error("a pinch or a pan was taken for a tap");
+        // The spot of the top picture farthest from every difference, as zoomed.
+        const areas = [];
+        for (let k = 0; k < 5; ++k) areas.push(await rectOf(`GamePlay/Top/Diff${k}`));
+        let spot = null, best = -1;
+        for (let i = 1; i < 10; ++i) for (let j = 1; j < 10; ++j) {
+            const x = top.x + top.width * i / 10, y = top.y + top.height * j / 10;
+            const room = Math.min(...areas.map((a) => Math.hypot(a.centerX - x, a.centerY - y) - a.width));
+            if (room > best) [spot, best] = [{x, y}, room];
+        }
+        await touch(spot.x, spot.y);
+        await page.waitForTimeout(800);
+        if (await count("info Wrong tap") !== missesBefore + 1)
+            throw new Error(`a touch at ${spot.x}, ${spot.y} beside every difference cost no time`);
+        // The level's last difference: found zoomed, it completes the level.
+        await touch(panned.centerX, panned.centerY);
+        await page.waitForTimeout(500);
+        if (await count("info Check Box") !== findsBefore + 1) throw new Error("the zoomed touch found nothing");
+        await pinch(top.centerX, top.centerY, 200, 40);
+        await page.waitForTimeout(600);
+        const back = await rectOf("GamePlay/Top/Diff1");
+        if (Math.abs(back.width - whole.width) > 1) throw new Error("pinched in, the pictures are not whole again");
+    }],
     ["finding all five completes the level and stores the progress", async () => {
+        const found = (k) => page.evaluate((p) => Module.spotdiff.active(p), `GamePlay/Top/Diff${k}/Mark`);
         for (let k = 1; k < 5; ++k) {
+            if (await found(k)) continue;
             await tap(`GamePlay/Top/Diff${k}`);
             await page.waitForTimeout(300);
         }
