@@ -33,7 +33,11 @@ std::pair<std::size_t, std::size_t> numbersOf(Kind kind) {
         case Kind::Resize:
             return {2, 2};
         case Kind::Drag:
-            return {5, 5};
+            return {4, 5};  // the seconds may be left out
+        case Kind::Pinch:
+            return {3, 4};
+        case Kind::Wheel:
+            return {3, 3};
         case Kind::Call:
             return {0, 1};
         case Kind::Prefs:
@@ -73,7 +77,12 @@ bool withinBounds(const sd::ScriptCommand& command) {
         case Kind::Dt:
             return within(n[0], sd::kShortestFrame, sd::kLongestFrame);
         case Kind::Drag:
-            return n[4] > 0 && within(n[4], 0, sd::kLongestWait);
+            return n.size() < 5 || (n[4] > 0 && within(n[4], 0, sd::kLongestWait));
+        case Kind::Pinch:
+            return within(n[2], sd::kLeastPinch, sd::kMostPinch) &&
+                   (n.size() < 4 || (n[3] > 0 && within(n[3], 0, sd::kLongestWait)));
+        case Kind::Wheel:
+            return within(n[2], -sd::kMostWheelSteps, sd::kMostWheelSteps);
         default:
             return true;
     }

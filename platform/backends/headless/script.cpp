@@ -141,7 +141,7 @@ std::optional<double> readNumber(Arg arg, std::string_view token) {
 bool isText(Arg arg, std::string_view token) {
     switch (arg) {
         case Arg::Word:
-            return true;
+            return !token.empty();  // a pair of quotes with nothing between is no name of anything
         case Arg::TypeName:
             return isIdentifier(token);
         case Arg::TypeOperation:

@@ -188,6 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"LoneCarriageReturn", "start\rquit\n", 1, "unexpected control character 0x0d"},
         BadLine{"QuoteLeftOpen", "start\nscreenshot \"/tmp/my shots/level 1.png\n", 2,
                 "a quote (\") is left open"},
+        BadLine{"EmptyQuotedPath", "screenshot \"\"", 1, "screenshot needs one file name, got ''"},
         BadLine{"QuotedPathAndMore", "print \"Canvas/Play Button\" now", 1,
                 "print needs one object path, got 'Canvas/Play Button now'"},
         BadLine{"LongArgumentsAreShortened", "wait " + std::string(100, '9'), 1,
