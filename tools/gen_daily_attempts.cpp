@@ -6,13 +6,12 @@
 // attempts passes fails the run: that date's puzzle would never come.
 //   gen_daily_attempts FIRST_DATE DAYS OUTPUT_FILE
 #include "levels/daily_level.h"
+#include "on_all_cores.h"
 #include "platform/time/calendar_date.h"
 
-#include <atomic>
 #include <fstream>
 #include <iostream>
 #include <optional>
-#include <thread>
 #include <vector>
 
 int main(int argc, char** argv) {
@@ -24,21 +23,14 @@ int main(int argc, char** argv) {
     }
     std::vector<int> attempts(static_cast<std::size_t>(days), -1);
     std::vector<std::string> problems(static_cast<std::size_t>(days));
-    std::atomic<int> next{0};
-    auto work = [&] {
-        for (int i = next++; i < days; i = next++) {
-            std::vector<std::string> why;
-            auto level = sd::assets::generateLevel(
-                sd::assets::dailyLevelRequest(sd::dateFromDaysSinceEpoch(sd::daysSinceEpoch(*first) + i), 0),
-                why);
-            if (level) attempts[static_cast<std::size_t>(i)] = level->attempt;
-            else problems[static_cast<std::size_t>(i)] = why.empty() ? "no level" : why.front();
-        }
-    };
-    std::vector<std::thread> workers;
-    for (unsigned i = 0; i < std::max(1u, std::thread::hardware_concurrency()); ++i)
-        workers.emplace_back(work);
-    for (std::thread& t : workers) t.join();
+    sd::assets::onAllCores(days, [&](int i) {
+        std::vector<std::string> why;
+        auto level = sd::assets::generateLevel(
+            sd::assets::dailyLevelRequest(sd::dateFromDaysSinceEpoch(sd::daysSinceEpoch(*first) + i), 0),
+            why);
+        if (level) attempts[static_cast<std::size_t>(i)] = level->attempt;
+        else problems[static_cast<std::size_t>(i)] = why.empty() ? "no level" : why.front();
+    });
 
     bool ok = true;
     std::ofstream out(argv[3]);

@@ -3,6 +3,7 @@
 // files are the same however the work is shared out.
 #include "levels/checks/content_check.h"
 #include "levels/level_generator.h"
+#include "on_all_cores.h"
 #include "levels/themes/theme.h"
 #include "platform/content/file_bytes.h"
 
@@ -11,7 +12,6 @@
 #include <fstream>
 #include <iostream>
 #include <mutex>
-#include <thread>
 
 namespace {
 
@@ -43,21 +43,14 @@ int main(int argc, char** argv) {
     }
 
     std::vector<Outcome> outcomes(sd::assets::kLevelCount);
-    std::atomic<int> next{0};
     std::atomic<bool> written{true};
-    auto work = [&] {
-        for (int i = next++; i < sd::assets::kLevelCount; i = next++) {
-            std::optional<sd::assets::GeneratedLevel> level =
-                sd::assets::generateLevel(i + 1, outcomes[i].problems);
-            if (!level) continue;
-            if (!writeLevel(contentDir, *level, outcomes[i].writeError)) written = false;
-            outcomes[i].record = level->record;
-        }
-    };
-    std::vector<std::thread> workers;
-    unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    for (unsigned i = 0; i < cores; ++i) workers.emplace_back(work);
-    for (std::thread& t : workers) t.join();
+    sd::assets::onAllCores(sd::assets::kLevelCount, [&](int i) {
+        std::optional<sd::assets::GeneratedLevel> level =
+            sd::assets::generateLevel(i + 1, outcomes[i].problems);
+        if (!level) return;
+        if (!writeLevel(contentDir, *level, outcomes[i].writeError)) written = false;
+        outcomes[i].record = level->record;
+    });
 
     std::vector<sd::assets::LevelRecord> records;
     bool ok = written;
