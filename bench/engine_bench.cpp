@@ -2,7 +2,6 @@
 // loaded, and its draw list built; and the game's largest content file read as JSON.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -11,24 +10,12 @@
 #include "platform/content/content_files.h"
 #include "platform/content/file_bytes.h"
 #include "platform/json/json_parser.h"
-#include "platform/base/log.h"
 #include "platform/content/resources.h"
 #include "platform/store/memory_storage.h"
+#include "platform/testing/null_platform.h"
+#include "platform/testing/recording_log.h"
 
 namespace {
-
-class QuietLog : public sd::Log {
-public:
-    void write(sd::LogLevel level, std::string_view text) override {
-        if (level == sd::LogLevel::Error)
-            std::fprintf(stderr, "error %.*s\n", static_cast<int>(text.size()), text.data());
-    }
-};
-
-class NoPlatform : public sd::Platform {
-public:
-    void openUrl(const std::string&) override {}
-};
 
 // 300 objects: a canvas with 30 panels of 9 images and a text each, every panel with a sparkle
 // emitter so a frame has engine work to do.
@@ -55,8 +42,8 @@ std::string uiScene() {
 }
 
 struct Fixture {
-    QuietLog log;
-    NoPlatform platform;
+    sd::RecordingLog log{sd::RecordingLog::Echo::Errors};
+    sd::NullPlatform platform;
     std::string dir = (std::filesystem::temp_directory_path() / "spotdiff-engine-bench").string();
     std::unique_ptr<sd::App> app;
 

@@ -3,7 +3,6 @@
 // scene's frame step while the clock runs.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <functional>
 #include <memory>
 
@@ -11,32 +10,20 @@
 #include "gameplay/game_play.h"
 #include "platform/app/app.h"
 #include "platform/content/content_files.h"
-#include "platform/base/log.h"
 #include "platform/scene/object.h"
 #include "platform/store/memory_storage.h"
 #include "platform/ui/rect_transform.h"
 #include "progress/game_controller.h"
+#include "platform/testing/null_platform.h"
+#include "platform/testing/recording_log.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
-class QuietLog : public sd::Log {
-public:
-    void write(sd::LogLevel level, std::string_view text) override {
-        if (level == sd::LogLevel::Error)
-            std::fprintf(stderr, "error %.*s\n", static_cast<int>(text.size()), text.data());
-    }
-};
-
-class NoPlatform : public sd::Platform {
-public:
-    void openUrl(const std::string&) override {}
-};
-
 struct Game {
-    QuietLog log;
-    NoPlatform platform;
+    sd::RecordingLog log{sd::RecordingLog::Echo::Errors};
+    sd::NullPlatform platform;
     std::unique_ptr<sd::App> app;
 
     Game() {

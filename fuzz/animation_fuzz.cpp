@@ -14,6 +14,8 @@
 #include "platform/json/json_parser.h"
 #include "platform/content/resources.h"
 #include "platform/scene/world.h"
+#include "platform/testing/null_platform.h"
+#include "platform/testing/recording_log.h"
 
 namespace {
 
@@ -46,8 +48,8 @@ void play(sd::App& app, int frames) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view bytes(reinterpret_cast<const char*>(data), size);
     content().write("animations/Fuzz.json", bytes);
-    sd::fuzz::SilentLog log;
-    sd::fuzz::SilentPlatform platform;
+    sd::RecordingLog log;
+    sd::NullPlatform platform;
     sd::App app(sd::fuzz::gameOver(content().dir(), log, platform));
     sd::fuzz::check(app.world().loadSceneNow("Animated"), "the scene around the animation loads");
     sd::Animator* animator = app.world().findObjectOfType<sd::Animator>();

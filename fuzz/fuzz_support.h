@@ -1,5 +1,5 @@
-// What the fuzz targets share: a check that stops the run with a report, a log and a platform that
-// keep nothing, and a scratch content folder the targets write their input into.
+// What the fuzz targets share: a check that stops the run with a report, the game set up over a
+// content folder, and a scratch content folder the targets write their input into.
 #pragma once
 
 #include <string>
@@ -14,17 +14,6 @@ namespace sd::fuzz {
 
 // Aborts with `what` when `holds` is false, so that libFuzzer keeps the input as a crash.
 void check(bool holds, const char* what);
-
-class SilentLog : public Log {
-public:
-    void write(LogLevel level, std::string_view) override { errors += level == LogLevel::Error ? 1 : 0; }
-    int errors = 0;
-};
-
-class SilentPlatform : public Platform {
-public:
-    void openUrl(const std::string&) override {}
-};
 
 // The game over a content folder, with preferences in memory, reporting into `log`.
 AppConfig gameOver(const std::string& contentDir, Log& log, Platform& platform);

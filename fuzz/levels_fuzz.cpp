@@ -13,6 +13,7 @@
 #include "platform/scene/json_fields.h"
 #include "platform/json/json_value.h"
 #include "platform/content/resources.h"
+#include "platform/testing/recording_log.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ const sd::fuzz::ScratchContent& content() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using sd::fuzz::check;
     content().write("levels.json", std::string_view(reinterpret_cast<const char*>(data), size));
-    sd::fuzz::SilentLog log;
+    sd::RecordingLog log;
     sd::Resources resources(content().dir(), {}, log);
     std::vector<sd::PendingReference> references;
     std::vector<std::string> errors;

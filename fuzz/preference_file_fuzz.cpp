@@ -12,6 +12,7 @@
 #include "platform/store/memory_storage.h"
 #include "platform/store/preference_file.h"
 #include "platform/store/preference_store.h"
+#include "platform/testing/recording_log.h"
 
 namespace {
 
@@ -43,11 +44,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     check(printable(sd::quoteForLog(text)), "text quoted for the log is printable");
 
-    sd::fuzz::SilentLog log;
+    sd::RecordingLog log;
     auto storage = std::make_unique<sd::MemoryStorage>(std::string(text));
     sd::MemoryStorage& memory = *storage;
     sd::PreferenceStore store(std::move(storage), log);
-    check(log.errors == (parsed.ok() ? 0 : 1), "one error line exactly for a file that cannot be read");
+    check(log.errors().size() == (parsed.ok() ? 0u : 1u),
+          "one error line exactly for a file that cannot be read");
     check(parsed.ok() || memory.keptAside() == std::string(text), "an unreadable file is kept aside whole");
     store.keepHighest("level");
     store.setInt("level", static_cast<int>(size));

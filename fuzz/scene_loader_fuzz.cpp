@@ -16,6 +16,8 @@
 #include "platform/draw/png.h"
 #include "platform/draw/rasterizer.h"
 #include "platform/scene/world.h"
+#include "platform/testing/null_platform.h"
+#include "platform/testing/recording_log.h"
 
 namespace {
 
@@ -75,13 +77,13 @@ void frame(sd::App& app, sd::PointerState pointer) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     content().write("scenes/Fuzz.json", std::string_view(reinterpret_cast<const char*>(data), size));
-    sd::fuzz::SilentLog log;
-    sd::fuzz::SilentPlatform platform;
+    sd::RecordingLog log;
+    sd::NullPlatform platform;
     sd::App app(sd::fuzz::gameOver(content().dir(), log, platform));
     app.world().setScreen(smallScreen());
-    int errorsBefore = log.errors;
+    std::size_t errorsBefore = log.errors().size();
     std::unique_ptr<sd::Scene> scene = app.loader().loadScene("Fuzz");
-    sd::fuzz::check(scene || log.errors > errorsBefore, "a scene that is not built says why");
+    sd::fuzz::check(scene || log.errors().size() > errorsBefore, "a scene that is not built says why");
     if (!scene) return 0;
     app.world().adopt(scene->roots());
     sd::Vec2 middle{kScreenWidth / 2.0f, kScreenHeight / 2.0f};

@@ -54,9 +54,12 @@ std::string printableLine(std::string_view text) {
     return line;
 }
 
+std::string logLine(LogLevel level, std::string_view text) {
+    return (level == LogLevel::Info ? "info " : "error ") + std::string(text);
+}
+
 void StderrLog::write(LogLevel level, std::string_view text) {
-    std::fprintf(stderr, "%s %.*s\n", level == LogLevel::Info ? "info" : "error",
-                 static_cast<int>(text.size()), text.data());
+    std::fprintf(stderr, "%s\n", logLine(level, text).c_str());
 }
 
 }  // namespace sd

@@ -20,6 +20,9 @@ inline constexpr std::size_t kLongestLogLine = 1000;
 // its end (what is wrong), with how many bytes were left out between them.
 std::string printableLine(std::string_view text);
 
+// A line as the backends print it: "info TEXT" or "error TEXT".
+std::string logLine(LogLevel level, std::string_view text);
+
 class Log {
 public:
     virtual ~Log() = default;

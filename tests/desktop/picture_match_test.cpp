@@ -21,6 +21,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "tests/support/test_game.h"
+#include "platform/testing/recording_log.h"
 
 namespace sd::test {
 namespace {
@@ -33,11 +34,6 @@ Canvas8 drawnByRasteriser(const DrawList& list, TextureStore& textures, int widt
     return canvas;
 }
 
-class DiscardedLines : public Log {
-public:
-    void write(LogLevel, std::string_view) override {}
-};
-
 Canvas8 drawnBySdlSoftware(const DrawList& list, TextureStore& textures, int width, int height) {
     Canvas8 canvas{width, height, std::vector<std::uint8_t>(std::size_t(width) * height * 4)};
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(canvas.rgba.data(), width, height, 32,
@@ -45,7 +41,7 @@ Canvas8 drawnBySdlSoftware(const DrawList& list, TextureStore& textures, int wid
     SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     EXPECT_NE(renderer, nullptr) << SDL_GetError();
     if (renderer) {
-        DiscardedLines log;
+        RecordingLog log;
         SdlDrawer drawer(renderer, log);
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);

@@ -1,4 +1,5 @@
 #include "platform/backends/desktop/sdl_draw.h"
+#include "platform/testing/recording_log.h"
 
 #include <gtest/gtest.h>
 
@@ -9,14 +10,6 @@ namespace sd {
 namespace {
 
 constexpr int kSize = 64;
-
-class Lines : public Log {
-public:
-    void write(LogLevel level, std::string_view text) override {
-        lines.push_back((level == LogLevel::Info ? "info " : "error ") + std::string(text));
-    }
-    std::vector<std::string> lines;
-};
 
 // A software renderer drawing into memory: the same calls a window's renderer takes.
 class SdlDrawerTest : public ::testing::Test {
@@ -59,7 +52,7 @@ protected:
 
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
-    Lines log;
+    RecordingLog log;
     TextureStore textures;
     DrawList list;
     std::unique_ptr<SdlDrawer> drawer;
@@ -77,7 +70,7 @@ TEST_F(SdlDrawerTest, VertexColoursKeepTheirChannels) {
     drawOnGrey();
     expectColor(pixel(10, 30), 255, 0, 0);
     expectColor(pixel(50, 30), 0, 0, 255);
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.lines().empty());
 }
 
 TEST_F(SdlDrawerTest, StraightAlphaBlendsOverWhatIsBehind) {
@@ -132,8 +125,8 @@ TEST_F(SdlDrawerTest, ATextureWhosePixelsDoNotMatchItsSizeIsSkippedWithOneLine) 
     drawOnGrey();
     drawOnGrey();
     expectColor(pixel(32, 32), 128, 128, 128);
-    ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_EQ(log.lines[0], "error Cannot draw texture 1 (4 x 4): its pixels do not match its size");
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0], "error Cannot draw texture 1 (4 x 4): its pixels do not match its size");
 }
 
 TEST_F(SdlDrawerTest, CommandsNamingNoTextureInTheStoreAreSkipped) {

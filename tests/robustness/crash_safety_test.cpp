@@ -144,7 +144,7 @@ TEST_P(KilledSavers, LeaveTheLastFinishedSaveOrTheNewOneWholeOfEach) {
     EXPECT_GT(killsDuringWrite, 0) << "no kill struck during a write: the test did not test";
     RecordingLog log;
     PreferenceStore store(std::make_unique<FileStorage>(prefs), log);
-    EXPECT_TRUE(log.errors.empty());
+    EXPECT_TRUE(log.errors().empty());
     EXPECT_EQ(store.getInt("level", 0), level);
 }
 
@@ -254,10 +254,10 @@ TEST_F(CrashSafety, OnceTheDiskHasRoomAgainTheNextSaveLands) {
     PreferenceStore store(std::make_unique<FileStorage>(prefs), log);
     store.setInt("level", kGenerationBefore + 1);
     store.save();
-    ASSERT_EQ(log.errors.size(), 1u);
+    ASSERT_EQ(log.errors().size(), 1u);
     fs::remove(disk->dir() + "/filler");
     store.save();
-    EXPECT_EQ(log.errors.size(), 1u);
+    EXPECT_EQ(log.errors().size(), 1u);
     RecordingLog nextRun;
     EXPECT_EQ(PreferenceStore(std::make_unique<FileStorage>(prefs), nextRun).getInt("level", 0),
               kGenerationBefore + 1);

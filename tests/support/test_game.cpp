@@ -112,9 +112,7 @@ int TestGame::count(const std::string& line) const {
     return static_cast<int>(std::count(lines_.begin(), lines_.end(), line));
 }
 
-void TestGame::write(LogLevel level, std::string_view text) {
-    lines_.push_back(std::string(level == LogLevel::Info ? "info " : "error ") + std::string(text));
-}
+void TestGame::write(LogLevel level, std::string_view text) { lines_.push_back(logLine(level, text)); }
 
 void TestGame::audioEvent(AudioEvent event, const std::string& clip, const std::string& player) {
     static const char* names[] = {"start", "stop", "pause", "resume"};

@@ -56,9 +56,7 @@ public:
     int run(const std::vector<ScriptCommand>& commands,
             const std::function<void(ComponentRegistry&)>& registerGame);
 
-    void write(LogLevel level, std::string_view text) override {
-        out(std::string(level == LogLevel::Info ? "info " : "error ") + std::string(text));
-    }
+    void write(LogLevel level, std::string_view text) override { out(logLine(level, text)); }
     void audioEvent(AudioEvent event, const std::string& clip, const std::string& player) override {
         static const char* names[] = {"start", "stop", "pause", "resume"};
         out(std::string("audio ") + names[static_cast<int>(event)] + " " + clip + " \"" + player + "\"");

@@ -8,6 +8,8 @@
 #include "platform/app/app.h"
 #include "platform/store/memory_storage.h"
 #include "tests/support/test_game.h"
+#include "platform/testing/null_platform.h"
+#include "platform/testing/recording_log.h"
 
 namespace sd::test {
 namespace {
@@ -28,21 +30,16 @@ public:
     double secondsUntilDue() const override { return 0; }
 };
 
-class Quiet : public Log, public Platform {
-public:
-    void write(LogLevel, std::string_view) override {}
-    void openUrl(const std::string&) override {}
-};
-
 TEST(AppAdvertising, AProviderOfItsOwnIsSteppedBeforeTheGameAndCoversIt) {
     TempContent content;
-    Quiet quiet;
+    RecordingLog log;
+    NullPlatform platform;
     StubProvider* provider = nullptr;
     AppConfig config;
     config.contentDir = content.dir();
     config.storage = std::make_unique<MemoryStorage>();
-    config.log = &quiet;
-    config.platform = &quiet;
+    config.log = &log;
+    config.platform = &platform;
     config.advertising = [&](const WorldServices&) {
         auto made = std::make_unique<StubProvider>();
         provider = made.get();

@@ -1,6 +1,7 @@
 // Log lines quote file names, keys and texts from files and command lines: each reaches the
 // backend as one printable line of bounded length, whatever the value held.
 #include "platform/base/log.h"
+#include "platform/testing/recording_log.h"
 
 #include <gtest/gtest.h>
 
@@ -67,19 +68,13 @@ TEST(PrintableLine, ACutNeverSplitsACharacter) {
     EXPECT_NE(line.find("bytes left out"), std::string::npos);
 }
 
-class Recorder : public Log {
-public:
-    std::vector<std::string> lines;
-    void write(LogLevel, std::string_view text) override { lines.emplace_back(text); }
-};
-
 TEST(Log, InformationAndErrorLinesReachTheBackendPrintable) {
-    Recorder log;
+    RecordingLog log;
     log.info("level \xff");
     log.error(std::string(5000, 'e'));
-    ASSERT_EQ(log.lines.size(), 2u);
-    EXPECT_EQ(log.lines[0], "level \\xff");
-    EXPECT_LT(log.lines[1].size(), kLongestLogLine + 100);
+    EXPECT_EQ(log.infos(), std::vector<std::string>{"level \\xff"});
+    ASSERT_EQ(log.errors().size(), 1u);
+    EXPECT_LT(log.errors()[0].size(), kLongestLogLine + 100);
 }
 
 }  // namespace

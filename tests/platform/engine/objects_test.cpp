@@ -19,6 +19,7 @@
 #include "platform/ui/ui_painter.h"
 #include "tests/platform/engine/probe.h"
 #include "tests/support/test_game.h"
+#include "platform/testing/recording_log.h"
 
 namespace sd::test {
 namespace {
@@ -287,14 +288,6 @@ TEST(Sprites, ASceneThatEndsLetsGoOfTheSpritesOnlyItHeld) {
 // The loader takes a sprite's pixels and a clip's samples from the media source its backend gives it
 // (the content's own files, or the browser's decoding), each once; what the source lacks is one error
 // line with the source's reason, and nothing to draw or play - as is everything with no source at all.
-class CollectedLines : public Log {
-public:
-    void write(LogLevel level, std::string_view text) override {
-        lines.push_back((level == LogLevel::Error ? "error " : "info ") + std::string(text));
-    }
-    std::vector<std::string> lines;
-};
-
 enum class Source { HasIt, LacksIt, None };
 
 struct MediaCase {
@@ -341,7 +334,7 @@ protected:
     }
 
     std::vector<std::string> asked;
-    CollectedLines log;
+    RecordingLog log;
 };
 
 TEST_P(MediaSourceTest, GivesSpritesOnceAndSaysWhyOneIsMissing) {
@@ -357,7 +350,7 @@ TEST_P(MediaSourceTest, GivesSpritesOnceAndSaysWhyOneIsMissing) {
         EXPECT_EQ(resources.textures().get(sprite->texture).width, 3);
     }
     EXPECT_EQ(asked, askedOnce(path));
-    EXPECT_EQ(log.lines, errorLines("Sprite '" + path + "'", GetParam().pictureWhy));
+    EXPECT_EQ(log.lines(), errorLines("Sprite '" + path + "'", GetParam().pictureWhy));
 }
 
 TEST_P(MediaSourceTest, GivesClipsOnceAndSaysWhyOneIsMissing) {
@@ -370,7 +363,7 @@ TEST_P(MediaSourceTest, GivesClipsOnceAndSaysWhyOneIsMissing) {
         EXPECT_FLOAT_EQ(clip->length(), 1.0f);
     }
     EXPECT_EQ(asked, askedOnce(name()));
-    EXPECT_EQ(log.lines, errorLines("Sound clip '" + name() + "'", GetParam().soundWhy));
+    EXPECT_EQ(log.lines(), errorLines("Sound clip '" + name() + "'", GetParam().soundWhy));
 }
 
 INSTANTIATE_TEST_SUITE_P(

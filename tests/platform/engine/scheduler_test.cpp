@@ -6,17 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/log.h"
 #include "platform/time/scheduler.h"
+#include "platform/testing/recording_log.h"
 
 namespace sd::test {
 namespace {
-
-class Lines : public Log {
-public:
-    std::vector<std::string> lines;
-    void write(LogLevel, std::string_view text) override { lines.emplace_back(text); }
-};
 
 // Writes its calls to a journal and reaches the scheduler under test.
 class Caller : public ComponentOf<Caller, Behaviour> {
@@ -127,7 +121,7 @@ private:
 class SchedulerTest : public ::testing::Test {
 protected:
     GameClock clock;
-    Lines log;
+    RecordingLog log;
     Scheduler scheduler{clock, log};
     std::vector<std::string> journal;
     Caller a{"a", scheduler, journal};
@@ -180,7 +174,8 @@ TEST_F(SchedulerTest, AnOperationThatDoesNotExistIsLoggedAndTheOtherCallsStillRu
     scheduler.invoke(a, "Nothing", 0);
     scheduler.invoke(a, "Ping", 0);
     frame();
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"No operation 'Nothing' on Caller for a delayed call"}));
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{"error No operation 'Nothing' on Caller for a delayed call"}));
     EXPECT_EQ(journal, (std::vector<std::string>{"a ping"}));
 }
 

@@ -21,7 +21,7 @@ protected:
         return std::make_unique<PreferenceStore>(std::make_unique<FileStorage>(path), log);
     }
 
-    test::RecordingLog log;
+    RecordingLog log;
 };
 
 TEST_F(PreferenceStoreTest, ValuesSurviveIntoTheNextRun) {
@@ -36,7 +36,7 @@ TEST_F(PreferenceStoreTest, ValuesSurviveIntoTheNextRun) {
     EXPECT_EQ(second->entries(),
               (Entries{{"_sound_", 0}, {"high", INT_MAX}, {"level", 7}, {"low", INT_MIN}}));
     EXPECT_EQ(second->getInt("level", 1), 7);
-    EXPECT_TRUE(log.errors.empty());
+    EXPECT_TRUE(log.errors().empty());
 }
 
 TEST_F(PreferenceStoreTest, AbsentKeysReadAsTheirDefaults) {
@@ -45,7 +45,7 @@ TEST_F(PreferenceStoreTest, AbsentKeysReadAsTheirDefaults) {
     EXPECT_EQ(store->getInt("HOME_BUTTON", 0), 0);
     EXPECT_FALSE(store->hasKey("level"));
     EXPECT_TRUE(store->entries().empty());
-    EXPECT_TRUE(log.errors.empty());
+    EXPECT_TRUE(log.errors().empty());
     EXPECT_FALSE(fs::exists(pathOf("prefs.txt")));
 }
 
@@ -90,10 +90,10 @@ TEST_F(PreferenceStoreTest, RejectsKeysTheFileCannotHold) {
         EXPECT_FALSE(store.hasKey(key)) << key;
     }
     EXPECT_TRUE(store.entries().empty());
-    ASSERT_EQ(log.errors.size(), 8u);
-    EXPECT_EQ(log.errors[1],
+    ASSERT_EQ(log.errors().size(), 8u);
+    EXPECT_EQ(log.errors()[1],
               "Preference key 'a=b' is invalid (" + std::string(kPreferenceKeyRule) + "); not stored");
-    EXPECT_EQ(log.errors[2].substr(0, 30), "Preference key 'two\\x0alines' ");
+    EXPECT_EQ(log.errors()[2].substr(0, 30), "Preference key 'two\\x0alines' ");
 }
 
 TEST_F(PreferenceStoreTest, ACorruptFileIsKeptAsideAndTheGameStartsFromDefaults) {
@@ -102,8 +102,8 @@ TEST_F(PreferenceStoreTest, ACorruptFileIsKeptAsideAndTheGameStartsFromDefaults)
     writeFile(path, bytes);
     auto store = openFile(path);
     EXPECT_TRUE(store->entries().empty());
-    ASSERT_EQ(log.errors.size(), 1u);
-    EXPECT_EQ(log.errors[0],
+    ASSERT_EQ(log.errors().size(), 1u);
+    EXPECT_EQ(log.errors()[0],
               "Preferences file " + path +
                   " is corrupt at line 3: the value 'x' of 'CurrentPage' is not a whole number; "
                   "starting from defaults (kept as " +
@@ -114,7 +114,7 @@ TEST_F(PreferenceStoreTest, ACorruptFileIsKeptAsideAndTheGameStartsFromDefaults)
     store->save();
     EXPECT_EQ(openFile(path)->getInt("level", 0), 1);
     EXPECT_EQ(readFile(path + ".corrupt"), bytes);
-    EXPECT_EQ(log.errors.size(), 1u);
+    EXPECT_EQ(log.errors().size(), 1u);
 }
 
 // What the store cannot read, or cannot keep aside, it never overwrites: it says so once and the
@@ -136,12 +136,12 @@ TEST_P(RefusedStore, IsLeftAsItIsAndNothingIsSaved) {
     auto store = openFile(path);
     std::string problem = GetParam().problem;
     for (size_t at; (at = problem.find('$')) != std::string::npos;) problem.replace(at, 1, path);
-    EXPECT_EQ(log.errors,
+    EXPECT_EQ(log.errors(),
               std::vector<std::string>{"Preferences file " + path + " " + problem +
                                        "; starting from defaults, leaving it as it is and saving nothing"});
     store->setInt("level", 2);
     store->save();
-    EXPECT_EQ(log.errors.size(), 1u);
+    EXPECT_EQ(log.errors().size(), 1u);
     EXPECT_EQ(fs::status(path).type(), before);
     EXPECT_EQ(bytesOf(), bytes);
     EXPECT_EQ(store->getInt("level", 1), 2);
@@ -174,7 +174,7 @@ TEST_F(PreferenceStoreTest, AStoreWithoutPermissionToReadIsNoCorruptStore) {
         store.setInt("level", 2);
         store.save();
         std::string lines;
-        for (const std::string& line : log.errors) lines += line + "\n";
+        for (const std::string& line : log.errors()) lines += line + "\n";
         return lines;
     });
     EXPECT_EQ(errors, "Preferences file " + path + " cannot be read: cannot open it: Permission denied; " +
@@ -189,8 +189,8 @@ TEST_F(PreferenceStoreTest, CorruptMemoryContentsAreKeptAside) {
     PreferenceStore store(std::move(storage), log);
     EXPECT_EQ(memory.keptAside(), "garbage\n");
     EXPECT_EQ(memory.contents(), std::nullopt);
-    ASSERT_EQ(log.errors.size(), 1u);
-    EXPECT_NE(log.errors[0].find("(kept as a copy in memory)"), std::string::npos) << log.errors[0];
+    ASSERT_EQ(log.errors().size(), 1u);
+    EXPECT_NE(log.errors()[0].find("(kept as a copy in memory)"), std::string::npos) << log.errors()[0];
 }
 
 TEST_F(PreferenceStoreTest, AFailedSaveKeepsTheOldFileAndTheValuesInMemory) {
@@ -207,11 +207,11 @@ TEST_F(PreferenceStoreTest, AFailedSaveKeepsTheOldFileAndTheValuesInMemory) {
     }
     EXPECT_EQ(readFile(path), saved);
     EXPECT_EQ(store->getInt("level", 1), 4);
-    ASSERT_EQ(log.errors.size(), 1u);
-    EXPECT_TRUE(
-        log.errors[0].starts_with("Cannot save preferences to " + path + ": cannot write " + path + ".tmp-"))
-        << log.errors[0];
-    EXPECT_TRUE(log.errors[0].ends_with(": File too large")) << log.errors[0];
+    ASSERT_EQ(log.errors().size(), 1u);
+    EXPECT_TRUE(log.errors()[0].starts_with("Cannot save preferences to " + path + ": cannot write " + path +
+                                            ".tmp-"))
+        << log.errors()[0];
+    EXPECT_TRUE(log.errors()[0].ends_with(": File too large")) << log.errors()[0];
 
     store->save();  // the change is still to be saved
     EXPECT_EQ(openFile(path)->getInt("level", 1), 4);
@@ -245,15 +245,15 @@ TEST_F(PreferenceStoreTest, RepeatedFailingSavesLogOneLineUntilASaveSucceeds) {
         store.save();
     };
     for (int i = 0; i < 3; ++i) change();
-    EXPECT_EQ(log.errors, std::vector<std::string>{
-                              "Cannot save preferences to /data/prefs.txt: No space left on device"});
+    EXPECT_EQ(log.errors(), std::vector<std::string>{
+                                "Cannot save preferences to /data/prefs.txt: No space left on device"});
 
     failing = false;
     change();
     failing = true;
     change();
     change();
-    EXPECT_EQ(log.errors.size(), 2u);
+    EXPECT_EQ(log.errors().size(), 2u);
 }
 
 // Two copies of the game on one store, each with the level kept highest as the game keeps it: a
@@ -292,7 +292,7 @@ TEST_P(TwoWriters, KeepEachOthersSaves) {
     EXPECT_EQ(parsePreferences(readFile(path)).values, GetParam().after);
     auto seen = copies[0]->entries();
     EXPECT_EQ(PreferenceValues(seen.begin(), seen.end()), GetParam().seenByTheFirst);
-    EXPECT_TRUE(log.errors.empty());
+    EXPECT_TRUE(log.errors().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -365,7 +365,7 @@ TEST_F(PreferenceStoreTest, TakesInWhatTheStorageSaysAnotherCopyWrote) {
     shared.write("garbage");
     changed();
     EXPECT_EQ(store.getInt("level", 1), 3);
-    EXPECT_TRUE(log.errors.empty());
+    EXPECT_TRUE(log.errors().empty());
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
-// What the store tests share: a log that keeps its lines, a scratch directory per test, and ways
-// to make files fail a process that runs as root.
+// What the store tests share besides the recording log: a scratch directory per test, and ways to
+// make files fail a process that runs as root.
 #pragma once
 
-#include "platform/base/log.h"
+#include "platform/testing/recording_log.h"
 
 #include <grp.h>
 #include <signal.h>
@@ -21,15 +21,6 @@
 #include <vector>
 
 namespace sd::test {
-
-class RecordingLog : public Log {
-public:
-    void write(LogLevel level, std::string_view text) override {
-        (level == LogLevel::Error ? errors : infos).emplace_back(text);
-    }
-    std::vector<std::string> errors;
-    std::vector<std::string> infos;
-};
 
 class ScratchDirectory : public ::testing::Test {
 protected:
