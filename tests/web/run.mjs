@@ -471,7 +471,10 @@ const steps = [
         await sceneIs("s.startsWith('GamePlay')");
     }],
     ["the puzzle of the day is made in a worker of its own, fetched only now, while the menu stays in play, " +
-     "and played", async () => {
+     "and played; its code answered wrongly at first (the wasm a sign-in page of its size, the script cut " +
+     "short) is fetched again", async () => {
+        server.misbehave(/\/daily_worker\.[0-9a-f]{16}\.wasm$/, "html of its size");
+        server.misbehave(/\/daily_worker\.[0-9a-f]{16}\.js$/, "cut short");
         const workerFetches = [];
         const noteWorker = (request) => {
             if (/daily_worker\.[0-9a-f]{16}\.(js|wasm)$/.test(request.url())) workerFetches.push(request.url());
@@ -484,7 +487,8 @@ const steps = [
             null, {timeout: 60000});
         await sceneIs("s.startsWith('GamePlay')");
         context.off("request", noteWorker);
-        if (workerFetches.length < 2) throw new Error(`the worker's files fetched: ${workerFetches.join(", ")}`);
+        if (workerFetches.length < 4) throw new Error(`the worker's files fetched: ${workerFetches.join(", ")}`);
+        if (server.wrongAnswersLeft()) throw new Error(`${server.wrongAnswersLeft()} wrong answers not asked`);
         await leaveForMenu(page, hands);
     }],
     ["offline, the puzzle of the day is made again from the kept worker and played; then level 2 again",
