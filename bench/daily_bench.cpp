@@ -12,6 +12,7 @@
 #include "platform/content/file_bytes.h"
 #include "platform/json/json_parser.h"
 #include "platform/time/calendar_date.h"
+#include "progress/daily_puzzle.h"
 
 namespace {
 
@@ -24,24 +25,24 @@ void BM_DailyLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_DailyLevel)->Unit(benchmark::kMillisecond);
 
-// The attempt the content's table names for each day of 2027 (its first entry is that year's first
-// day); 0 for all where the table cannot be read, as a device without it starts.
-std::vector<int> tableAttempts() {
-    std::vector<int> attempts(365, 0);
-    std::optional<std::string> text = sd::readFileBytes(SPOTDIFF_CONTENT_DIR "/daily_attempts.json");
+// The attempt the content's table names for each day of 2027, as a device finds it.
+std::vector<int> tableAttempts(long firstDay, int days) {
+    std::optional<std::string> text =
+        sd::readFileBytes(SPOTDIFF_CONTENT_DIR "/" + std::string(sd::DailyPuzzle::kAttemptsFile));
     sd::JsonDocument table = sd::JsonParser::parse(text.value_or(""), 8);
-    const sd::JsonValue* list = table.ok() ? table.value.find("attempts") : nullptr;
-    for (std::size_t i = 0; list && i < attempts.size() && i < list->size(); ++i)
-        attempts[i] = (*list)[i].asInt();
+    std::vector<int> attempts;
+    for (long day = firstDay; day < firstDay + days; ++day)
+        attempts.push_back(sd::DailyPuzzle::attemptInTable(table.ok() ? &table.value : nullptr,
+                                                           sd::dateFromDaysSinceEpoch(day)));
     return attempts;
 }
 
 void BM_DailyYear(benchmark::State& state) {
-    std::vector<int> attempts = tableAttempts();
+    long first = sd::daysSinceEpoch({2027, 1, 1});
+    std::vector<int> attempts = tableAttempts(first, 365);
     std::vector<double> seconds;
     for (auto _ : state) {
         seconds.clear();
-        long first = sd::daysSinceEpoch({2027, 1, 1});
         for (long day = first; day < first + 365; ++day) {
             std::string input = sd::formatDate(sd::dateFromDaysSinceEpoch(day)) + " " +
                                 std::to_string(attempts[static_cast<std::size_t>(day - first)]);

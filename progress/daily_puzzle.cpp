@@ -79,7 +79,8 @@ int DailyPuzzle::streak(const PreferenceStore& prefs, const CalendarDate& today)
 bool DailyPuzzle::make(World& world, const CalendarDate& date) {
     if (level(date) || (making() && makingDate_ == date)) return true;
     Jobs* jobs = world.platform().jobs();
-    std::string input = formatDate(date) + " " + std::to_string(firstAttempt(world, date));
+    std::string input =
+        formatDate(date) + " " + std::to_string(attemptInTable(world.resources().json(kAttemptsFile), date));
     int job = jobs ? jobs->start(kWork, input) : -1;
     if (job < 0) {
         world.log().error("DailyPuzzle: this platform cannot make the puzzle of " + formatDate(date));
@@ -129,10 +130,7 @@ const DailyLevel* DailyPuzzle::level(const CalendarDate& date) const {
     return level_ && level_->date == date ? &*level_ : nullptr;
 }
 
-// The content's table of the attempt that passes, one a day from its first date; 0 for a date
-// outside it.
-int DailyPuzzle::firstAttempt(World& world, const CalendarDate& date) const {
-    const JsonValue* table = world.resources().json(kAttemptsFile);
+int DailyPuzzle::attemptInTable(const JsonValue* table, const CalendarDate& date) {
     const JsonValue* first = table ? table->find("firstDate") : nullptr;
     const JsonValue* attempts = table ? table->find("attempts") : nullptr;
     std::optional<CalendarDate> from =

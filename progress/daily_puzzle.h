@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "gameplay/mark_positions.h"
+#include "platform/json/json_value.h"
 #include "platform/draw/rasterizer.h"
 #include "platform/scene/fields.h"
 #include "platform/time/calendar_date.h"
@@ -38,6 +39,9 @@ public:
     // The days done one after another up to today, or up to yesterday while today's is still to
     // play: a run the player can still keep going counts.
     static int streak(const PreferenceStore& prefs, const CalendarDate& today);
+    // The attempt the content's table (kAttemptsFile, one a day from its "firstDate") names for
+    // `date`: the one the build found quickest to pass; 0 for a date outside it or no table.
+    static int attemptInTable(const JsonValue* table, const CalendarDate& date);
 
     // Starts making `date`'s puzzle unless it is made or on its way; false (after an error line)
     // where this platform cannot make it.
@@ -53,7 +57,6 @@ public:
     const DailyLevel* made() const { return level_ ? &*level_ : nullptr; }
 
 private:
-    int firstAttempt(World& world, const CalendarDate& date) const;
     bool takeIn(World& world, const std::string& table, std::vector<Canvas8>& pictures);
 
     int job_ = -1;

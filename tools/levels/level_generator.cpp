@@ -184,6 +184,7 @@ std::optional<GeneratedLevel> generateLevel(const LevelRequest& request, std::ve
         std::vector<Change> kept;
         std::vector<PhoneFigures> keptFigures;
         std::vector<Bounds> bounds;
+        int judged = 0;
         for (const Prop& prop : props) bounds.push_back(propBounds(prop, theme.ink));
         for (int round = 0; round < kRounds; ++round) {
             if (!goOn(judging(round, 0))) {
@@ -199,6 +200,7 @@ std::optional<GeneratedLevel> generateLevel(const LevelRequest& request, std::ve
             std::vector<PhoneFigures> figures = keptFigures;
             for (std::size_t k = kept.size(); k < changes.size(); ++k) {
                 figures.push_back(judgeAlone(theme, scenery, props, changes[k]));
+                ++judged;
                 goOn(judging(round, k + 1));
             }
             std::vector<std::size_t> keep = keptChanges(figures, target, rules);
@@ -206,6 +208,7 @@ std::optional<GeneratedLevel> generateLevel(const LevelRequest& request, std::ve
                 goOn(0.75f);
                 GeneratedLevel level = paint(request.number, design, theme, scenery, props, changes);
                 level.attempt = attempt;
+                level.changesJudged = judged;
                 goOn(0.9f);
                 std::vector<DifferenceArea> areas;
                 for (const LevelDifference& d : level.record.differences) areas.push_back(d.area);

@@ -22,6 +22,9 @@ struct GeneratedLevel {
     std::vector<std::uint8_t> topPng;  // the pictures as their files hold them, for a shipped level
     std::vector<std::uint8_t> bottomPng;
     int attempt = 0;  // the composition that passed
+    // The changes it judged before five passed together: judging them is most of an attempt's
+    // work, so this measures how long the attempt takes on any device.
+    int changesJudged = 0;
 };
 
 // What to compose. Attempt k composes from seed + k; the first that passes every difference rule
