@@ -5,6 +5,7 @@
 #include "platform/ads/ad_card.h"
 #include "platform/base/log.h"
 #include "platform/scene/scene_loader.h"
+#include "platform/ui/canvas_ui.h"
 
 namespace sd {
 
@@ -85,6 +86,7 @@ void SimulatedAdvertising::show(const std::string& placement, ShowOptions option
 void SimulatedAdvertising::open(const std::string& scene, float videoLength, ShowOptions options) {
     auto card = std::make_unique<Card>();
     card->world = std::make_unique<World>(services_);
+    card->world->setUi(std::make_unique<CanvasUi>(*card->world));
     card->loader = std::make_unique<SceneLoader>(*card->world, *services_.resources, registry_);
     card->world->setSceneBuilder(
         [loader = card->loader.get()](World&, const std::string& name) { return loader->loadScene(name); });

@@ -5,7 +5,7 @@
 
 #include "platform/json/json_value.h"
 #include "platform/base/log.h"
-#include "platform/ui/ui_painter.h"
+#include "platform/ui/canvas_ui.h"
 
 namespace sd {
 
@@ -40,6 +40,7 @@ App::App(AppConfig config)
     if (config.registerGame) config.registerGame(registry_);
     world_ = std::make_unique<World>(
         WorldServices{config.log, &prefs_, &resources_, ads_.get(), config.platform, config.observer});
+    world_->setUi(std::make_unique<CanvasUi>(*world_));
     loader_ = std::make_unique<SceneLoader>(*world_, resources_, registry_);
     world_->setSceneBuilder([this](World&, const std::string& name) { return loader_->loadScene(name); });
     world_->setLayoutBuilder(

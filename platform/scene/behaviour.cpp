@@ -2,7 +2,6 @@
 
 #include "platform/scene/object.h"
 #include "platform/scene/object_events.h"
-#include "platform/scene/world.h"
 
 namespace sd {
 
@@ -26,16 +25,16 @@ const OperationTable& Behaviour::operations() const {
     return none;
 }
 
+BehaviourHost& Behaviour::host() const { return *object().host_; }
+
 void Behaviour::invoke(std::string_view operation, float seconds) {
-    world().scheduler().invoke(*this, operation, seconds);
+    host().invoke(*this, operation, seconds);
 }
-void Behaviour::cancelInvoke() { world().scheduler().cancelInvoke(*this); }
-bool Behaviour::isInvoking() const { return world().scheduler().isInvoking(*this); }
-bool Behaviour::isInvoking(std::string_view operation) const {
-    return world().scheduler().isInvoking(*this, operation);
-}
-void Behaviour::startRoutine(Routine routine) { world().startRoutine(*this, std::move(routine)); }
-float Behaviour::deltaTime() const { return world().deltaTime(); }
+void Behaviour::cancelInvoke() { host().cancelInvoke(*this); }
+bool Behaviour::isInvoking() const { return host().isInvoking(*this); }
+bool Behaviour::isInvoking(std::string_view operation) const { return host().isInvoking(*this, operation); }
+void Behaviour::startRoutine(Routine routine) { host().startRoutine(*this, std::move(routine)); }
+float Behaviour::deltaTime() const { return host().deltaTime(); }
 
 bool Behaviour::call(std::string_view operation, int argument) {
     const OperationTable::Operation* op = operations().find(operation);

@@ -22,6 +22,23 @@ namespace sd {
 
 class Behaviour;
 
+// What a behaviour's delayed calls and routines go to, and where it reads the frame's length: the
+// world that runs its object, which keeps them in its scheduler. The behaviour reaches it through
+// its object and knows nothing more of the world.
+class BehaviourHost {
+public:
+    virtual void invoke(Behaviour& target, std::string_view operation, float seconds) = 0;
+    virtual void cancelInvoke(const Behaviour& target) = 0;
+    virtual bool isInvoking(const Behaviour& target) const = 0;
+    virtual bool isInvoking(const Behaviour& target, std::string_view operation) const = 0;
+    // Starts a routine of a behaviour whose object is active (see Behaviour::startRoutine).
+    virtual void startRoutine(Behaviour& owner, Routine routine) = 0;
+    virtual float deltaTime() const = 0;
+
+protected:
+    ~BehaviourHost() = default;
+};
+
 // The operations of a behaviour class that can be called by name: by delayed calls, by button
 // bindings in scene files and by the runner's `call`. An operation takes no argument or one int.
 class OperationTable {
@@ -81,6 +98,7 @@ protected:
 
 private:
     friend class World;
+    BehaviourHost& host() const;
     bool awoken_ = false;
     bool started_ = false;
 };

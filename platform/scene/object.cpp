@@ -6,8 +6,9 @@
 
 namespace sd {
 
-std::shared_ptr<SceneObject> SceneObject::create(World& world, ObjectEvents& events, std::string name) {
-    return std::shared_ptr<SceneObject>(new SceneObject(world, events, std::move(name)));
+std::shared_ptr<SceneObject> SceneObject::create(World& world, ObjectEvents& events, BehaviourHost& host,
+                                                 std::string name) {
+    return std::shared_ptr<SceneObject>(new SceneObject(world, events, host, std::move(name)));
 }
 
 SceneObject::~SceneObject() = default;

@@ -16,17 +16,20 @@
 
 namespace sd {
 
+class BehaviourHost;
 class ObjectEvents;
 class RectTransform;
 class Scene;
 
 class SceneObject : public std::enable_shared_from_this<SceneObject> {
 public:
-    // A new object of `world`, which hears of its changes through `events` (the world itself).
-    static std::shared_ptr<SceneObject> create(World& world, ObjectEvents& events, std::string name);
+    // A new object of `world`, which hears of its changes through `events` and keeps its
+    // behaviours' delayed calls and routines as their `host` (the world itself, both).
+    static std::shared_ptr<SceneObject> create(World& world, ObjectEvents& events, BehaviourHost& host,
+                                               std::string name);
     // A new object of this object's world, in no scene yet.
     std::shared_ptr<SceneObject> newInWorld(std::string name) const {
-        return create(*world_, *events_, std::move(name));
+        return create(*world_, *events_, *host_, std::move(name));
     }
     ~SceneObject();
 
@@ -109,13 +112,15 @@ private:
     friend class World;
     friend class Scene;
     friend class Component;
-    SceneObject(World& world, ObjectEvents& events, std::string name)
-        : world_(&world), events_(&events), name_(std::move(name)) {}
+    friend class Behaviour;
+    SceneObject(World& world, ObjectEvents& events, BehaviourHost& host, std::string name)
+        : world_(&world), events_(&events), host_(&host), name_(std::move(name)) {}
     void detachFromParent();
     std::optional<float> rootScale() const;
 
     World* world_;
     ObjectEvents* events_;
+    BehaviourHost* host_;
     std::string name_;
     bool active_ = true;
     bool removed_ = false;

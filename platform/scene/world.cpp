@@ -6,15 +6,12 @@
 #include "platform/scene/object_copy.h"
 #include "platform/content/resources.h"
 #include "platform/scene/scene_layout.h"
-#include "platform/ui/pointer_dispatcher.h"
-#include "platform/ui/ui_painter.h"
 
 namespace sd {
 
 World::World(WorldServices services)
     : services_(services), active_(std::make_unique<Scene>("")),
-      persistent_(std::make_unique<Scene>("DontDestroyOnLoad")),
-      pointerDispatcher_(std::make_unique<PointerDispatcher>(*this)) {}
+      persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) {}
 
 World::~World() {
     // The run is over: nothing of its ending is reported (players stopping, scenes going).
@@ -162,7 +159,7 @@ void World::componentEnabledChanged(Component& component) {
 // ---- objects
 
 std::shared_ptr<SceneObject> World::newObject(std::string name) {
-    return SceneObject::create(*this, *this, std::move(name));
+    return SceneObject::create(*this, *this, *this, std::move(name));
 }
 
 std::shared_ptr<SceneObject> World::createObject(std::string name) {
@@ -283,7 +280,7 @@ void World::runDelayedCalls() {
 // ---- the frame
 
 void World::cancelPress() {
-    pointerDispatcher_->cancel();
+    if (ui_) ui_->cancelPress();
     press_.taken = true;
 }
 
@@ -306,7 +303,7 @@ void World::frame(float deltaTime, const std::function<void(const DrawList&)>& d
     followScreenShape();
     advanceAudio();
     startBehaviours();
-    pointerDispatcher_->dispatch(pointer_);
+    if (ui_) ui_->dispatch(pointer_);
     updateBehaviours();
     lateUpdateBehaviours();
     runDelayedCalls();
@@ -394,7 +391,7 @@ void World::openUrl(const std::string& address) const {
 
 const DrawList& World::buildDrawList() {
     drawList_.clear();
-    paintWorld(*this, drawList_);
+    if (ui_) ui_->paint(drawList_);
     return drawList_;
 }
 

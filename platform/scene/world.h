@@ -7,12 +7,13 @@
 //      a scene laid out for upright screens on a screen now wider than tall, or the other way
 //      round, takes its layout for that shape (relayout);
 //   2. start() of every behaviour that has not started yet;
-//   3. the pointer dispatcher (ui/): a press and a release on the same interactable button click it;
+//   3. the world's UI takes the pointer (ui/): a press and a release on the same interactable button
+//      click it;
 //   4. update() of every behaviour;
 //   5. engine components step (animations, particles, audio players);
 //   6. delayed calls that are due, and removals that are due;
 //   7. routines waiting for seconds or for the next frame;
-//   8. drawing;
+//   8. drawing, by the world's UI;
 //   9. routines waiting for the end of the frame;
 //  10. removed objects are freed, and a requested scene load happens.
 // A scene loaded in step 10 creates all its objects (awake, onEnable) at once; their start() comes
@@ -37,6 +38,7 @@
 #include "platform/services/pointer_state.h"
 #include "platform/services/platform_services.h"
 #include "platform/scene/world_observer.h"
+#include "platform/scene/world_ui.h"
 
 namespace sd {
 
@@ -44,7 +46,6 @@ class Log;
 class PreferenceStore;
 class Resources;
 class AdvertisingService;
-class PointerDispatcher;
 
 struct WorldServices {
     Log* log = nullptr;
@@ -55,7 +56,7 @@ struct WorldServices {
     WorldObserver* observer = nullptr;  // may be null
 };
 
-class World final : public ObjectEvents {
+class World final : public ObjectEvents, public BehaviourHost {
 public:
     // Builds the objects of a scene by name; set by whoever knows where scenes live (the scene loader).
     using SceneBuilder = std::function<std::unique_ptr<Scene>(World&, const std::string& name)>;
@@ -70,6 +71,9 @@ public:
     // ---- frames
     void setSceneBuilder(SceneBuilder builder) { sceneBuilder_ = std::move(builder); }
     void setLayoutBuilder(LayoutBuilder builder) { layoutBuilder_ = std::move(builder); }
+    // The UI the frame runs (step 3 and 8); a world without one hands the pointer to no button and
+    // draws nothing.
+    void setUi(std::unique_ptr<WorldUi> ui) { ui_ = std::move(ui); }
     void setScreen(const Screen& screen) { screen_ = screen; }
     const Screen& screen() const { return screen_; }
     // Takes the frame's pointer, and carries over the frames of a press where it came down, how far
@@ -81,7 +85,7 @@ public:
     void cancelPress();
     // Runs one frame. `draw`, when given, receives the frame's draw list between steps 8 and 9.
     void frame(float deltaTime, const std::function<void(const DrawList&)>& draw = {});
-    float deltaTime() const { return clock_.deltaTime; }
+    float deltaTime() const override { return clock_.deltaTime; }
     double time() const { return clock_.time; }
     std::uint64_t frameCount() const { return clock_.frame; }
     const DrawList& buildDrawList();
@@ -155,10 +159,16 @@ public:
     void componentAdded(Component& component) override;
     void componentEnabledChanged(Component& component) override;
 
-    // ---- used by behaviours
-    Scheduler& scheduler() { return scheduler_; }
-    // Starts a routine of a behaviour whose object is active (see Behaviour::startRoutine).
-    void startRoutine(Behaviour& owner, Routine routine);
+    // ---- what behaviours ask (BehaviourHost)
+    void invoke(Behaviour& target, std::string_view operation, float seconds) override {
+        scheduler_.invoke(target, operation, seconds);
+    }
+    void cancelInvoke(const Behaviour& target) override { scheduler_.cancelInvoke(target); }
+    bool isInvoking(const Behaviour& target) const override { return scheduler_.isInvoking(target); }
+    bool isInvoking(const Behaviour& target, std::string_view operation) const override {
+        return scheduler_.isInvoking(target, operation);
+    }
+    void startRoutine(Behaviour& owner, Routine routine) override;
 
 private:
     bool isLive(const SceneObject& object) const;
@@ -200,7 +210,7 @@ private:
     std::vector<Behaviour*> behaviours_;
     std::vector<std::shared_ptr<SceneObject>> removedObjects_;
     std::vector<std::unique_ptr<Component>> removedComponents_;
-    std::unique_ptr<PointerDispatcher> pointerDispatcher_;
+    std::unique_ptr<WorldUi> ui_;
     bool anythingRemoved_ = false;
     bool nextFrameRequested_ = false;
     DrawList drawList_;

@@ -1,12 +1,10 @@
 #!/usr/bin/env python3
 """The engine's include graph points one way: no file of platform/ includes a game header, and no
-engine unit (a header with its source file) reaches itself through the includes of others, except
-within the frame loop and the components it runs (the world, behaviours, the scheduler and the UI),
-which still call each other.
+engine unit (a header with its source file) reaches itself through the includes of others.
 
 Usage: include_graph.py REPO_ROOT [--folders]
 Prints each loop it finds (and, with --folders, the loops between platform/'s folders, for
-information) and exits with 1 when the engine includes the game or a loop takes in any other unit."""
+information) and exits with 1 when the engine includes the game or any unit lies in a loop."""
 import re
 import sys
 from pathlib import Path
@@ -80,14 +78,6 @@ def loops(edges):
     return found
 
 
-# The units that may still loop among themselves: the world's frame loop and what it runs.
-FRAME_LOOP = ("platform/scene/world", "platform/scene/behaviour", "platform/time/scheduler", "platform/ui/")
-
-
-def outside_frame_loop(part):
-    return [unit for unit in part if not unit.startswith(FRAME_LOOP)]
-
-
 def folder_of(unit):
     parts = Path(unit).parts
     return "/".join(parts[:3]) if len(parts) > 3 and parts[1] == "backends" else "/".join(parts[:2])
@@ -100,7 +90,7 @@ def main():
         print(f"the engine includes the game: {line}")
     file_loops = loops(edges)
     for part in file_loops:
-        print(f"a loop of {len(part)} files: {' '.join(part)}")
+        print(f"a loop of {len(part)} files (each should include only what lies below it): {' '.join(part)}")
     if "--folders" in sys.argv:
         folders = {}
         for unit, targets in edges.items():
@@ -109,10 +99,7 @@ def main():
         for part in loops(folders):
             print(f"a loop of {len(part)} folders: {' '.join(part)}")
     print(f"{len(edges)} engine units, {len(file_loops)} loops")
-    strays = [unit for part in file_loops for unit in outside_frame_loop(part)]
-    for unit in strays:
-        print(f"{unit} is in a loop: it should only include what lies below it")
-    return 1 if strays or game_includes else 0
+    return 1 if file_loops or game_includes else 0
 
 
 if __name__ == "__main__":
