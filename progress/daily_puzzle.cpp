@@ -7,6 +7,7 @@
 #include "platform/base/log.h"
 #include "platform/content/resources.h"
 #include "platform/store/preference_store.h"
+#include "platform/scene/json_fields.h"
 #include "platform/scene/world.h"
 
 namespace sd {
@@ -17,30 +18,19 @@ namespace {
 // does not keep the menu counting.
 constexpr int kLongestStreak = 3660;
 
-std::optional<Vec2> pair(const JsonValue& value) {
-    if (!value.isArray() || value.size() != 2 || !value[0].isNumber() || !value[1].isNumber())
-        return std::nullopt;
-    return Vec2{value[0].asFloat(), value[1].asFloat()};
-}
-
-// The "positions" and "sizes" of the level table's one level, as the play screen reads them.
-std::optional<MarkPositions> markPositionsOf(const JsonValue& table) {
+// The "positions" and "sizes" of the level table's one level, read as the play screen's own
+// fields are from a scene file.
+std::optional<MarkPositions> markPositionsOf(World& world, const JsonValue& table) {
     const JsonValue* levels = table.find("levels");
     if (!levels || !levels->isArray() || levels->size() != 1) return std::nullopt;
-    const JsonValue* positions = (*levels)[0].find("positions");
-    const JsonValue* sizes = (*levels)[0].find("sizes");
-    if (!positions || !sizes || !positions->isArray() || !sizes->isArray()) return std::nullopt;
+    std::vector<PendingReference> references;
+    std::vector<std::string> errors;
+    FieldReadContext context{world.resources(), nullptr, references, errors};
+    JsonFieldReader reader((*levels)[0], "the daily's level", context, false);
     MarkPositions marks;
-    for (const JsonValue& p : positions->elements()) {
-        std::optional<Vec2> position = pair(p);
-        if (!position) return std::nullopt;
-        marks.Positions.push_back(*position);
-    }
-    for (const JsonValue& s : sizes->elements()) {
-        std::optional<Vec2> size = pair(s);
-        if (!size) return std::nullopt;
-        marks.Sizes.push_back(*size);
-    }
+    marks.fields(reader);
+    reader.finish();
+    if (!errors.empty() || marks.Positions.empty()) return std::nullopt;
     return marks;
 }
 
@@ -112,7 +102,8 @@ bool DailyPuzzle::poll(World& world) {
 
 bool DailyPuzzle::takeIn(World& world, const std::string& table, std::vector<Canvas8>& pictures) {
     JsonDocument document = JsonParser::parse(table, Resources::kDeepestJson);
-    std::optional<MarkPositions> positions = document.ok() ? markPositionsOf(document.value) : std::nullopt;
+    std::optional<MarkPositions> positions =
+        document.ok() ? markPositionsOf(world, document.value) : std::nullopt;
     if (!positions || pictures.size() != 2) {
         world.log().error("DailyPuzzle: the puzzle of " + formatDate(makingDate_) +
                           " came without its differences or its two pictures");
