@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,26 +38,39 @@ std::vector<int> tableAttempts(long firstDay, int days) {
     return attempts;
 }
 
+// The processor time this thread has used: on a machine shared with other work, steadier than the
+// wall clock, and what a phone's slower processor multiplies.
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+void report(benchmark::State& state, const std::string& name, std::vector<double> seconds) {
+    std::sort(seconds.begin(), seconds.end());
+    state.counters["median_" + name] = seconds[seconds.size() / 2];
+    state.counters["p90_" + name] = seconds[seconds.size() * 9 / 10];
+    state.counters["worst_" + name] = seconds.back();
+}
+
 void BM_DailyYear(benchmark::State& state) {
     long first = sd::daysSinceEpoch({2027, 1, 1});
     std::vector<int> attempts = tableAttempts(first, 365);
-    std::vector<double> seconds;
+    std::vector<double> wall, processor;
     for (auto _ : state) {
-        seconds.clear();
         for (long day = first; day < first + 365; ++day) {
             std::string input = sd::formatDate(sd::dateFromDaysSinceEpoch(day)) + " " +
                                 std::to_string(attempts[static_cast<std::size_t>(day - first)]);
             auto start = std::chrono::steady_clock::now();
+            double startCpu = threadSeconds();
             sd::JobResult made = sd::assets::makeDailyLevel(input, {});
-            seconds.push_back(
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            processor.push_back(threadSeconds() - startCpu);
+            wall.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
             if (!made.ok) state.SkipWithError((input + ": " + made.text).c_str());
         }
     }
-    std::sort(seconds.begin(), seconds.end());
-    state.counters["median_s"] = seconds[seconds.size() / 2];
-    state.counters["p90_s"] = seconds[seconds.size() * 9 / 10];
-    state.counters["worst_s"] = seconds.back();
+    report(state, "s", wall);
+    report(state, "cpu_s", processor);
 }
 BENCHMARK(BM_DailyYear)->Unit(benchmark::kSecond)->Iterations(1);
 
