@@ -91,8 +91,8 @@ export function firstVisitSteps({playwright, chromium, server}) {
             await visit.hands.tap("Level1");
             await visit.hands.sceneIs("s.startsWith('GamePlay')");
         }],
-        ["offline, a reload plays from the offline copy, which holds only this build's files: the menu and " +
-         "level 1", async () => {
+        ["offline, a reload plays from the offline copy, which holds only this build's files: the menu, " +
+         "level 1 and its sound", async () => {
             const {tab, hands, context} = visit;
             await tab.evaluate(() => navigator.serviceWorker.ready);
             // Level 1, the highest unlocked, and level 2, the next, are kept.
@@ -106,6 +106,10 @@ export function firstVisitSteps({playwright, chromium, server}) {
             await tab.waitForTimeout(500);
             await hands.tap("Level1");
             await hands.sceneIs("s.startsWith('GamePlay')");
+            await tab.waitForFunction(() => {
+                const audio = Module.spotdiff.audio();
+                return audio && audio.worklet && audio.played > 0;
+            }, null, {timeout: kWait});
             await close();
         }],
         ["level 1 chosen while the play package stalls, is reset and then comes slowly: it waits under the " +

@@ -120,7 +120,7 @@ const steps = [
             script.textContent = "window.injected = true;";
             document.body.appendChild(script);
         }));
-        if (!/^default-src 'self'; script-src 'sha256-[^ ]+' 'sha256-[^ ]+' 'wasm-unsafe-eval';/.test(found.policy))
+        if (!/^default-src 'self'; script-src 'sha256-[^ ]+' 'sha256-[^ ]+' 'wasm-unsafe-eval' blob:;/.test(found.policy))
             throw new Error(`the page's policy: ${found.policy}`);
         if (found.ran || !found.refused.startsWith("script-src"))
             throw new Error(`an injected script ran (${found.ran}), refused by ${found.refused}`);
@@ -202,12 +202,20 @@ const steps = [
         if (!(differing > 0.002 && differing < 0.25))
             throw new Error(`the bottom picture differs from the top in ${differing.toFixed(3)} of it`);
     }],
-    ["the first touch starts the sound, fed from the game's mixer with the sounds the page decoded",
-     async () => {
+    ["the first touch starts the sound, fed from the game's mixer with the sounds the page decoded and " +
+     "played on the audio thread by the worklet, which keeps pace with the clock", async () => {
         await page.waitForFunction(() => {
             const audio = Module.spotdiff.audio();
-            return audio && audio.state === "running" && audio.queued > 0 && audio.loudest > 0.05;
+            return audio && audio.state === "running" && audio.worklet && audio.queued > 0 && audio.loudest > 0.05;
         }, null, {timeout: kWait});
+        const played = () => page.evaluate(() => Module.spotdiff.audio().played);
+        const before = await played();
+        const started = Date.now();
+        await page.waitForTimeout(1000);
+        const seconds = (await played() - before) / (await page.evaluate(() => Module.spotdiff.audio().rate));
+        const elapsed = (Date.now() - started) / 1000;
+        if (!(seconds > elapsed * 0.7 && seconds < elapsed * 1.3))
+            throw new Error(`the worklet played ${seconds.toFixed(2)} s of sound in ${elapsed.toFixed(2)} s`);
     }],
     ["a hidden page holds the game clock and the sound, and a shown one resumes them", async () => {
         const setHidden = (hidden) => page.evaluate((h) => {

@@ -83,6 +83,11 @@ sd_checked_file(${GAME}/spotdiff.wasm spotdiff.wasm code_entry CODE_FILE)
 sd_remove_others("${PAGE}/spotdiff*.wasm*" ${PAGE}/${CODE_FILE})
 file(COPY_FILE ${GAME}/spotdiff.wasm ${PAGE}/${CODE_FILE} ONLY_IF_DIFFERENT)
 sd_check_in(${CODE_FILE} ${PAGE}/${CODE_FILE})
+# The sound's worklet, which the page loads into the audio context once the splash has gone.
+sd_checked_file(${PAGE_SOURCES}/sound_worklet.js sound_worklet.js sound_worklet_entry SOUND_WORKLET_FILE)
+sd_remove_others("${PAGE}/sound_worklet*" ${PAGE}/${SOUND_WORKLET_FILE})
+file(COPY_FILE ${PAGE_SOURCES}/sound_worklet.js ${PAGE}/${SOUND_WORKLET_FILE} ONLY_IF_DIFFERENT)
+sd_check_in(${SOUND_WORKLET_FILE} ${PAGE}/${SOUND_WORKLET_FILE})
 # The puzzle of the day's maker, fetched by the page only when the daily is first opened: its wasm
 # named by its content, then its script, which names that wasm, named by its own.
 sd_checked_file(${DAILY_WORKER}/daily_worker.wasm daily_worker.wasm unused DAILY_WORKER_WASM)
@@ -115,8 +120,9 @@ foreach(level RANGE 1 ${SD_LEVEL_COUNT})
     endforeach()
 endforeach()
 sd_remove_others("${PAGE}/content/sprites/*.webp" ${picture_files})
-# For the page's script: the code's file and each level picture's, by sprite path.
+# For the page's script: the code's file, the sound worklet's and each level picture's, by sprite path.
 set(CODE ${code_entry})
+set(SOUND_WORKLET ${sound_worklet_entry})
 set(LEVEL_PICTURES "{${picture_entries}}")
 foreach(i RANGE 1 ${last})
     string(JSON file GET ${PACKAGES} ${i} file)

@@ -4,7 +4,9 @@ only the page's own scripts and style, each allowed by its SHA-256. The page hol
 <meta http-equiv="Content-Security-Policy" content="/* the content security policy */"> before its
 first style or script; a script of a type that is not run (the boot package's bytes) needs none.
 WebAssembly is compiled from the page's own code file ('wasm-unsafe-eval' is the policy's one word
-for allowing it at all).
+for allowing it at all). The sound's worklet is loaded from a blob: address of its bytes, which the
+page fetched and checked against the build's SHA-256 first (an audio worklet takes no integrity
+hash of its own).
 
   content_policy.py PAGE        (PAGE: the built index.html, rewritten in place)
 """
@@ -27,7 +29,7 @@ def policy(page):
     styles = [m.group("code") for m in STYLE.finditer(page)]
     return "; ".join([
         "default-src 'self'",
-        "script-src " + " ".join([source(code) for code in scripts] + ["'wasm-unsafe-eval'"]),
+        "script-src " + " ".join([source(code) for code in scripts] + ["'wasm-unsafe-eval'", "blob:"]),
         "style-src " + " ".join(source(code) for code in styles),
         "img-src 'self' data:",
         "connect-src 'self'",

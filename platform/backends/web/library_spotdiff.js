@@ -10,12 +10,12 @@ var LibrarySpotdiff = {
         shownAt: {},        // scene name -> performance.now() of its first frame on screen
         pictures: {},       // sprite path -> {} on its way, then {pixels, width, height} or {error}
         storageError: "",
-        audio: null,        // {context, node, ring, channels, read, queued, resumeOnShow}
+        audio: null,        // {context, node, rate, channels, pushed, report, resumeOnShow}
         makeAudio: null,    // makes `audio`, once sdweb_audio_open has found Web Audio
         kStorageKey: "spotdiff.prefs",
 
-        // The context, its audio node and the ring the node plays from; null when the browser will
-        // not play at the mixer's rate.
+        // The context, and once the page has given it the worklet's code, the node that plays what the
+        // game mixes on the audio thread; null when the browser will not play at the mixer's rate.
         openAudio: function(Context, rate, channels) {
             var context;
             try {
@@ -24,25 +24,29 @@ var LibrarySpotdiff = {
                 console.warn("No sound: the browser has no Web Audio at " + rate + " Hz (" + e.name + ")");
                 return null;
             }
-            var audio = {context: context, channels: channels, read: 0, queued: 0, resumeOnShow: false};
-            audio.ring = new Float32Array(Math.ceil(rate / 2) * channels);  // half a second
-            audio.node = context.createScriptProcessor(1024, 0, channels);
-            audio.node.onaudioprocess = function(event) {
-                var out = event.outputBuffer, frames = out.length, capacity = audio.ring.length / channels;
-                var outs = [];
-                for (var c = 0; c < channels; ++c) outs.push(out.getChannelData(c));
-                var take = Math.min(frames, audio.queued);
-                for (var i = 0; i < take; ++i) {
-                    var at = ((audio.read + i) % capacity) * channels;
-                    for (var c = 0; c < channels; ++c) outs[c][i] = audio.ring[at + c];
-                }
-                for (var i = take; i < frames; ++i)
-                    for (var c = 0; c < channels; ++c) outs[c][i] = 0;
-                audio.read = (audio.read + take) % capacity;
-                audio.queued -= take;
-            };
-            audio.node.connect(context.destination);
+            var audio = {context: context, node: null, rate: rate, channels: channels, pushed: 0,
+                         report: {"received": 0, "queued": 0, "at": 0, "loudest": 0}, resumeOnShow: false};
+            Module["soundWorklet"]().then(function(url) {
+                return context.audioWorklet.addModule(url);
+            }).then(function() {
+                var node = new AudioWorkletNode(context, "spotdiff-sound", {
+                    "numberOfInputs": 0, "numberOfOutputs": 1, "outputChannelCount": [channels],
+                    "processorOptions": {"channels": channels}});
+                node.port.onmessage = function(event) { audio.report = event.data; };
+                node.connect(context.destination);
+                audio.node = node;
+            }).catch(function(e) {
+                console.warn("No sound: the sound's worklet cannot start (" + (e && e.message || e) + ")");
+            });
             return audio;
+        },
+
+        // Frames posted to the worklet and not played yet: those it has not received, and of those it
+        // held at its last report, what its clock has not played since.
+        audioQueued: function(audio) {
+            var report = audio.report;
+            var playedSince = Math.max(0, Math.round(audio.context.currentTime * audio.rate) - report["at"]);
+            return audio.pushed - report["received"] + Math.max(0, report["queued"] - playedSince);
         },
     },
 
@@ -70,12 +74,15 @@ var LibrarySpotdiff = {
             "scene": function() { return ccall("sdweb_active_scene", "string", [], []); },
             "time": function() { return ccall("sdweb_game_time", "number", [], []); },
             "active": function(path) { return ccall("sdweb_object_active", "number", ["string"], [path]) === 1; },
-            // The sound output's state, and the loudest sample of the last half second fed to it.
+            // The sound output's state, the frames queued, and as the worklet last told: the frames it
+            // has played and its loudest sample of the last half second or so.
             "audio": function() {
                 var audio = SD.audio;
                 if (!audio) return null;
-                var loudest = audio.ring.reduce(function(most, v) { return Math.max(most, Math.abs(v)); }, 0);
-                return {"state": audio.context.state, "queued": audio.queued, "loudest": loudest};
+                var report = audio.report;
+                return {"state": audio.context.state, "worklet": !!audio.node, "rate": audio.rate,
+                        "queued": SD.audioQueued(audio),
+                        "played": report["received"] - report["queued"], "loudest": report["loudest"]};
             },
             "shownAt": function(scene) { return SD.shownAt[scene]; },
             // The screen rectangle of the object at a runner path ("GamePlay/Top/Diff0"), in the
@@ -93,15 +100,16 @@ var LibrarySpotdiff = {
         };
     },
 
-    // ---- sound: a ring buffer the C++ side fills after each frame, drained by the audio graph
+    // ---- sound: what the C++ side mixes after each frame, posted to the audio thread's worklet
 
     // Browsers let sound start only from the player's touch, click or key. Making the context takes a
     // long moment on a slow phone (a tenth of a second): sdweb_audio_prepare makes it, silent, and the
     // first touch (often the one that starts a level) only resumes it; a touch that comes first makes
-    // it then, inside that event, so it plays at once. 0 when the browser has no Web Audio.
+    // it then, inside that event, so it plays at once. 0 when the browser has no Web Audio or no
+    // AudioWorklet (which it offers only to a page from https or localhost).
     sdweb_audio_open: function(rate, channels) {
         var Context = window.AudioContext || window.webkitAudioContext;
-        if (!Context) return 0;
+        if (!Context || !window.AudioWorkletNode) return 0;
         SD.makeAudio = function() {
             if (!SD.audio) SD.audio = SD.openAudio(Context, rate, channels);
         };
@@ -120,27 +128,24 @@ var LibrarySpotdiff = {
         if (SD.makeAudio) SD.makeAudio();
     },
 
-
     sdweb_audio_running: function() {
-        return SD.audio && SD.audio.context.state === "running" ? 1 : 0;
+        return SD.audio && SD.audio.node && SD.audio.context.state === "running" ? 1 : 0;
     },
 
     sdweb_audio_queued: function() {
-        return SD.audio ? SD.audio.queued : 0;
+        return SD.audio ? SD.audioQueued(SD.audio) : 0;
     },
 
-    // Copies `frames` interleaved frames from the heap into the ring; what does not fit is dropped.
+    // Posts `frames` interleaved frames from the heap to the worklet, which plays them after those it
+    // holds; what would take the queue past half a second is dropped.
     sdweb_audio_push: function(samples, frames) {
         var audio = SD.audio;
-        if (!audio) return;
-        var channels = audio.channels, capacity = audio.ring.length / channels;
-        var count = Math.min(frames, capacity - audio.queued);
-        var source = HEAPF32.subarray(samples >> 2, (samples >> 2) + count * channels);
-        var write = (audio.read + audio.queued) % capacity;
-        var first = Math.min(count, capacity - write);
-        audio.ring.set(source.subarray(0, first * channels), write * channels);
-        audio.ring.set(source.subarray(first * channels), 0);
-        audio.queued += count;
+        if (!audio || !audio.node) return;
+        var count = Math.min(frames, Math.ceil(audio.rate / 2) - SD.audioQueued(audio));
+        if (count <= 0) return;
+        var chunk = HEAPF32.slice(samples >> 2, (samples >> 2) + count * audio.channels);
+        audio.node.port.postMessage(chunk, [chunk.buffer]);
+        audio.pushed += count;
     },
 
     // While the page is hidden the sound stops with the game, and comes back with it.

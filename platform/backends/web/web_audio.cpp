@@ -6,7 +6,7 @@ namespace sd {
 
 bool WebAudioOutput::open(const Mixer& mixer, std::string& why) {
     if (!sdweb_audio_open(mixer.outputRate(), mixer.channels())) {
-        why = "the browser has no Web Audio";
+        why = "the browser has no Web Audio worklet (pages from https or localhost have one)";
         return false;
     }
     open_ = true;

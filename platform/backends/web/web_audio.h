@@ -1,5 +1,6 @@
-// The game's sound in the browser: an AudioContext whose audio node plays from a ring buffer that
-// the backend fills from the world's mixer after each frame, paced like the desktop's queue. Browsers
+// The game's sound in the browser: the backend mixes from the world's mixer after each frame, paced
+// like the desktop's queue, and posts what it mixed to an AudioWorklet that plays it on the browser's
+// audio thread. Browsers
 // let sound start only from a touch: the context is made silent beforehand (prepare()), as making it
 // is slow, and resumed at the player's first touch (or made then, if that comes first); until then
 // the world moves the voices on by itself, so the music has been "playing" silently and sounds from
@@ -17,13 +18,13 @@ namespace sd {
 class WebAudioOutput {
 public:
     // Gets ready to play from the first touch; false, with the reason in `why`, when the browser has no
-    // Web Audio.
+    // Web Audio or no AudioWorklet.
     bool open(const Mixer& mixer, std::string& why);
     bool isOpen() const { return open_; }
     // Makes the context, silent until the first touch: a tenth of a second on a slow phone, better
     // spent before that touch than inside it.
     void prepare();
-    // True once the browser lets the context play.
+    // True once the browser lets the context play and the worklet is in place.
     bool running() const;
     // Renders and queues the sound of a frame that took `seconds` of game time.
     void feed(Mixer& mixer, double seconds);

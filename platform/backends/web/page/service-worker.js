@@ -1,10 +1,10 @@
 // The game's offline copy, checked: the build writes in here the size and SHA-256 of every file the
 // page is made of, and only an answer that matches is kept, or given from the copy; a kept copy that
-// does not match is dropped and fetched again. Installing keeps the page, its code and its content
-// packages (the page has put in those it fetched already); the level pictures join as they are
+// does not match is dropped and fetched again. Installing keeps the page, its code, its sound worklet
+// and its content packages (the page has put in those it fetched already); the level pictures join as they are
 // fetched (the page keeps those it will need offline).
 //
-// The files named by their content (the code, the packages, the level pictures: NAME.HASH.EXT) are
+// The files named by their content (the code, the worklet, the packages, the level pictures: NAME.HASH.EXT) are
 // kept in one copy that every build shares, since a name never means two contents: a new build's
 // service worker drops only those that no name of its own uses, so the level just played stays, and
 // a tab still open on the old build goes on with its files. The page itself, its manifest and its
@@ -17,7 +17,7 @@ const FILES = {
     @CHECKED_FILES@
 };
 const PAGE_FILES = ["index.html", "manifest.webmanifest", "icon.png", "icon-192.png", "icon-32.png"];
-const INSTALLED = PAGE_FILES.concat(["@CODE_FILE@", @PACKAGE_FILES@]);
+const INSTALLED = PAGE_FILES.concat(["@CODE_FILE@", "@SOUND_WORKLET_FILE@", @PACKAGE_FILES@]);
 const kInstallTries = 3;
 const folder = new URL("./", self.location.href).pathname;
 

@@ -5,6 +5,7 @@
 (function () {
     var packages = pageContent.api.packages;
     var code = @CODE@;
+    var soundWorklet = @SOUND_WORKLET@;
     var codeShare = function () { return streaming.receivedOf(code.file) / code.bytes; };
     var showCodeProgress = function () { loadingLabel.showProgress(codeShare); };
 
@@ -55,6 +56,17 @@
         return bytes.buffer;
     }
 
+    // The sound worklet's code, checked, as an address the audio context can load it from; kept
+    // offline like the game's other files. After a few tries the game plays on without sound.
+    function soundWorkletCode() {
+        return streaming.retried("the sound", soundWorklet.file, function (attempt) {
+            return streaming.fetchChecked(soundWorklet, attempt);
+        }, 4).then(function (bytes) {
+            offlineCopy.keep(soundWorklet.file, bytes, "text/javascript");
+            return URL.createObjectURL(new Blob([bytes], {type: "text/javascript"}));
+        });
+    }
+
     var firstFrameShown;
     var firstFrame = new Promise(function (resolve) { firstFrameShown = resolve; });
     var bootUnpacked;
@@ -74,6 +86,7 @@
         }],
         content: pageContent.api,
         works: works.api,
+        soundWorklet: soundWorkletCode,
         showLoading: loadingLabel.showWaiting,
         // The game is up: the indicator now only shows while a level's pictures are on their way.
         onSceneShown: function () {
