@@ -19,6 +19,7 @@
 #include "platform/backends/common/folders.h"
 #include "platform/backends/desktop/desktop_options.h"
 #include "platform/backends/common/escape_key.h"
+#include "platform/backends/desktop/background_clips.h"
 #include "platform/backends/desktop/frame_clock.h"
 #include "platform/backends/desktop/frame_report.h"
 #include "platform/backends/desktop/sdl_audio.h"
@@ -158,8 +159,8 @@ const char* zoomKeyOperation(SDL_Keycode key) {
 
 class DesktopLoop {
 public:
-    DesktopLoop(const DesktopOptions& options, SdlWindow& sdl, App& app, Log& log)
-        : options_(options), sdl_(sdl), app_(app), drawer_(sdl.renderer, log) {
+    DesktopLoop(const DesktopOptions& options, SdlWindow& sdl, App& app, BackgroundClips& clips, Log& log)
+        : options_(options), sdl_(sdl), app_(app), clips_(clips), log_(log), drawer_(sdl.renderer, log) {
         if (options.benchmarkSeconds > 0) report_.emplace(static_cast<double>(options.benchmarkSeconds));
         refreshRate_ = displayRefreshRate();
     }
@@ -183,6 +184,8 @@ private:
     const DesktopOptions& options_;
     SdlWindow& sdl_;
     App& app_;
+    BackgroundClips& clips_;
+    Log& log_;
     SdlDrawer drawer_;
     PointerTracker pointer_;
     AudioOutput audio_;
@@ -192,6 +195,7 @@ private:
     int refreshRate_ = 60;
     bool running_ = true;
     bool hidden_ = false;
+    bool iconSet_ = false;
 };
 
 bool DesktopLoop::start(Log& log) {
@@ -219,6 +223,8 @@ void DesktopLoop::run() {
         bool drawn = frame(clock_.tick());
         if (report_) report_->frameBuilt();
         if (drawn) SDL_RenderPresent(sdl_.renderer);
+        // The window's icon is decoded once the first frame is up, which it would otherwise hold back.
+        if (drawn && !std::exchange(iconSet_, true)) setWindowIcon(sdl_.window, options_.content, log_);
         if (report_ && !report_->frameDone(drawn, app_.world().activeSceneName())) running_ = false;
         waitForNextFrame();
     }
@@ -259,8 +265,10 @@ bool DesktopLoop::frame(float deltaTime) {
     return drawn;
 }
 
-// An advertisement card pauses the game, its sound included.
+// Sounds decoded since the last feed join first (the music starts then). An advertisement card
+// pauses the game, its sound included.
 void DesktopLoop::feedAudio() {
+    if (clips_.arrived()) app_.resources().contentArrived();
     float seconds = audioClock_.tick();
     if (!app_.ads().showing()) audio_.feed(app_.world().mixer(), seconds);
 }
@@ -381,7 +389,6 @@ int runDesktop(const std::vector<std::string>& args, const DesktopGame& game) {
     SdlSession session;
     SdlWindow sdl;
     if (!openWindow(options, sdl, log)) return 1;
-    setWindowIcon(sdl.window, options.content, log);
 
     std::error_code ec;
     std::filesystem::create_directories(options.dataDir, ec);
@@ -389,6 +396,10 @@ int runDesktop(const std::vector<std::string>& args, const DesktopGame& game) {
     AppConfig config;
     config.contentDir = options.content;
     config.media = contentFiles(options.content);
+    BackgroundClips clips(options.content);
+    config.media.clip = [&clips](const std::string& name, std::string* error) {
+        return clips.take(name, error);
+    };
     config.storage = std::make_unique<FileStorage>(options.dataDir + "/prefs.txt");
     config.log = &log;
     config.platform = &platform;
@@ -396,8 +407,9 @@ int runDesktop(const std::vector<std::string>& args, const DesktopGame& game) {
     config.adsReport = [&log](const std::string& what) { log.info("Advertisement (simulated): " + what); };
     config.registerGame = game.registerGame;
     App app(std::move(config));
+    app.resources().setStillComing([&clips](const std::string& file) { return clips.stillComing(file); });
 
-    DesktopLoop loop(options, sdl, app, log);
+    DesktopLoop loop(options, sdl, app, clips, log);
     if (!loop.start(log)) return 1;
     loop.run();
     return 0;
