@@ -3,7 +3,8 @@
 (Xvfb) drawn with Mesa's software OpenGL:
 
   - start-up: from starting the process to its first frame presented (for the game: the splash,
-    with all its textures decoded), the median of several runs;
+    with all its textures decoded), and the CPU time its main thread spent until then, the median of
+    several runs;
   - idle: the process's CPU (the median of one-second samples over a window of some seconds) and
     the frames presented a second, on the level select, on level 1 while its clock runs, and on
     level 1 paused; the bare window presenting at 60 Hz beside it;
@@ -92,12 +93,17 @@ class Process:
 
 
 def startup_seconds(command, env):
+    """From starting the process to its first frame presented: the wall time, and the CPU time its
+    main thread spent (from /proc's schedstat, in nanoseconds), which a busy machine changes less."""
     started = time.monotonic()
     process = Process(command, env)
     process.wait_for("benchmark first frame presented")
     elapsed = time.monotonic() - started
+    pid = process.process.pid
+    with open("/proc/%d/task/%d/schedstat" % (pid, pid)) as schedstat:
+        main_thread = int(schedstat.read().split()[0]) / 1e9
     process.stop()
-    return elapsed
+    return elapsed, main_thread
 
 
 def idle_figures(process, seconds):
@@ -187,9 +193,11 @@ def main():
         xvfb.terminate()
         xvfb.wait()
 
-    game_ms, bare_ms = statistics.median(game_times) * 1000, statistics.median(bare_times) * 1000
-    print("start-up to the first frame (median of %d): game %.0f ms, bare window %.0f ms (%.2f x)"
-          % (args.runs, game_ms, bare_ms, game_ms / bare_ms))
+    for i, what in enumerate(("start-up to the first frame", "the main thread's CPU time until then")):
+        game_ms = statistics.median(t[i] for t in game_times) * 1000
+        bare_ms = statistics.median(t[i] for t in bare_times) * 1000
+        print("%s (median of %d): game %.0f ms, bare window %.0f ms (%.2f x)"
+              % (what, args.runs, game_ms, bare_ms, game_ms / bare_ms))
     print("bare window presenting at 60 Hz: %.1f %% CPU" % bare_cpu)
     for state, label in (("menu", "the level select"), ("running", "level 1, its clock running"),
                          ("paused", "level 1 paused")):
