@@ -123,7 +123,8 @@ void GamePlay::InitGamePlay(int index) {
     seconds = kStartSeconds;
     relaxed_ = GameController::Instance && GameController::Instance->IsRelaxed();
     StartTimer();
-    world().platform().announce("Level " + std::to_string(index) + ": find the five differences" +
+    std::string named = daily ? std::string("The puzzle of the day") : "Level " + std::to_string(index);
+    world().platform().announce(named + ": find the five differences" +
                                 (relaxed_ ? ", without a clock" : ", in two minutes"));
 }
 
