@@ -95,6 +95,7 @@ void GamePlay::showResults(SceneObject& panel, int stars) {
         if (SceneObject* o = panel.find(path))
             if (auto* text = o->get<Text>()) text->text = what;
     };
+    if (dailyLevel()) say("BG/Ribbon/Title", "Daily Complete!");
     if (SceneObject* row = panel.find("BG/Stars")) row->setActive(stars > 0);
     if (stars > 0) say("BG/LevelCompletedAnim/WellDone", "Found with " + formatTime(seconds) + " left");
     GameController* controller = GameController::Instance;
