@@ -67,13 +67,15 @@ export function firstVisitSteps({playwright, chromium, server}) {
     };
     return [
         ["a first visit through a misbehaving network (the code with altered bytes, the menu's package an " +
-         "HTML page of its size, the play package a small HTML page, the sounds cut short, level 1's " +
-         "pictures an HTML page and cut short): each is fetched again, one line says why, the menu comes",
+         "HTML page of its size, the play package a small HTML page, the sounds cut short, the sound's " +
+         "worklet with altered bytes, level 1's pictures an HTML page and cut short): each is fetched " +
+         "again, one line says why, the menu comes",
          async () => {
             server.misbehave(/\/spotdiff\.[0-9a-f]{16}\.wasm$/, "altered bytes");
             server.misbehave(/\/menu\.[0-9a-f]{16}\.pack$/, "html of its size");
             server.misbehave(/\/play\.[0-9a-f]{16}\.pack$/, "small html");
             server.misbehave(/\/sounds\.[0-9a-f]{16}\.pack$/, "cut short");
+            server.misbehave(/\/sound_worklet\.[0-9a-f]{16}\.js$/, "altered bytes");
             server.misbehave(/\/Level_top_1\.[0-9a-f]{16}\.webp$/, "html of its size");
             server.misbehave(/\/Level_bottom_1\.[0-9a-f]{16}\.webp$/, "cut short");
             const {tab, hands} = await open();
@@ -86,10 +88,15 @@ export function firstVisitSteps({playwright, chromium, server}) {
             const errors = await gameErrors();
             if (errors.length) throw new Error(`the game said:\n${errors.join("\n")}`);
         }],
-        ["level 1, whose pictures came wrong at first, starts", async () => {
+        ["level 1, whose pictures came wrong at first, starts, with the sound whose worklet came wrong",
+         async () => {
             await visit.tab.waitForTimeout(500);
             await visit.hands.tap("Level1");
             await visit.hands.sceneIs("s.startsWith('GamePlay')");
+            await visit.tab.waitForFunction(() => {
+                const audio = Module.spotdiff.audio();
+                return audio && audio.worklet && audio.played > 0 && audio.loudest > 0.05;
+            }, null, {timeout: kWait});
         }],
         ["offline, a reload plays from the offline copy, which holds only this build's files: the menu, " +
          "level 1 and its sound", async () => {
