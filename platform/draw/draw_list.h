@@ -2,6 +2,11 @@
 // only thing a renderer sees. A backend walks the commands in order: for each, set the clip
 // rectangle, bind the texture by id (see TextureStore), and draw `indexCount` indices from
 // `firstIndex`. Coordinates are screen pixels, origin top left, y down.
+//
+// A frame is drawn in few commands, so that a backend binds each texture about once: the list keeps
+// nothing that draws no pixel (a polygon wholly transparent, outside the screen or its clip, or under
+// an opaque cover of the whole screen), and batch() joins the commands of one texture that nothing
+// drawn between them overlaps.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +31,16 @@ struct ClipRect {
     float x = 0, y = 0, width = 0, height = 0;  // screen pixels, origin top left
 };
 
+// The part of both rectangles; empty (no width or height) where they do not meet.
+ClipRect intersection(const ClipRect& a, const ClipRect& b);
+
+// The screen pixels [left, right) x [top, bottom) that some vertices lie in; nothing until the first.
+struct VertexBounds {
+    float left = 1e30f, top = 1e30f, right = -1e30f, bottom = -1e30f;
+    void add(const DrawVertex& v);
+    bool empty() const { return right < left; }
+};
+
 struct DrawCommand {
     int texture = 0;  // TextureStore id; 0 is a 1x1 white texture
     ClipRect clip;
@@ -40,6 +55,8 @@ public:
     std::vector<DrawCommand> commands;
 
     void clear();
+    // The screen, in pixels, for what the list keeps (above); unbounded until set.
+    void setScreen(float width, float height);
     // Everything drawn from now on is clipped to `clip` until the next call.
     void setClip(ClipRect clip);
     ClipRect clip() const { return clip_; }
@@ -50,10 +67,18 @@ public:
     // Multiplies the v coordinate of every vertex drawn with `texture` so far: for a texture that
     // grew taller after those vertices were made, so they keep pointing at the same texels.
     void scaleTextureV(int texture, float factor);
+    // Moves each command's triangles up to the last command of the same texture and clip that no
+    // command drawn since overlaps (by their bounding boxes, with a pixel to spare), and joins them.
+    // Only triangles that share no pixel change places, so the frame's pixels stay the same.
+    void batch();
 
 private:
     DrawCommand& commandFor(int texture);
+    bool drawsNothing(const DrawVertex* corners, int count) const;
+    bool coversTheScreen(int texture, const DrawVertex* corners, int count) const;
+
     ClipRect clip_{0, 0, 1e9f, 1e9f};
+    ClipRect screen_{0, 0, 1e9f, 1e9f};
 };
 
 }  // namespace sd

@@ -18,16 +18,6 @@ bool sameBytes(const std::vector<T>& a, const std::vector<T>& b) {
 
 bool sameVertex(const DrawVertex& a, const DrawVertex& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-// Grows a box of screen pixels [left, right) x [top, bottom) to hold a point.
-struct Box {
-    float left = 1e30f, top = 1e30f, right = -1e30f, bottom = -1e30f;
-    void add(const DrawVertex& v) {
-        left = std::min(left, v.x);
-        top = std::min(top, v.y);
-        right = std::max(right, v.x);
-        bottom = std::max(bottom, v.y);
-    }
-};
 }  // namespace
 
 // Byte for byte: the vertices and commands are plain floats and integers without padding, and a
@@ -50,7 +40,7 @@ bool FrameChanges::differs(const DrawList& list, const TextureStore& textures) {
 // The triangles with a vertex that changed cover, where they were and where they are now, the
 // pixels a frame of the same triangles can differ in; a pixel more on each side for the rounding.
 ClipRect FrameChanges::movedArea(const DrawList& list) const {
-    Box box;
+    VertexBounds box;
     const std::vector<std::uint32_t>& indices = list.indices;
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         const std::uint32_t corner[3] = {indices[i], indices[i + 1], indices[i + 2]};
@@ -64,7 +54,7 @@ ClipRect FrameChanges::movedArea(const DrawList& list) const {
             box.add(last_.vertices[k]);
         }
     }
-    if (box.right < box.left) return {0, 0, 0, 0};
+    if (box.empty()) return {0, 0, 0, 0};
     float left = std::floor(box.left) - 1, top = std::floor(box.top) - 1;
     return {left, top, std::ceil(box.right) + 1 - left, std::ceil(box.bottom) + 1 - top};
 }

@@ -96,7 +96,10 @@ void ShrunkTextures::update(const DrawList& list, const TextureStore& textures) 
     for (std::size_t id = 0; id < entries_.size(); ++id) {
         Entry& entry = entries_[id];
         if (!drawn[id]) {
-            entry = Entry{};
+            // Kept while its texture is: a picture hidden a while (under the pause's cover) comes
+            // back without being shrunk again.
+            if (textures.released(static_cast<int>(id))) entry = Entry{};
+            entry.drawnLastFrame = false;
             continue;
         }
         const Texture& source = textures.get(static_cast<int>(id));

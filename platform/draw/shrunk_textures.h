@@ -27,8 +27,8 @@ struct ShownSize {
 
 class ShrunkTextures {
 public:
-    // Looks at where this frame's list shows each texture, and makes the copies it needs. Copies of
-    // textures the list no longer shows are let go.
+    // Looks at where this frame's list shows each texture, and makes the copies it needs. The copy
+    // of a texture the list no longer shows is kept until the texture is released or changes.
     void update(const DrawList& list, const TextureStore& textures);
     // What to draw texture `id` with this frame: its shrunk copy, or the store's own texture. A
     // copy keeps the version of the texture it was made from, and is smaller than it.

@@ -19,12 +19,6 @@ DrawVertex PaintContext::vertex(Vec2 local, Vec2 uv, Color color) const {
 }
 
 namespace {
-ClipRect intersect(const ClipRect& a, const ClipRect& b) {
-    float left = std::max(a.x, b.x), top = std::max(a.y, b.y);
-    float right = std::min(a.x + a.width, b.x + b.width), bottom = std::min(a.y + a.height, b.y + b.height);
-    return {left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
-}
-
 // A masked object's screen rectangle, in the draw list's top-left origin.
 ClipRect maskOf(const SceneObject& object, int screenHeight) {
     Rect r = object.rect()->screenRect();
@@ -40,7 +34,7 @@ void paintObject(const SceneObject& object, const ScreenMapping& mapping, PaintC
     ClipRect outer = context.list.clip();
     auto* mask = object.get<RectMask2D>();
     bool masks = mask && mask->enabled() && object.rect();
-    if (masks) context.list.setClip(intersect(outer, maskOf(object, context.screenHeight)));
+    if (masks) context.list.setClip(intersection(outer, maskOf(object, context.screenHeight)));
     for (auto& child : object.children()) {
         if (!child->activeSelf() || child->isRemoved()) continue;
         Vec3 p = child->localPosition();
@@ -54,8 +48,10 @@ void paintObject(const SceneObject& object, const ScreenMapping& mapping, PaintC
 
 void paintWorld(World& world, DrawList& list) {
     PaintContext context{list, world.resources(), {}, world.screen().height, 1};
+    list.setScreen(static_cast<float>(world.screen().width), static_cast<float>(world.screen().height));
     for (Canvas* canvas : rootCanvases(world))
         paintObject(canvas->object(), screenMappingOf(canvas->object()), context);
+    list.batch();
 }
 
 }  // namespace sd

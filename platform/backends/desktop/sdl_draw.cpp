@@ -19,12 +19,6 @@ SDL_Rect pixelClip(const ClipRect& clip, int outputWidth, int outputHeight) {
 }
 
 namespace {
-ClipRect intersection(const ClipRect& a, const ClipRect& b) {
-    float left = std::max(a.x, b.x), top = std::max(a.y, b.y);
-    float right = std::min(a.x + a.width, b.x + b.width), bottom = std::min(a.y + a.height, b.y + b.height);
-    return {left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
-}
-
 bool isSoftware(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);

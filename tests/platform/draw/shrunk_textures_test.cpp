@@ -133,15 +133,27 @@ TEST(ShrunkTextures, ASizeThatKeepsChangingIsDrawnFromTheTextureUntilItSettles) 
     EXPECT_TRUE(shrunk.settled());
 }
 
-TEST(ShrunkTextures, ACopyIsLetGoWhenItsTextureIsNotDrawnOrChanges) {
+// A picture hidden for a while (under a cover) keeps its copy; one released lets it go.
+TEST(ShrunkTextures, ACopyIsKeptWhileHiddenAndLetGoWhenItsTextureGoesOrChanges) {
     TextureStore textures;
     const int id = textures.add(grey(400, 400));
     const int other = textures.add(grey(10, 10));
+    const int released = textures.add(grey(400, 400));
     ShrunkTextures shrunk;
     shrunk.update(rect(id, 0, 0, 100, 100), textures);
     ASSERT_EQ(shrunk.pick(id, textures).width, 100);
+    shrunk.forgetCopyPixels(id);  // as a GPU backend does: a copy made again would have pixels
     shrunk.update(rect(other, 0, 0, 10, 10), textures);
-    EXPECT_EQ(&shrunk.pick(id, textures), &textures.get(id));
+    shrunk.update(rect(id, 0, 0, 100, 100), textures);
+    EXPECT_EQ(shrunk.pick(id, textures).width, 100);
+    EXPECT_TRUE(shrunk.pick(id, textures).rgba.empty()) << "shrunk again";
+    EXPECT_TRUE(shrunk.settled());
+
+    shrunk.update(rect(released, 0, 0, 100, 100), textures);
+    ASSERT_EQ(shrunk.pick(released, textures).width, 100);
+    textures.release(released);
+    shrunk.update(rect(other, 0, 0, 10, 10), textures);
+    EXPECT_EQ(&shrunk.pick(released, textures), &textures.get(released));
 
     shrunk.update(rect(id, 0, 0, 100, 100), textures);
     textures.edit(id).rgba.assign(std::size_t(400) * 400 * 4, 10);
