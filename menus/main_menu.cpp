@@ -3,6 +3,7 @@
 #include "audio/sound_manager.h"
 #include "menus/pop_up.h"
 #include "menus/settings.h"
+#include "platform/anim/animator.h"
 #include "platform/base/log.h"
 #include "platform/scene/object.h"
 #include "platform/content/resources.h"
@@ -19,6 +20,7 @@ namespace sd {
 void MainMenu::fields(FieldVisitor& v) {
     v.visit("lockSprite", lockSprite);
     v.visit("settingPanel", settingPanel);
+    v.visit("title", title);
     v.visit("allLevels", allLevels);
 }
 
@@ -37,6 +39,12 @@ void MainMenu::start() {
     }
     CheckLevelLock();
     ShowProgress();
+}
+
+// The title's bob is the menu's one motion; under a pop-up's backdrop it would keep a still
+// screen drawing.
+void MainMenu::update() {
+    if (auto* bob = title ? title->get<Animator>() : nullptr) bob->hold(PopUp::anyUp(world()));
 }
 
 void MainMenu::CheckLevelLock() {

@@ -24,11 +24,13 @@ public:
 
     SpriteRef lockSprite;
     ObjectRef settingPanel;            // the settings pop-up's root, with a Settings and a child "BG"
+    ObjectRef title;                   // the bobbing title: held still while a pop-up is over the menu
     std::vector<ObjectRef> allLevels;  // entry k is the button of level k + 1
 
     void fields(FieldVisitor& v) override;
     const OperationTable& operations() const override;
     void start() override;
+    void update() override;
 
     void ChangeScene(int levelClicked);
     void OpenSettings();

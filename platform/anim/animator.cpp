@@ -28,7 +28,7 @@ void Animator::play(const AnimationClip* clip) {
 }
 
 void Animator::lateUpdate() {
-    if (!playing_) return;
+    if (!playing_ || held_) return;
     time_ += deltaTime();
     const AnimationClip* clip = playing_;
     if (clip->loop && clip->duration > 0) {

@@ -32,6 +32,9 @@ public:
     // Every trigger fired on this animator, in order.
     const std::vector<std::string>& triggersFired() const { return fired_; }
     bool isPlaying() const { return playing_ != nullptr; }
+    // Holds the clip where it is, its clock stopped, until released: a motion that nothing on the
+    // screen needs just now (a title behind a pop-up) asks for no frame.
+    void hold(bool held) { held_ = held; }
 
 private:
     bool stilled() const;
@@ -40,6 +43,7 @@ private:
     std::vector<std::string> fired_;
     const AnimationClip* playing_ = nullptr;
     float time_ = 0;
+    bool held_ = false;
 };
 
 }  // namespace sd

@@ -11,6 +11,7 @@ void RectTransform::fields(FieldVisitor& v) {
     v.visit("anchorMax", anchorMax);
     v.visit("pivot", pivot);
     v.visit("size", sizeDelta);
+    v.visit("wholePixels", wholePixels);
 }
 
 namespace {

@@ -25,6 +25,10 @@ public:
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
     Vec2 sizeDelta{100, 100};
+    // Drawn a whole number of screen pixels along its longer side, its scale rounded to that as it
+    // is painted: a motion that only grows and shrinks it (a bobbing title) then shows a new
+    // picture only when it has grown or shrunk by a pixel, and the frames between repeat the last.
+    bool wholePixels = false;
 
     void fields(FieldVisitor& v) override;
 

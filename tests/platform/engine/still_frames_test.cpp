@@ -10,6 +10,7 @@
 #include "platform/draw/frame_changes.h"
 #include "platform/scene/object.h"
 #include "platform/content/resources.h"
+#include "platform/ui/image.h"
 #include "tests/support/test_game.h"
 
 namespace sd::test {
@@ -100,12 +101,69 @@ TEST_F(StillFrames, ATextureThatArrivesOnAStillScreenIsDrawnOnce) {
     EXPECT_EQ(drawnOver(1), 1);
 }
 
-TEST_F(StillFrames, TheMenusBobbingTitleKeepsItsFramesComing) {
+// How wide the title's picture is drawn in the frame's draw list, in screen pixels.
+float drawnWidth(TestGame& game, const SceneObject& title) {
+    const Image* image = title.get<Image>();
+    if (!image || !image->sprite) return 0;
+    const DrawList& list = game.app().drawList();
+    VertexBounds bounds;
+    for (const DrawCommand& command : list.commands)
+        if (command.texture == image->sprite->texture)
+            for (std::uint32_t i = command.firstIndex; i < command.firstIndex + command.indexCount; ++i)
+                bounds.add(list.vertices[list.indices[i]]);
+    return bounds.empty() ? 0 : bounds.right - bounds.left;
+}
+
+// The title's bob, the menu's one motion, is drawn only when it has grown or shrunk by a pixel on
+// the screen: each frame drawn shows it a whole number of pixels wide, a width it had not in the
+// frame drawn before, and the frames keep coming.
+TEST_F(StillFrames, TheMenusBobbingTitleIsDrawnAtEachPixelItGrowsOrShrinks) {
     ASSERT_TRUE(game.start());
     drawnOver(3.5f);
     ASSERT_EQ(game.world().activeSceneName(), "MainMenu");
-    EXPECT_GE(drawnOver(1), 55);
+    SceneObject* title = game.find("Title");
+    ASSERT_TRUE(title);
+    float lastWidth = drawnWidth(game, *title);
+    ASSERT_GT(lastWidth, 100);
+    int drawn = 0, ticks = 0;
+    for (double end = game.world().time() + 3; game.world().time() < end; ++ticks) {
+        checkedFrame();
+        const float width = drawnWidth(game, *title);
+        if (!game.lastFrameDrawn()) {
+            EXPECT_EQ(width, lastWidth) << "a new width not drawn at " << game.world().time();
+            continue;
+        }
+        ++drawn;
+        EXPECT_NEAR(width, std::round(width), 1e-3f) << "at " << game.world().time();
+        EXPECT_NE(width, lastWidth) << "drawn again at " << game.world().time();
+        lastWidth = width;
+    }
+    EXPECT_GT(drawn, 20) << "the bob goes on";
+    EXPECT_LT(drawn, ticks * 2 / 3);
     EXPECT_EQ(game.app().secondsUntilDue(), 0);
+}
+
+// Under the settings pop-up the menu stands still: its title holds, and nothing is drawn or due
+// once the pop-up has opened; closed again, the title bobs on from where it held.
+TEST_F(StillFrames, TheSettingsPopUpOverTheMenuIsStill) {
+    ASSERT_TRUE(game.start());
+    drawnOver(3.5f);
+    SceneObject* settings = game.find("SettingsButton");
+    SceneObject* title = game.find("Title");
+    ASSERT_TRUE(settings && title);
+    tap(*settings);
+    drawnOver(1.5f);
+    const Vec3 held = title->localScale();
+    EXPECT_EQ(drawnOver(3), 0);
+    EXPECT_EQ(title->localScale().x, held.x);
+    EXPECT_EQ(game.app().secondsUntilDue(), std::numeric_limits<double>::infinity());
+
+    SceneObject* close = game.find("SettingsPanel/BG/Close");
+    ASSERT_TRUE(close);
+    tap(*close);
+    drawnOver(1);
+    ASSERT_FALSE(game.find("SettingsPanel")->activeSelf());
+    EXPECT_GT(drawnOver(2), 5);
 }
 
 // What a backend that lost its picture (an exposed window) asks: the same frame once more.
