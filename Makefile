@@ -4,6 +4,9 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# `make test` holds the game's and the engine's own code to no warnings: WERROR is set for it (a
+# build configured so keeps it, since the cache keeps the option).
+WERROR ?=
 
 # Debian packages the build, the tests and the game need.
 PACKAGES = build-essential cmake pkg-config git \
@@ -28,7 +31,7 @@ setup:
 	fi
 
 build: setup
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) $(WERROR)
 	cmake --build $(BUILD) -j $(JOBS)
 
 play: build
@@ -37,13 +40,14 @@ play: build
 # Every test, then the same suite again under AddressSanitizer and UndefinedBehaviorSanitizer, then
 # each fuzz target for a short while. The browser test joins when its page is built: the web build
 # and the browser are part of the set-up.
+test: WERROR = -DSPOTDIFF_WERROR=ON
 test: format-check build web web-setup
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
-	$(MAKE) test-sanitized
+	$(MAKE) test-sanitized WERROR=$(WERROR)
 	$(MAKE) fuzz FUZZ_SECONDS=20
 
 test-sanitized: setup
-	cmake -S . -B $(ASAN_BUILD) -DSPOTDIFF_SANITIZE=ON -DSPOTDIFF_BENCH=OFF
+	cmake -S . -B $(ASAN_BUILD) -DSPOTDIFF_SANITIZE=ON -DSPOTDIFF_BENCH=OFF $(WERROR)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -E web_browser_test
 

@@ -24,9 +24,10 @@ web-setup:
 	@[ -d tests/web/node_modules/playwright-core ] || npm ci --prefix tests/web --no-audit --no-fund
 
 web: setup
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) $(WERROR)
 	cmake --build $(BUILD) -j $(JOBS) --target content_assets content_files
-	$(WEB_ENV) emcmake cmake -S web -B $(WEB_BUILD) -DSPOTDIFF_CONTENT_DIR=$(abspath $(BUILD))/content
+	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DSPOTDIFF_CONTENT_DIR=$(abspath $(BUILD))/content \
+	    $(WERROR)
 	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
 
 web-serve: web

@@ -1,10 +1,6 @@
-# The desktop game: its backend linked into the game's binary, and where `cmake --install` puts the
-# game - the binary in bin/, its content in share/spotdiff/content (where the binary looks for it,
-# beside ../share), a menu entry and the icon for desktop environments.
-add_subdirectory(${PROJECT_SOURCE_DIR}/platform/backends/desktop
-                 ${PROJECT_BINARY_DIR}/platform/backends/desktop)
-target_link_libraries(spotdiff PRIVATE sd_desktop)
-
+# Where `cmake --install` puts the desktop game: the binary in bin/, its content in
+# share/spotdiff/content (where the binary looks for it, beside ../share), a menu entry and the icon
+# for desktop environments.
 include(GNUInstallDirs)
 install(TARGETS spotdiff RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The content folder is also the build folder of content/, so take the content's own kinds of file.
