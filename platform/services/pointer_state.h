@@ -27,9 +27,9 @@ struct PointerState {
     bool cancelled = false;
     // Where this press came down, when a backend saw it apart from `position` (a press and its
     // release between two frames). The world fills it in for every frame of the press.
-    std::optional<Vec2> pressPosition;
+    std::optional<Vec2> pressPosition{};
     // A second finger on the screen beside the one holding the pointer.
-    std::optional<Vec2> second;
+    std::optional<Vec2> second{};
     // Mouse wheel steps in this frame, positive away from the player.
     float wheel = 0;
     // Filled in by the world over the frames of one press: the farthest the pointer has gone from
