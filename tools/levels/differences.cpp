@@ -13,6 +13,12 @@ namespace {
 
 constexpr float kRecolourLumaStep = 0.28f;
 constexpr float kAreaGap = 8;  // between two tap targets
+// A move goes at least 12 pixels of the picture shown 360 pixels wide on the phone.
+constexpr float kLeastMove = 12 * kPictureWidth / 360.0f;
+// A target shows at least the rest of itself: what is drawn in front of it hides no more than this.
+constexpr float kMostHidden = 0.4f;
+// A flip changes at least this share of the object's pixels, as a turn does, or it hardly shows.
+constexpr float kLeastMirrorChange = 1.0f / 3;
 
 struct KindWeight {
     ChangeKind kind;
@@ -20,7 +26,9 @@ struct KindWeight {
     float hard;  // weight on the last level
 };
 
-// A turn is among the subtler changes: none on the first level, more as the levels go on.
+// A turn is among the subtler changes: none on the first level, more as the levels go on. Changed
+// details (a stripe, a lit window, a clock's hands) are what the later levels are made of: see
+// detailsWanted.
 const std::array<KindWeight, 8> kKinds = {{
     {ChangeKind::Removed, 3.0f, 2.0f},
     {ChangeKind::Added, 2.0f, 1.5f},
@@ -28,7 +36,7 @@ const std::array<KindWeight, 8> kKinds = {{
     {ChangeKind::Resized, 2.0f, 1.5f},
     {ChangeKind::Moved, 1.0f, 2.0f},
     {ChangeKind::Mirrored, 0.4f, 0.8f},
-    {ChangeKind::Detail, 0.4f, 0.8f},
+    {ChangeKind::Detail, 0.4f, 1.5f},
     {ChangeKind::Turned, 0.0f, 1.2f},
 }};
 
@@ -47,11 +55,11 @@ int pickWeighted(const std::vector<float>& weights, Random& random) {
     return static_cast<int>(weights.size()) - 1;
 }
 
-// Paints the prop alone, moved so that the picture-space point `origin` is the image's corner.
-Image paintAlone(const Prop* prop, const Ink& ink, int x0, int y0, int w, int h) {
+// Paints the props alone, moved so that the picture-space point (x0, y0) is the image's corner.
+Image paintAlone(const std::vector<const Prop*>& props, const Ink& ink, int x0, int y0, int w, int h) {
     Image image(w, h);
-    if (prop != nullptr) {
-        Painter painter(image);
+    Painter painter(image);
+    for (const Prop* prop : props) {
         Prop moved = *prop;
         moved.at = moved.at - Vec2{static_cast<float>(x0), static_cast<float>(y0)};
         drawProp(painter, moved, ink);
@@ -59,18 +67,30 @@ Image paintAlone(const Prop* prop, const Ink& ink, int x0, int y0, int w, int h)
     return image;
 }
 
+// A window of whole pixels around a box, with a margin for the outlines' smoothing.
+struct Window {
+    int x0, y0, w, h;
+};
+
+Window windowAround(const Bounds& box) {
+    int x0 = static_cast<int>(std::floor(box.minX)) - 2, y0 = static_cast<int>(std::floor(box.minY)) - 2;
+    return {x0, y0, static_cast<int>(std::ceil(box.maxX)) + 3 - x0,
+            static_cast<int>(std::ceil(box.maxY)) + 3 - y0};
+}
+
 // The picture-space box of the pixels where `before` and `after` (either may be absent) differ.
 // Painting is local, so the two full pictures can differ nowhere else.
 Bounds changedRegion(const Prop* before, const Prop* after, const Ink& ink) {
     Bounds all;
+    std::vector<const Prop*> first, second;
+    if (before != nullptr) first.push_back(before);
+    if (after != nullptr) second.push_back(after);
     for (const Prop* p : {before, after}) {
         if (p != nullptr) all.add(propBounds(*p, ink));
     }
-    int x0 = static_cast<int>(std::floor(all.minX)) - 2, y0 = static_cast<int>(std::floor(all.minY)) - 2;
-    int w = static_cast<int>(std::ceil(all.maxX)) + 3 - x0,
-        h = static_cast<int>(std::ceil(all.maxY)) + 3 - y0;
-    Image a = paintAlone(before, ink, x0, y0, w, h);
-    Image b = paintAlone(after, ink, x0, y0, w, h);
+    auto [x0, y0, w, h] = windowAround(all);
+    Image a = paintAlone(first, ink, x0, y0, w, h);
+    Image b = paintAlone(second, ink, x0, y0, w, h);
     Bounds region;
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
@@ -156,20 +176,21 @@ bool changedProp(ChangeKind kind, const Prop& prop, const Theme& theme, float di
                 random.chance(0.5f) ? lerpf(1.45f, 1.22f, difficulty) : lerpf(0.66f, 0.8f, difficulty);
             return true;
         case ChangeKind::Moved: {
-            float share = lerpf(0.85f, 0.45f, difficulty);
-            float shift = prop.size * info.aspect * share;
+            float width = prop.size * info.aspect;
+            float shift = std::max(kLeastMove, width * lerpf(0.85f, 0.45f, difficulty));
             result.at.x += random.chance(0.5f) ? shift : -shift;
-            amount = share;
+            amount = shift / width;
             return true;
         }
         case ChangeKind::Mirrored:
             result.mirrored = !prop.mirrored;
             return info.asymmetric;
         case ChangeKind::Detail: {
-            int step = difficulty < 0.4f ? 2 : 1;
-            int up = std::min(info.detailMax, prop.detail + step);
-            int down = std::max(info.detailMin, prop.detail - step);
-            result.detail = (random.chance(0.5f) && up != prop.detail) || down == prop.detail ? up : down;
+            // The far end of the object's variants: a part shown or gone, every window lit or none,
+            // so that the change holds a solid patch a player can see on the phone.
+            int toMin = prop.detail - info.detailMin, toMax = info.detailMax - prop.detail;
+            result.detail =
+                toMax > toMin || (toMax == toMin && random.chance(0.5f)) ? info.detailMax : info.detailMin;
             return result.detail != prop.detail;
         }
         case ChangeKind::Turned: {
@@ -205,15 +226,77 @@ bool changesTheSky(const Change& change, const std::vector<Prop>& props) {
     return fillsTheSky(object.type);
 }
 
+float overlapArea(const Bounds& a, const Bounds& b) {
+    float w = std::min(a.maxX, b.maxX) - std::max(a.minX, b.minX);
+    float h = std::min(a.maxY, b.maxY) - std::max(a.minY, b.minY);
+    return w > 0 && h > 0 ? w * h : 0;
+}
+
+// The props of a picture as drawn: their bounds, and how much of each the props in front hide.
+struct Drawn {
+    std::vector<Bounds> bounds;
+    std::vector<float> hidden;
+};
+
+// The share of `target`'s pixels that the props drawn from `slot` on cover (skipping `skip`).
+float hiddenShare(const Prop& target, const std::vector<Prop>& props, const std::vector<Bounds>& bounds,
+                  std::size_t slot, std::size_t skip, const Ink& ink) {
+    Bounds box = propBounds(target, ink);
+    std::vector<const Prop*> front;
+    for (std::size_t k = slot; k < props.size(); ++k) {
+        if (k != skip && overlapArea(box, bounds[k]) > 0) front.push_back(&props[k]);
+    }
+    if (front.empty()) return 0;
+    auto [x0, y0, w, h] = windowAround(box);
+    Image alone = paintAlone({&target}, ink, x0, y0, w, h);
+    Image ahead = paintAlone(front, ink, x0, y0, w, h);
+    int shown = 0, covered = 0;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (alone.at(x, y).a <= 0.5f) continue;
+            ++shown;
+            covered += ahead.at(x, y).a > 0.5f ? 1 : 0;
+        }
+    }
+    return shown > 0 ? static_cast<float>(covered) / static_cast<float>(shown) : 1;
+}
+
+Drawn drawnProps(const std::vector<Prop>& props, const Ink& ink) {
+    Drawn drawn;
+    for (const Prop& prop : props) drawn.bounds.push_back(propBounds(prop, ink));
+    for (std::size_t i = 0; i < props.size(); ++i) {
+        drawn.hidden.push_back(hiddenShare(props[i], props, drawn.bounds, i + 1, i, ink));
+    }
+    return drawn;
+}
+
+// Whether the prop at `index`, moved to `moved`, lands on another of its kind or mostly under what
+// is drawn after it: a move a player could not tell from a look-alike, or could not see.
+bool landsBadly(const Prop& moved, std::size_t index, const std::vector<Prop>& props, const Drawn& drawn,
+                const Ink& ink) {
+    Bounds at = propBounds(moved, ink);
+    for (std::size_t k = 0; k < props.size(); ++k) {
+        if (k != index && props[k].type == moved.type && overlapArea(at, drawn.bounds[k]) > 0) return true;
+    }
+    return hiddenShare(moved, props, drawn.bounds, index + 1, index, ink) > kMostHidden;
+}
+
 bool inside(const Bounds& b) {
     return !b.empty() && b.minX >= 2 && b.minY >= 2 && b.maxX <= kPictureWidth - 2 &&
            b.maxY <= kPictureHeight - 2;
 }
 
+// Whether the level may change the prop this way: a kind of object may be recoloured only where
+// `recolourable` names it (when given), so that the game plays no recolour trick twice.
+bool allowed(ChangeKind kind, const Prop& prop, const std::vector<PropType>* recolourable) {
+    return kind != ChangeKind::Recolour || recolourable == nullptr ||
+           std::find(recolourable->begin(), recolourable->end(), prop.type) != recolourable->end();
+}
+
 // One attempt at a change of the given kind; false when it does not fit among the chosen ones.
 bool tryChange(ChangeKind kind, const Theme& theme, const std::vector<Prop>& props,
-               const std::vector<Bounds>& bounds, const std::vector<Change>& chosen, float difficulty,
-               Random& random, Change& change) {
+               const std::vector<Bounds>& bounds, const Drawn& drawn, const std::vector<Change>& chosen,
+               float difficulty, const std::vector<PropType>* recolourable, Random& random, Change& change) {
     change = Change{};
     change.kind = kind;
     change.inTop = random.chance(0.5f);
@@ -227,20 +310,33 @@ bool tryChange(ChangeKind kind, const Theme& theme, const std::vector<Prop>& pro
             return false;
         }
         change.region = propBounds(change.result, theme.ink);
+        std::size_t slot = drawingSlot(props, change.result);
+        if (hiddenShare(change.result, props, drawn.bounds, slot, props.size(), theme.ink) > kMostHidden) {
+            return false;
+        }
     } else {
         std::vector<float> weights;
         for (std::size_t i = 0; i < props.size(); ++i) {
             bool taken = std::any_of(chosen.begin(), chosen.end(),
                                      [i](const Change& c) { return c.target == int(i); });
             bool usable = !taken && inside(bounds[i]) && variedBy(kind, props[i]) &&
-                          !(skyTaken && fillsTheSky(props[i].type));
-            weights.push_back(usable ? sizeWeight(bounds[i], difficulty) * variety(props[i], props, chosen)
-                                     : 0.0f);
+                          allowed(kind, props[i], recolourable) &&
+                          !(skyTaken && fillsTheSky(props[i].type)) && drawn.hidden[i] <= kMostHidden;
+            // A changed detail shows only on a big object, whatever the level.
+            float size = sizeWeight(bounds[i], kind == ChangeKind::Detail ? 0.0f : difficulty);
+            weights.push_back(usable ? size * variety(props[i], props, chosen) : 0.0f);
         }
         change.target = pickWeighted(weights, random);
         if (change.target < 0) return false;
         const Prop& before = props[change.target];
         if (!changedProp(kind, before, theme, difficulty, random, change.result, change.amount)) return false;
+        auto index = static_cast<std::size_t>(change.target);
+        if (kind == ChangeKind::Moved && landsBadly(change.result, index, props, drawn, theme.ink))
+            return false;
+        if (kind == ChangeKind::Mirrored &&
+            changedShare(before, change.result, theme.ink) < kLeastMirrorChange) {
+            return false;
+        }
         const Prop* after = kind == ChangeKind::Removed ? nullptr : &change.result;
         // Only a flip or a changed detail leaves much of the object as it was; any other change
         // touches all it covers, before and after, and painting it alone would tell no more.
@@ -248,8 +344,10 @@ bool tryChange(ChangeKind kind, const Theme& theme, const std::vector<Prop>& pro
         change.region = partial ? changedRegion(&before, after, theme.ink) : propBounds(before, theme.ink);
         if (!partial && after != nullptr) change.region.add(propBounds(*after, theme.ink));
     }
-    // Early levels take only changes that cover a good part of an object.
-    float minExtent = lerpf(70, 36, difficulty);
+    // Early levels take only changes that cover a good part of an object; a detail is judged on the
+    // phone by what it changes, so it needs less.
+    bool detail = kind == ChangeKind::Detail;
+    float minExtent = detail ? lerpf(50, 30, difficulty) : lerpf(70, 36, difficulty);
     if (change.region.empty() || std::sqrt(change.region.width() * change.region.height()) < minExtent) {
         return false;
     }
@@ -258,6 +356,29 @@ bool tryChange(ChangeKind kind, const Theme& theme, const std::vector<Prop>& pro
 }
 
 }  // namespace
+
+float changedShare(const Prop& before, const Prop& after, const Ink& ink) {
+    Bounds all = propBounds(before, ink);
+    all.add(propBounds(after, ink));
+    auto [x0, y0, w, h] = windowAround(all);
+    Image a = paintAlone({&before}, ink, x0, y0, w, h);
+    Image b = paintAlone({&after}, ink, x0, y0, w, h);
+    int covered = 0, changed = 0;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            bool shown = a.at(x, y).a > 0.5f || b.at(x, y).a > 0.5f;
+            covered += shown ? 1 : 0;
+            changed += shown && !a.sameAt(b, x, y) ? 1 : 0;
+        }
+    }
+    return covered > 0 ? static_cast<float>(changed) / static_cast<float>(covered) : 0;
+}
+
+float hiddenShare(const Prop& target, const std::vector<Prop>& props, std::size_t slot, const Ink& ink) {
+    std::vector<Bounds> bounds;
+    for (const Prop& prop : props) bounds.push_back(propBounds(prop, ink));
+    return hiddenShare(target, props, bounds, slot, props.size(), ink);
+}
 
 DifferenceArea tapTarget(const Bounds& changed, const Bounds& within) {
     float width = std::max(kMinTapSide, changed.width() + 2 * kTapMargin);
@@ -293,10 +414,28 @@ const char* changeKindName(ChangeKind kind) {
     return "unknown";
 }
 
+int detailsWanted(float difficulty) {
+    return std::min(2, static_cast<int>(std::floor(difficulty * 3 + 0.6f)));
+}
+
 std::vector<Change> chooseChanges(const Theme& theme, const std::vector<Prop>& props,
                                   const std::vector<Bounds>& bounds, float difficulty, int count,
-                                  Random& random, std::vector<Change> chosen) {
-    for (int attempt = 0; attempt < 200 && static_cast<int>(chosen.size()) < count; ++attempt) {
+                                  Random& random, std::vector<Change> chosen,
+                                  const std::vector<PropType>* recolourable) {
+    constexpr int kAttempts = 200;
+    const Drawn drawn = drawnProps(props, theme.ink);
+    for (int attempt = 0; attempt < kAttempts && static_cast<int>(chosen.size()) < count; ++attempt) {
+        // The details the level wants come first: every other attempt, while three quarters of them last.
+        auto details = std::count_if(chosen.begin(), chosen.end(),
+                                     [](const Change& c) { return c.kind == ChangeKind::Detail; });
+        Change change;
+        if (details < detailsWanted(difficulty) && attempt % 2 == 0 && attempt < kAttempts * 3 / 4) {
+            if (tryChange(ChangeKind::Detail, theme, props, bounds, drawn, chosen, difficulty, recolourable,
+                          random, change)) {
+                chosen.push_back(change);
+            }
+            continue;
+        }
         std::vector<float> weights;
         for (const KindWeight& k : kKinds) {
             // Each kind already used is less likely again, so every level mixes several kinds.
@@ -305,8 +444,7 @@ std::vector<Change> chooseChanges(const Theme& theme, const std::vector<Prop>& p
             weights.push_back(lerpf(k.easy, k.hard, difficulty) * steadyPow(0.25f, static_cast<float>(uses)));
         }
         ChangeKind kind = kKinds[pickWeighted(weights, random)].kind;
-        Change change;
-        if (tryChange(kind, theme, props, bounds, chosen, difficulty, random, change)) {
+        if (tryChange(kind, theme, props, bounds, drawn, chosen, difficulty, recolourable, random, change)) {
             chosen.push_back(change);
         }
     }

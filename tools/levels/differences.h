@@ -21,6 +21,11 @@ constexpr float kTapMargin = 16;
 // The tap target around the pixels of `changed`, kept inside `within` (both in picture pixels).
 DifferenceArea tapTarget(const Bounds& changed, const Bounds& within);
 
+// The share of the object's pixels, before or after, that a change from `before` to `after` alters.
+float changedShare(const Prop& before, const Prop& after, const Ink& ink);
+// The share of `target`'s pixels that the props of `props` from `slot` on, drawn in front, hide.
+float hiddenShare(const Prop& target, const std::vector<Prop>& props, std::size_t slot, const Ink& ink);
+
 // The name the level table uses for the kind ("removed", "recolour", ...).
 const char* changeKindName(ChangeKind kind);
 
@@ -34,13 +39,18 @@ struct Change {
     std::optional<float> amount;  // how far a move, turn or recolour goes (see LevelDifference)
 };
 
+// How many of a level's differences are changed details: none on the first levels, two from the
+// middle of the game on, where a detail is what a player looks for.
+int detailsWanted(float difficulty);
+
 // `count` changes for a level of difficulty 0 (the first level: big, bold changes) to 1 (the last:
 // small, subtle ones), or fewer when the picture offers no room for more: the `chosen` ones and new
 // ones beside them. `bounds` holds each prop's bounds (see propBounds); a prop given none is left
-// as it is.
+// as it is. With `recolourable`, only the kinds of object it names are recoloured.
 std::vector<Change> chooseChanges(const Theme& theme, const std::vector<Prop>& props,
                                   const std::vector<Bounds>& bounds, float difficulty, int count,
-                                  Random& random, std::vector<Change> chosen = {});
+                                  Random& random, std::vector<Change> chosen = {},
+                                  const std::vector<PropType>* recolourable = nullptr);
 
 // The props of the top or the bottom picture.
 std::vector<Prop> applyChanges(const std::vector<Prop>& props, const std::vector<Change>& changes, bool top);

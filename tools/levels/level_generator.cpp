@@ -45,10 +45,14 @@ float targetVisibility(float difficulty) {
 }
 
 // A difference fits its level when it is plain enough on the phone and within a factor two of the
-// level's target, so that none of the five is a giant beside a speck.
-bool fitsLevel(const PhoneFigures& figures, float target, const CheckRules& rules) {
+// level's target, so that none of the five is a giant beside a speck. A changed detail, the subtler
+// kind a player looks closer for, may be fainter by a factor three; keptChanges keeps the five
+// within the spread the check allows.
+bool fitsLevel(const PhoneFigures& figures, ChangeKind kind, float target, const CheckRules& rules) {
+    float least = kind == ChangeKind::Detail ? target / 3 : target / 2;
     return std::min(figures.regionWidth, figures.regionHeight) >= rules.minPhoneRegion &&
-           figures.visibility >= target / 2 && figures.visibility <= target * 2;
+           figures.core >= rules.minPhoneCore && figures.visibility >= least &&
+           figures.visibility <= target * 2;
 }
 
 // The level with the changes painted in, and their tap targets.
@@ -115,24 +119,36 @@ PhoneFigures judgeAlone(const Theme& theme, const Image& scenery, const std::vec
 }
 
 // The changes to keep of a set: those that fit the level, less the plainest or the faintest
-// when the five together stray from the target.
-std::vector<std::size_t> keptChanges(const std::vector<PhoneFigures>& figures, float target,
+// when the five together stray from the target, or the plainest when it shows more than the
+// check's spread allows beside the faintest.
+std::vector<std::size_t> keptChanges(const std::vector<Change>& changes,
+                                     const std::vector<PhoneFigures>& figures, float target,
                                      const CheckRules& rules) {
     std::vector<std::size_t> kept;
     std::vector<int> visibility;
     for (std::size_t k = 0; k < figures.size(); ++k) {
-        if (fitsLevel(figures[k], target, rules)) {
+        if (fitsLevel(figures[k], changes[k].kind, target, rules)) {
             kept.push_back(k);
             visibility.push_back(figures[k].visibility);
         }
     }
     if (kept.size() < figures.size()) return kept;
     float median = levelVisibility(visibility);
-    if (median > target * kMedianBand || median < target / kMedianBand) {
-        auto plainest = std::max_element(visibility.begin(), visibility.end());
-        auto faintest = std::min_element(visibility.begin(), visibility.end());
-        auto drop = median > target ? plainest : faintest;
-        kept.erase(kept.begin() + (drop - visibility.begin()));
+    auto plainest = std::max_element(visibility.begin(), visibility.end());
+    auto faintest = std::min_element(visibility.begin(), visibility.end());
+    if (static_cast<float>(*plainest) > rules.maxVisibilitySpread * static_cast<float>(*faintest)) {
+        kept.erase(kept.begin() + (plainest - visibility.begin()));
+    } else if (median > target * kMedianBand) {
+        kept.erase(kept.begin() + (plainest - visibility.begin()));
+    } else if (median < target / kMedianBand) {
+        // The faintest of the other kinds goes before a detail, which is meant to be among the subtler.
+        std::size_t drop = static_cast<std::size_t>(faintest - visibility.begin());
+        for (std::size_t k = 0; k < kept.size(); ++k) {
+            bool detail = changes[kept[drop]].kind == ChangeKind::Detail;
+            if (changes[kept[k]].kind != ChangeKind::Detail && (detail || visibility[k] < visibility[drop]))
+                drop = k;
+        }
+        kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(drop));
     }
     return kept;
 }
@@ -192,7 +208,8 @@ std::optional<GeneratedLevel> generateLevel(const LevelRequest& request, std::ve
                 return std::nullopt;
             }
             std::vector<Change> changes =
-                chooseChanges(theme, props, bounds, difficulty, kDifferencesPerLevel, changing, kept);
+                chooseChanges(theme, props, bounds, difficulty, kDifferencesPerLevel, changing, kept,
+                              request.recolourable ? &*request.recolourable : nullptr);
             if (static_cast<int>(changes.size()) < kDifferencesPerLevel) {
                 problems = {"no room for " + std::to_string(kDifferencesPerLevel) + " fair differences"};
                 break;
@@ -203,7 +220,7 @@ std::optional<GeneratedLevel> generateLevel(const LevelRequest& request, std::ve
                 ++judged;
                 goOn(judging(round, k + 1));
             }
-            std::vector<std::size_t> keep = keptChanges(figures, target, rules);
+            std::vector<std::size_t> keep = keptChanges(changes, figures, target, rules);
             if (keep.size() == changes.size()) {
                 goOn(0.75f);
                 GeneratedLevel level = paint(request.number, design, theme, scenery, props, changes);

@@ -36,6 +36,8 @@ struct LevelRequest {
     std::uint64_t seed = 0;
     int firstAttempt = 0;
     int attempts = 64;
+    // The kinds of object the level may recolour; any, when not given.
+    std::optional<std::vector<PropType>> recolourable;
     // A last say over a level that passed (the shipped levels' download budget); false, with the
     // reason in `problems`, to go on to the next attempt.
     std::function<bool(GeneratedLevel&, std::vector<std::string>& problems)> accept;

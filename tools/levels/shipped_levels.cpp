@@ -2,8 +2,11 @@
 // files that hold them, within the download budget.
 #include "levels/level_generator.h"
 
+#include "levels/level_designs.h"
 #include "levels/level_table.h"
 #include "platform/draw/png.h"
+
+#include <algorithm>
 
 namespace sd::assets {
 
@@ -33,6 +36,27 @@ bool encoded(GeneratedLevel& level, std::vector<std::string>& problems) {
     return true;
 }
 
+// The kinds of object level `number` may recolour: each kind in one level alone, so that no recolour
+// trick comes twice in the game. A kind goes to one of the levels whose design holds it, the levels
+// taken in turn by the kind's place in the list of kinds, so the recolours spread over the game.
+std::vector<PropType> recolourableIn(int number) {
+    const std::vector<LevelDesign>& designs = levelDesigns();
+    std::vector<PropType> kinds;
+    for (int k = 0; k < kPropTypeCount; ++k) {
+        auto kind = static_cast<PropType>(k);
+        std::vector<int> holding;
+        for (std::size_t i = 0; i < designs.size(); ++i) {
+            const std::vector<PropType>& held = designs[i].kinds;
+            if (std::find(held.begin(), held.end(), kind) != held.end())
+                holding.push_back(static_cast<int>(i) + 1);
+        }
+        if (!holding.empty() && holding[static_cast<std::size_t>(k) % holding.size()] == number) {
+            kinds.push_back(kind);
+        }
+    }
+    return kinds;
+}
+
 }  // namespace
 
 LevelRequest shippedLevelRequest(int number) {
@@ -42,6 +66,7 @@ LevelRequest shippedLevelRequest(int number) {
     request.difficulty = static_cast<float>(number - 1) / (kLevelCount - 1);
     request.seed = kSeedBase + static_cast<std::uint64_t>(number) * 7919;
     request.accept = encoded;
+    request.recolourable = recolourableIn(number);
     return request;
 }
 

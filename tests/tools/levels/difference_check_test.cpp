@@ -197,7 +197,24 @@ TEST_F(DifferenceCheck, MeasuresEachDifferenceOnThePhone) {
         EXPECT_NEAR(f.visibility, 196, 20);
         EXPECT_NEAR(f.regionWidth, 16, 1);
         EXPECT_NEAR(f.regionHeight, 16, 1);
+        EXPECT_EQ(f.core, f.visibility);  // one solid disc
     }
+}
+
+TEST_F(DifferenceCheck, CatchesAChangeWhoseSolidCoreIsTooSmall) {
+    // Area 4 changes two smaller discs in place of one: more pixels than the others, in two pieces.
+    paintDisc(bottom, areas[4].x, areas[4].y, 22, {128, 128, 128});
+    for (float dx : {-30.0f, 30.0f}) {
+        paintDisc(top, areas[4].x + dx, areas[4].y, 18, {128, 128, 128});
+        paintDisc(bottom, areas[4].x + dx, areas[4].y, 18, {20, 20, 20});
+    }
+    CheckRules rules;
+    rules.minPhoneCore = 160;  // more than a small disc's, less than a whole one's
+    std::vector<std::string> problems = checkDifferences(top, bottom, areas, rules);
+    ASSERT_EQ(problems.size(), 1u) << testing::PrintToString(problems);
+    EXPECT_TRUE(
+        mentions(problems, "area 4 at (300, 300) 150 x 150: on the phone its largest visible change holds "))
+        << problems[0];
 }
 
 struct AmountCase {

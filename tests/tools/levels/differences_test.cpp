@@ -137,6 +137,68 @@ TEST(ChoosingChanges, TurnsOnlyObjectsThatShowItByAtLeast45Degrees) {
     EXPECT_GT(turns, 5);
 }
 
+// The moves, flips and targets chosen for the later levels of every level's theme: a move goes at
+// least 12 pixels of the phone's 360-pixel-wide picture and lands on no look-alike and mostly under
+// nothing, a flip changes a third of the object, and no target is more than 40 % hidden.
+TEST(ChoosingChanges, MovesFlipsAndTargetsOnlyWhatAPlayerCanTell) {
+    const float leastMove = 12 * kPictureWidth / 360.0f;
+    int moves = 0;
+    for (const Theme& theme : levelThemes()) {
+        for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+            Random random(seed);
+            std::vector<Prop> props = composeProps(theme, random);
+            std::vector<Bounds> bounds;
+            for (const Prop& prop : props) bounds.push_back(propBounds(prop, theme.ink));
+            for (const Change& c : chooseChanges(theme, props, bounds, 0.7f, 5, random)) {
+                if (c.target < 0) continue;
+                auto index = static_cast<std::size_t>(c.target);
+                const Prop& before = props[index];
+                const char* name = propInfo(before.type).name;
+                EXPECT_LE(hiddenShare(before, props, index + 1, theme.ink), 0.4f)
+                    << theme.name << ": " << name;
+                if (c.kind == ChangeKind::Mirrored) {
+                    EXPECT_GE(changedShare(before, c.result, theme.ink), 1.0f / 3)
+                        << theme.name << ": " << name;
+                }
+                if (c.kind != ChangeKind::Moved) continue;
+                ++moves;
+                EXPECT_GE(std::fabs(c.result.at.x - before.at.x), leastMove) << theme.name << ": " << name;
+                EXPECT_LE(hiddenShare(c.result, props, index + 1, theme.ink), 0.4f)
+                    << theme.name << ": " << name;
+                Bounds landed = propBounds(c.result, theme.ink);
+                for (std::size_t k = 0; k < props.size(); ++k) {
+                    const Bounds& other = bounds[k];
+                    bool apart = landed.maxX <= other.minX || other.maxX <= landed.minX ||
+                                 landed.maxY <= other.minY || other.maxY <= landed.minY;
+                    EXPECT_TRUE(k == index || props[k].type != before.type || apart)
+                        << theme.name << ": a " << name << " moved onto another";
+                }
+            }
+        }
+    }
+    EXPECT_GT(moves, 5);
+}
+
+TEST(ChangeShares, MeasureWhatIsHiddenAndWhatAFlipChanges) {
+    Ink ink{Color::hex(0x2B3A67), 4};
+    Prop house = propAt(PropType::House, 500, 600, 1);
+    house.size = 300;
+    Prop behind = propAt(PropType::Cat, 500, 560, 1);
+    Prop beside = propAt(PropType::Cat, 900, 560, 1);
+    std::vector<Prop> scene = {behind, beside, house};
+    EXPECT_GT(hiddenShare(behind, scene, 2, ink), 0.9f);
+    EXPECT_FLOAT_EQ(hiddenShare(beside, scene, 2, ink), 0);
+    EXPECT_FLOAT_EQ(hiddenShare(behind, scene, 3, ink), 0);  // nothing drawn after the house
+
+    Prop fox = propAt(PropType::Fox, 500, 500, 1), star = propAt(PropType::Star, 500, 500, 1);
+    fox.size = star.size = 150;
+    star.detail = 5;
+    Prop foxFlipped = fox, starFlipped = star;
+    foxFlipped.mirrored = starFlipped.mirrored = true;
+    EXPECT_GT(changedShare(fox, foxFlipped, ink), 1.0f / 3);
+    EXPECT_LT(changedShare(star, starFlipped, ink), 0.1f);
+}
+
 TEST(ChoosingChanges, TurnsNothingOnTheFirstLevel) {
     for (const Theme& theme : levelThemes()) {
         Random random(7);

@@ -21,8 +21,12 @@ LevelRecord level(int number, const char* theme, const char* layout, const char*
 std::vector<LevelRecord> goodTable() {
     return {
         level(1, "garden", "flower beds", "sunset", {change("turned", "kite"), change("recolour", "cloud")}),
-        level(2, "garden", "vegetable patch", "noon"), level(3, "beach", "jetty", "sunset"),
-        level(4, "beach", "rock pools", "sunset"), level(5, "forest", "stream", "sunset")};
+        level(2, "garden", "vegetable patch", "noon"),
+        level(3, "beach", "jetty", "sunset"),
+        level(4, "beach", "rock pools", "sunset"),
+        level(5, "forest", "stream", "sunset"),
+        level(15, "village street", "market square", "winter",
+              {change("detail", "house"), change("removed", "cat"), change("moved", "car")})};
 }
 
 TEST(SceneRules, PassATableThatKeepsThemAll) { EXPECT_TRUE(checkSceneRules(goodTable()).empty()); }
@@ -55,6 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
                            "level 1: 2 differences are clouds, balloons, birds or stars; 1 is the most"},
                     Broken{"grounded_turn", [](auto& t) { t[2].differences = {change("turned", "lamp")}; },
                            "level 3: difference 0 turns a lamp, which stands on the ground"},
+                    Broken{"second_recolour",
+                           [](auto& t) { t[2].differences = {change("recolour", "cloud")}; },
+                           "level 3 recolours a cloud as level 1 does"},
                     Broken{"unknown_object", [](auto& t) { t[2].differences = {change("moved", "dragon")}; },
                            "level 3: difference 0 changes \"dragon\", which is no kind of object"}),
     [](const testing::TestParamInfo<Broken>& info) { return std::string(info.param.name); });

@@ -61,6 +61,11 @@ void checkOnPhone(const Canvas8& top, const Canvas8& bottom, const std::vector<D
                                std::to_string(f.regionWidth) + " x " + std::to_string(f.regionHeight) +
                                " px, " + std::to_string(rules.minPhoneRegion) + " px a side needed");
         }
+        if (f.core < rules.minPhoneCore) {
+            problems.push_back(describe(k, areas[k]) + ": on the phone its largest visible change holds " +
+                               std::to_string(f.core) + " px, " + std::to_string(rules.minPhoneCore) +
+                               " needed");
+        }
     }
     if (figures.empty()) return;
     auto byVisibility = [](const PhoneFigures& a, const PhoneFigures& b) {

@@ -34,6 +34,8 @@ struct CheckRules {
     // On the phone (see phone_view.h): a region of about 2 mm on a side that visibly changes, and
     // no difference showing more than four times as plainly as another of its level.
     int minPhoneRegion = 12;
+    // and of at least this many phone pixels in one piece, so that no change is only a scatter of specks
+    int minPhoneCore = 64;
     float maxVisibilitySpread = 4;
     // What a change of some kinds must amount to: a move by a third of the object's own size, a
     // turn of 45 degrees, a recolour that changes the lightness (0 to 1) as well as the hue.

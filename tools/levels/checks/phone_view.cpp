@@ -143,6 +143,7 @@ PhoneFigures figuresOf(const Mask& change, const DifferenceArea& area, float sca
                 largest = size;
                 figures.regionWidth = maxX - minX + 1;
                 figures.regionHeight = maxY - minY + 1;
+                figures.core = static_cast<int>(size);
             }
         }
     }

@@ -15,6 +15,7 @@ struct PhoneFigures {
     int visibility = 0;   // pixels of the phone picture that change visibly inside the area
     int regionWidth = 0;  // the box of the largest connected region of them, in phone pixels
     int regionHeight = 0;
+    int core = 0;  // the pixels of that largest region: the solid core of the change
 };
 
 struct PhoneRules {

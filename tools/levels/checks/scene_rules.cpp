@@ -45,8 +45,18 @@ void checkDifferencesOf(const LevelRecord& level, std::vector<std::string>& prob
 std::vector<std::string> checkSceneRules(const std::vector<LevelRecord>& levels) {
     std::vector<std::string> problems;
     std::map<std::pair<std::string, std::string>, int> layouts;  // theme and layout: the first level
+    std::map<std::string, int> recoloured;  // a kind of object: the first level that recolours it
     int sunsets = 0;
     for (const LevelRecord& level : levels) {
+        for (const LevelDifference& d : level.differences) {
+            if (d.kind == "recolour") {
+                auto [first, isNew] = recoloured.try_emplace(d.object, level.number);
+                if (!isNew && first->second != level.number) {
+                    problems.push_back(levelName(level) + " recolours a " + d.object + " as level " +
+                                       std::to_string(first->second) + " does");
+                }
+            }
+        }
         auto [first, isNew] = layouts.try_emplace({level.theme, level.layout}, level.number);
         if (!isNew) {
             problems.push_back(levelName(level) + " sets " + level.theme + " out as level " +

@@ -1,6 +1,6 @@
 // The rules of the scenes over the whole level table: every level of a theme in a layout of its own,
-// few sunsets, at most one filler of the sky among a level's differences, and a turn only for an
-// object that hangs or moves freely.
+// few sunsets, at most one filler of the sky among a level's differences, a turn only for an
+// object that hangs or moves freely and each kind of object recoloured in one level at most.
 #pragma once
 
 #include "levels/level_table.h"

@@ -24,6 +24,10 @@ void drawSnail(const Pen& pen, const Prop& prop) {
         spiral.push_back(Vec2{-10, -42} + polar(4 + 24 * t, t * 2.6f * kPi));
     }
     pen.mark(spiral);
+    // The detail: a band of another shade round the shell.
+    if (prop.detail > 0) {
+        pen.fillWithin(Path::circle({-10, -42}, 36), Path::rect(-50, -58, 80, 30), standOutOf(prop.main));
+    }
     pen.eye({48, -30}, 3.5f);
 }
 
@@ -56,7 +60,9 @@ void drawFox(const Pen& pen, const Prop& prop) {
     Path tail;
     tail.moveTo({-30, -30}).quadTo({-80, -50}, {-86, -20}).quadTo({-70, 0}, {-26, -12}).close();
     pen.shaded(tail, prop.main, {-3, -3});
-    pen.fill(Path::ellipse({-80, -24}, 8, 9), kCream);
+    // The detail: a broad white tip to the tail.
+    pen.fillWithin(tail, prop.detail > 0 ? Path::circle({-76, -24}, 40) : Path::ellipse({-80, -24}, 8, 9),
+                   kCream);
     Path body = Path::ellipse({-4, -30}, 40, 24);
     pen.shaded(body, prop.main, {-4, -5});
     pen.bar({{-24, -16}, {-24, 0}}, shadeOf(prop.main), 9);
@@ -93,6 +99,11 @@ void drawHedgehog(const Pen& pen, const Prop& prop) {
     pen.blush({40, -14}, 5);
     pen.bar({{-30, -8}, {-30, 0}}, prop.accent, 8);
     pen.bar({{4, -8}, {4, 0}}, prop.accent, 8);
+    // The detail: an apple carried on its spines.
+    if (prop.detail > 0) {
+        pen.shaded(Path::circle({-12, -64}, 26), standOutOf(prop.main), {-3, -3});
+        pen.bar({{-12, -86}, {-10, -94}}, Color::hex(0x7A4E2D), 4);
+    }
 }
 
 void drawOwl(const Pen& pen, const Prop& prop) {
@@ -125,6 +136,8 @@ void drawRabbit(const Pen& pen, const Prop& prop) {
     Path body = Path::ellipse({-6, -24}, 30, 24);
     body.add(Path::circle({6, -54}, 20));
     pen.shaded(body, prop.main, {-4, -4});
+    // The detail: a patch of another shade on its coat.
+    if (prop.detail > 0) pen.fillWithin(body, Path::ellipse({-14, -26}, 30, 26), standOutOf(prop.main));
     pen.eye({14, -58}, 4);
     pen.fill(Path::circle({25, -50}, 3.5f), kPink);
     pen.blush({14, -46}, 5);
@@ -146,7 +159,8 @@ void drawDuck(const Pen& pen, const Prop& prop) {
     pen.eye({24, -68}, 4.5f);
     Path wing;
     wing.moveTo({-30, -34}).quadTo({-6, -44}, {14, -28}).quadTo({-4, -14}, {-30, -34}).close();
-    pen.shape(wing, shadeOf(prop.main));
+    // The detail: a wing of another shade.
+    pen.shape(wing, prop.detail > 0 ? standOutOf(prop.main) : shadeOf(prop.main));
     pen.blush({14, -54}, 5);
 }
 
@@ -157,7 +171,7 @@ void drawFish(const Pen& pen, const Prop& prop) {
     pen.shaded(body, prop.main, {-4, -5});
     for (int i = 0; i < prop.detail; ++i) {
         float x = -22 + i * 16;
-        pen.fillWithin(body, Path::rect(x, -80, 8, 60), prop.accent);
+        pen.fillWithin(body, Path::rect(x, -80, 11, 60), prop.accent);
     }
     pen.shape(Path::circle({26, -56}, 9), Color::white());
     pen.eye({28, -56}, 5);
@@ -179,7 +193,10 @@ void drawCrab(const Pen& pen, const Prop& prop) {
         pen.shape(Path::circle({side * 10, -68}, 7), Color::white());
         pen.eye({side * 10, -68}, 3.5f);
     }
-    pen.shaded(Path::ellipse({0, -30}, 34, 20), prop.main, {-4, -5});
+    Path shell = Path::ellipse({0, -30}, 34, 20);
+    pen.shaded(shell, prop.main, {-4, -5});
+    // The detail: a band of another shade across the shell.
+    if (prop.detail > 0) pen.fillWithin(shell, Path::rect(-40, -52, 80, 30), standOutOf(prop.main));
     pen.mark(arcPoints({0, -32}, 8, 0.5f, kPi - 0.5f, 8));
 }
 

@@ -66,6 +66,8 @@ void drawBucket(const Pen& pen, const Prop& prop) {
     Path bucket = Path::polygon({{-36, -70}, {36, -70}, {28, 0}, {-28, 0}});
     pen.shaded(bucket, prop.main, {-6, 0});
     pen.fillWithin(bucket, Path::rect(-40, -44, 80, 10), prop.accent);
+    // The detail: a second, white band.
+    if (prop.detail > 0) pen.fillWithin(bucket, Path::rect(-40, -30, 80, 24), Color::white());
 }
 
 void drawBlocks(const Pen& pen, const Prop& prop) {

@@ -54,9 +54,11 @@ void drawTower(const Pen& pen, const Prop& prop) {
 }
 
 void drawLamp(const Pen& pen, const Prop& prop) {
-    pen.fill(Path::circle({14, -82}, 22), Color::hex(0xFFF3B0, 0.35f));
+    // The detail: the lamp lit, glowing.
+    bool lit = prop.detail > 0;
+    if (lit) pen.fill(Path::circle({14, -80}, 32), Color::hex(0xFFF3B0, 0.6f));
     pen.bar({{0, 0}, {0, -88}, {4, -96}, {14, -96}}, prop.main, 6);
-    pen.shape(Path::polygon({{6, -92}, {22, -92}, {18, -78}, {10, -78}}), prop.accent);
+    pen.shape(Path::polygon({{6, -92}, {22, -92}, {18, -78}, {10, -78}}), lit ? kLitWindow : prop.accent);
     pen.shape(Path::roundedRect(-8, -8, 16, 8, 3), prop.main);
 }
 
@@ -69,6 +71,11 @@ void drawMailbox(const Pen& pen, const Prop& prop) {
     pen.bar({{28, -50}, {28, -84}}, prop.accent, 4);
     pen.shape(Path::rect(28, -90, 16, 10), prop.accent);
     pen.shape(Path::roundedRect(-20, -80, 20, 12, 3), darker(prop.main, 0.4f));
+    // The detail: a parcel left on top.
+    if (prop.detail > 0) {
+        pen.shaded(Path::rect(-22, -118, 38, 26), kWood, {-3, -2});
+        pen.fill(Path::rect(-6, -118, 6, 26), kCream);
+    }
 }
 
 void drawCar(const Pen& pen, const Prop& prop) {
@@ -81,6 +88,8 @@ void drawCar(const Pen& pen, const Prop& prop) {
         .quadTo({88, -48}, {88, -34});
     body.lineTo({88, -16}).close();
     pen.shaded(body, prop.main, {-4, -5});
+    // The detail: a white racing stripe.
+    if (prop.detail > 0) pen.fillWithin(body, Path::rect(-90, -46, 180, 20), Color::white());
     // Broad bands of the body around the windows, so that the car still reads when drawn small.
     pen.shape(Path::polygon({{-32, -56}, {-17, -74}, {-4, -74}, {-4, -56}}), kGlass);
     pen.shape(Path::polygon({{12, -56}, {12, -74}, {24, -74}, {38, -56}}), kGlass);

@@ -51,6 +51,11 @@ void drawTelescope(const Pen& pen, const Prop& prop) {
     pen.shape(Path::roundedRect(40, -15, 14, 30, 4).transformed(aim), prop.accent);
     pen.shape(Path::roundedRect(-50, -7, 12, 14, 3).transformed(aim), prop.accent);
     pen.fillWithin(tube, Path::rect(-4, -12, 8, 24).transformed(aim), prop.accent);
+    // The detail: two more bands on the tube.
+    if (prop.detail > 0) {
+        for (float x : {-30.0f, 18.0f})
+            pen.fillWithin(tube, Path::rect(x, -12, 16, 24).transformed(aim), prop.accent);
+    }
     pen.shape(Path::circle({0, -50}, 6), kMetal);
 }
 
@@ -96,6 +101,12 @@ void drawBirdhouse(const Pen& pen, const Prop& prop) {
     pen.shaded(Path::polygon({{-30, -76}, {0, -100}, {30, -76}}), prop.accent, {-3, -2});
     pen.shape(Path::circle({0, -66}, 8), kHollow);
     pen.bar({{0, -54}, {0, -50}}, kWood, 6);
+    // The detail: a yellow bird sitting on the roof.
+    if (prop.detail > 0) {
+        pen.shape(Path::polygon({{12, -110}, {24, -106}, {12, -102}}), kBeak);
+        pen.shaded(Path::circle({0, -108}, 14), kFlowerHeart, {-2, -2});
+        pen.eye({5, -111}, 2.5f);
+    }
 }
 
 void drawWateringCan(const Pen& pen, const Prop& prop) {
@@ -105,6 +116,10 @@ void drawWateringCan(const Pen& pen, const Prop& prop) {
     Path body = Path::roundedRect(-40, -64, 60, 64, 10);
     pen.shaded(body, prop.main, {-6, 0});
     pen.fillWithin(body, Path::rect(-40, -40, 60, 10), prop.accent);
+    // The detail: a disc of another shade painted on its side.
+    if (prop.detail > 0) {
+        pen.fillWithin(body, Path::circle({-10, -24}, 21), standOutOf(prop.main));
+    }
 }
 
 }  // namespace sd::assets

@@ -114,6 +114,12 @@ void drawHaystack(const Pen& pen, const Prop& prop) {
 
 void drawTractor(const Pen& pen, const Prop& prop) {
     pen.bar({{34, -60}, {34, -84}}, kMetal, 7);
+    // The detail: a puff of smoke from the exhaust.
+    if (prop.detail > 0) {
+        Path puff = Path::circle({34, -96}, 10);
+        puff.add(Path::circle({46, -106}, 12));
+        pen.shape(puff, Color::hex(0xE6E6E6));
+    }
     Path body = Path::roundedRect(-4, -60, 70, 36, 8);
     body.add(Path::roundedRect(-52, -98, 50, 74, 8));
     pen.shaded(body, prop.main, {-5, -4});

@@ -53,6 +53,12 @@ void drawTeapot(const Pen& pen, const Prop& prop) {
     Path body = Path::ellipse({0, -36}, 44, 36);
     pen.shaded(body, prop.main, {-7, -6});
     pen.fillWithin(body, Path::rect(-50, -40, 100, 10), prop.accent);
+    // The detail: a flower of another shade painted on its side.
+    if (prop.detail > 0) {
+        Path flower = Path::circle({4, -24}, 12);
+        for (int i = 0; i < 5; ++i) flower.add(Path::circle(Vec2{4, -24} + polar(13, 2 * kPi * i / 5), 10));
+        pen.fillWithin(body, flower, standOutOf(prop.main));
+    }
     pen.shape(Path::ellipse({0, -72}, 24, 7), prop.accent);
     pen.shape(Path::circle({0, -82}, 7), prop.accent);
     pen.gleam({-20, -52}, 10, 6);
@@ -112,6 +118,8 @@ void drawApple(const Pen& pen, const Prop& prop) {
     apple.cubicTo({18, 2}, {42, -8}, {46, -42}).cubicTo({50, -74}, {20, -86}, {0, -72}).close();
     pen.shaded(apple, prop.main, {-7, -6});
     pen.gleam({-24, -56}, 6, 11, 0.3f);
+    // The detail: a bite taken out of it, showing the flesh.
+    if (prop.detail > 0) pen.fillWithin(apple, Path::circle({48, -40}, 22), kCream);
 }
 
 void drawClock(const Pen& pen, const Prop& prop) {

@@ -65,5 +65,7 @@ constexpr Color kFlameHeart = Color::hex(0xFFF3B0);
 // Slightly darker and lighter tones of an object colour.
 inline Color shadeOf(Color c) { return darker(c, 0.2f); }
 inline Color lightOf(Color c) { return lighter(c, 0.35f); }
+// A tone of the colour far from it in lightness, for a detail that must show without colour too.
+inline Color standOutOf(Color c) { return luma(c) > 0.5f ? darker(c, 0.55f) : lighter(c, 0.65f); }
 
 }  // namespace sd::assets

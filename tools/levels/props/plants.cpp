@@ -37,7 +37,7 @@ void drawRoundTree(const Pen& pen, const Prop& prop) {
     crown.add(Path::circle({24, -52}, 22));
     crown.add(Path::circle({12, -82}, 17));
     pen.shaded(crown, prop.main, {-6, -7});
-    dots(pen, {{-18, -56}, {14, -70}, {26, -48}, {-4, -84}, {-6, -48}}, prop.detail, 6, prop.accent);
+    dots(pen, {{-18, -56}, {14, -70}, {26, -48}, {-4, -84}, {-6, -48}}, prop.detail, 9, prop.accent);
 }
 
 void drawPine(const Pen& pen, const Prop& prop) {
@@ -79,6 +79,8 @@ void drawFlower(const Pen& pen, const Prop& prop) {
 void drawTulip(const Pen& pen, const Prop& prop) {
     pen.bar(quadPoints({0, 0}, {-3, -30}, {0, -62}, 10), kStem, 5);
     pen.shape(leaf({0, -8}, -1.0f, 38, 10), kStem);
+    // The detail: a second leaf on the other side.
+    if (prop.detail > 0) pen.shape(leaf({0, -18}, -2.1f, 44, 18), kStem);
     Path cup;
     cup.moveTo({-17, -86}).lineTo({-8, -74}).lineTo({0, -90}).lineTo({8, -74}).lineTo({17, -86});
     cup.quadTo({20, -56}, {0, -56}).quadTo({-20, -56}, {-17, -86}).close();
@@ -104,6 +106,11 @@ void drawRock(const Pen& pen, const Prop& prop) {
     pen.shaded(rock, prop.main, {-8, -8});
     pen.mark(quadPoints({20, -60}, {30, -44}, {40, -40}, 6));
     pen.fill(Path::ellipse({-30, -20}, 12, 6), shadeOf(prop.main));
+    // The detail: a cap of moss.
+    if (prop.detail > 0) {
+        pen.fillWithin(rock, Path::ellipse({0, -78}, 70, 36),
+                       luma(prop.main) > 0.5f ? Color::hex(0x3E7A32) : Color::hex(0xA8D86E));
+    }
 }
 
 void drawPalm(const Pen& pen, const Prop& prop) {
@@ -126,6 +133,11 @@ void drawLog(const Pen& pen, const Prop& prop) {
     Path end = Path::ellipse({80, -24}, 16, 24);
     pen.shape(end, prop.accent);
     pen.mark(arcPoints({80, -24}, 9, 0, 2 * kPi, 20), true);
+    // The detail: a toadstool growing on it.
+    if (prop.detail > 0) {
+        pen.bar({{-40, -46}, {-40, -70}}, kCream, 14);
+        pen.shaded(Path::ellipse({-40, -76}, 32, 20), Color::hex(0xE4572E), {-2, -2});
+    }
 }
 
 void drawSeaweed(const Pen& pen, const Prop& prop) {
@@ -154,6 +166,8 @@ void drawCoral(const Pen& pen, const Prop& prop) {
 
 void drawAcorn(const Pen& pen, const Prop& prop) {
     pen.bar({{0, -84}, {6, -98}}, kBark, 6);
+    // The detail: an oak leaf on the stalk.
+    if (prop.detail > 0) pen.shape(leaf({6, -94}, -0.3f, 52, 24), kLeaf);
     Path nut;
     nut.moveTo({-30, -60}).lineTo({30, -60}).cubicTo({32, -26}, {14, -4}, {0, 0});
     nut.cubicTo({-14, -4}, {-32, -26}, {-30, -60}).close();

@@ -67,7 +67,8 @@ void drawSwan(const Pen& pen, const Prop& prop) {
     pen.shaded(body, prop.main, {-5, -4});
     Path wing;
     wing.moveTo({-40, -38}).quadTo({-10, -62}, {20, -34}).quadTo({-6, -18}, {-40, -38}).close();
-    pen.shape(wing, lightOf(prop.main));
+    // The detail: a wing of another shade.
+    pen.shape(wing, prop.detail > 0 ? standOutOf(prop.main) : lightOf(prop.main));
     pen.mark(quadPoints({-24, -34}, {-8, -42}, {8, -32}, 8));
     pen.fill(Path::ellipse({-6, -2}, 44, 4), withAlpha(Color::white(), 0.5f));
 }

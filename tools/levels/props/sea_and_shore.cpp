@@ -67,6 +67,8 @@ void drawAnchor(const Pen& pen, const Prop& prop) {
     pen.bar(arcPoints({0, -42}, 34, kPi * 0.15f, kPi * 0.85f, 16), prop.main, 10);
     pen.bar({{0, -84}, {0, -10}}, prop.main, 11);
     pen.bar({{-22, -72}, {22, -72}}, prop.main, 9);
+    // The detail: a broad band round the shank.
+    if (prop.detail > 0) pen.bar({{0, -68}, {0, -32}}, standOutOf(prop.main), 24);
     pen.shape(Path::ring({0, -92}, 10, 4), prop.main);
     for (float side : {-1.0f, 1.0f}) {
         Vec2 tip = Vec2{0, -42} + polar(34, side < 0 ? kPi * 0.85f : kPi * 0.15f);

@@ -32,6 +32,8 @@ void drawCloud(const Pen& pen, const Prop& prop) {
     cloud.add(Path::circle({-6, -58}, 40));
     cloud.add(Path::circle({38, -44}, 30));
     pen.shaded(cloud, prop.main, {-4, -7});
+    // The detail: a rain cloud's dark underside.
+    if (prop.detail > 0) pen.fillWithin(cloud, Path::rect(-90, -24, 180, 24), darker(prop.main, 0.45f));
     pen.gleam({-14, -74}, 14, 7, -0.3f);
 }
 
@@ -59,6 +61,10 @@ void drawMoon(const Pen& pen, const Prop& prop) {
     pen.fill(Path::circle({-30, -40}, 5), Color::hex(0xFFB199, 0.7f));
     pen.fill(Path::circle({-18, -80}, 4), shadeOf(prop.main));
     pen.fill(Path::circle({-36, -28}, 3), shadeOf(prop.main));
+    // The detail: a broad crater.
+    if (prop.detail > 0) {
+        pen.fillWithin(moon, Path::circle({-28, -56}, 20), darker(prop.main, 0.35f));
+    }
 }
 
 void drawStar(const Pen& pen, const Prop& prop) {
@@ -77,6 +83,8 @@ void drawBird(const Pen& pen, const Prop& prop) {
     Path wing;
     wing.moveTo({-26, -44}).quadTo({-8, -60}, {10, -40}).quadTo({-6, -22}, {-26, -44}).close();
     pen.shape(wing, prop.accent);
+    // The detail: a robin's red breast.
+    if (prop.detail > 0) pen.fillWithin(body, Path::ellipse({20, -36}, 26, 22), Color::hex(0xE4572E));
     pen.eye({26, -64}, 5);
     pen.bar({{-10, -9}, {-14, 0}}, kBeak, 5);
     pen.bar({{4, -9}, {4, 0}}, kBeak, 5);
@@ -123,6 +131,8 @@ void drawBalloon(const Pen& pen, const Prop& prop) {
         .cubicTo({34, -100}, {40, -40}, {0, -34});
     balloon.close();
     pen.shaded(balloon, prop.main, {-6, -4});
+    // The detail: a white band around its middle.
+    if (prop.detail > 0) pen.fillWithin(balloon, Path::rect(-40, -78, 80, 24), Color::white());
     pen.gleam({-12, -80}, 6, 11, 0.4f);
 }
 

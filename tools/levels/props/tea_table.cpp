@@ -35,14 +35,16 @@ void drawCake(const Pen& pen, const Prop& prop) {
 }
 
 void drawCandle(const Pen& pen, const Prop& prop) {
-    pen.fill(Path::circle({0, -86}, 20), withAlpha(kFlameHeart, 0.35f));
+    // The detail: the candle lit.
+    bool lit = prop.detail > 0;
+    if (lit) pen.fill(Path::circle({0, -86}, 26), withAlpha(kFlameHeart, 0.5f));
     pen.bar(arcPoints({34, -12}, 10, -kPi * 0.5f, kPi * 0.5f, 12), prop.accent, 6);
     pen.shaded(Path::ellipse({0, -9}, 34, 9), prop.accent, {-4, -2});
     Path candle = Path::roundedRect(-11, -74, 22, 64, 4);
     candle.add(Path::ellipse({-8, -62}, 4, 10));
     pen.shaded(candle, prop.main, {-4, 0});
     pen.mark({{0, -74}, {0, -80}});
-    pen.flame({0, -78}, 16, 24);
+    if (lit) pen.flame({0, -78}, 16, 24);
 }
 
 void drawSugarBowl(const Pen& pen, const Prop& prop) {
