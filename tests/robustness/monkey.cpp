@@ -99,10 +99,16 @@ void Monkey::act() {
 void Monkey::pressSomeButton() {
     World* card = game_->app().ads().cardWorld();
     std::vector<Button*> buttons = (card ? *card : game_->world()).findComponents<Button>();
-    buttons.erase(
-        std::remove_if(buttons.begin(), buttons.end(),
-                       [](Button* b) { return !b->enabled() || !b->interactable || !b->object().rect(); }),
-        buttons.end());
+    // Off the screen (another page of the level carousel) a button is none the player can press.
+    const Screen& screen = game_->world().screen();
+    auto unseen = [&](Button* b) {
+        if (!b->enabled() || !b->interactable || !b->object().rect()) return true;
+        Rect r = b->object().rect()->screenRect();
+        float x = r.x + r.width / 2, y = r.y + r.height / 2;
+        return x < 0 || y < 0 || x > static_cast<float>(screen.width) ||
+               y > static_cast<float>(screen.height);
+    };
+    buttons.erase(std::remove_if(buttons.begin(), buttons.end(), unseen), buttons.end());
     if (buttons.empty()) return tapAnywhere();
     Button* button = buttons[std::uniform_int_distribution<std::size_t>(0, buttons.size() - 1)(random_)];
     Rect r = button->object().rect()->screenRect();

@@ -423,13 +423,14 @@ std::vector<Change> chooseChanges(const Theme& theme, const std::vector<Prop>& p
                                   Random& random, std::vector<Change> chosen,
                                   const std::vector<PropType>* recolourable) {
     constexpr int kAttempts = 200;
+    constexpr int kDetailAttempts = 100;
     const Drawn drawn = drawnProps(props, theme.ink);
     for (int attempt = 0; attempt < kAttempts && static_cast<int>(chosen.size()) < count; ++attempt) {
-        // The details the level wants come first: every other attempt, while three quarters of them last.
+        // The details the level wants come first, for the first few attempts.
         auto details = std::count_if(chosen.begin(), chosen.end(),
                                      [](const Change& c) { return c.kind == ChangeKind::Detail; });
         Change change;
-        if (details < detailsWanted(difficulty) && attempt % 2 == 0 && attempt < kAttempts * 3 / 4) {
+        if (details < detailsWanted(difficulty) && attempt < kDetailAttempts) {
             if (tryChange(ChangeKind::Detail, theme, props, bounds, drawn, chosen, difficulty, recolourable,
                           random, change)) {
                 chosen.push_back(change);

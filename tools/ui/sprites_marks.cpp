@@ -44,7 +44,7 @@ Image missedMark() {
     Image image(160, 160);
     Painter painter(image);
     Vec2 c{80, 80};
-    painter.outlined(ringDashes(c, 72, 44, 0, 0.44f), kWhiteUi, kInk, 6);
+    painter.outlined(ringDashes(c, 72, 44, 0, 0.44f), kWhiteUi, kInk, 4);
     painter.fill(ringDashes(c, 65, 51, 0.1f, 0.34f), kMissed);
     return image;
 }

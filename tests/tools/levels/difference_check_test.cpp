@@ -69,8 +69,10 @@ TEST_F(DifferenceCheck, CatchesAStrayPixelOutsideTheAreas) {
 TEST_F(DifferenceCheck, CatchesAnAreaWithTooFaintAChange) {
     paintDisc(bottom, areas[2].x, areas[2].y, 22, {138, 128, 128});
     std::vector<std::string> problems = checkDifferences(top, bottom, areas);
-    ASSERT_EQ(problems.size(), 7u) << testing::PrintToString(problems);
+    ASSERT_EQ(problems.size(), 8u) << testing::PrintToString(problems);
     EXPECT_TRUE(mentions(problems, "area 2 at (500, 100) 150 x 150: only 0 pixels differ clearly"));
+    EXPECT_TRUE(mentions(problems,
+                         "area 2 at (500, 100) 150 x 150: on the phone its largest visible change holds 0"));
     for (const char* vision : {"protanopia", "deuteranopia", "tritanopia"}) {
         EXPECT_TRUE(mentions(problems, std::string("only 0 pixels differ clearly with ") + vision)) << vision;
     }
@@ -85,9 +87,11 @@ TEST_F(DifferenceCheck, CatchesARecolourOfHueOnlyThatGreyscaleHides) {
     // and to a player without green cones.
     paintDisc(bottom, areas[3].x, areas[3].y, 22, {200, 100, 83});
     std::vector<std::string> problems = checkDifferences(top, bottom, areas);
-    ASSERT_EQ(problems.size(), 4u) << testing::PrintToString(problems);
+    ASSERT_EQ(problems.size(), 5u) << testing::PrintToString(problems);
     EXPECT_TRUE(
         mentions(problems, "area 3 at (100, 300) 150 x 150: only 0 pixels differ clearly with deuteranopia"));
+    EXPECT_TRUE(mentions(problems,
+                         "area 3 at (100, 300) 150 x 150: on the phone its largest visible change holds 0"));
     EXPECT_TRUE(mentions(problems, "area 3 at (100, 300) 150 x 150: only 0 pixels differ in greyscale"));
     EXPECT_TRUE(mentions(problems,
                          "area 3 at (100, 300) 150 x 150: on the phone its largest visible change is 0 x 0"));

@@ -62,6 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Broken{"second_recolour",
                            [](auto& t) { t[2].differences = {change("recolour", "cloud")}; },
                            "level 3 recolours a cloud as level 1 does"},
+                    Broken{"few_late_details", [](auto& t) { t[5].differences[0].kind = "added"; },
+                           "0 of the 3 differences from level 15 on change a detail; 30 % is the least"},
                     Broken{"unknown_object", [](auto& t) { t[2].differences = {change("moved", "dragon")}; },
                            "level 3: difference 0 changes \"dragon\", which is no kind of object"}),
     [](const testing::TestParamInfo<Broken>& info) { return std::string(info.param.name); });

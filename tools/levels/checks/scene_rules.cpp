@@ -46,7 +46,7 @@ std::vector<std::string> checkSceneRules(const std::vector<LevelRecord>& levels)
     std::vector<std::string> problems;
     std::map<std::pair<std::string, std::string>, int> layouts;  // theme and layout: the first level
     std::map<std::string, int> recoloured;  // a kind of object: the first level that recolours it
-    int sunsets = 0;
+    int sunsets = 0, late = 0, lateDetails = 0;
     for (const LevelRecord& level : levels) {
         for (const LevelDifference& d : level.differences) {
             if (d.kind == "recolour") {
@@ -56,6 +56,10 @@ std::vector<std::string> checkSceneRules(const std::vector<LevelRecord>& levels)
                                        std::to_string(first->second) + " does");
                 }
             }
+            if (level.number >= kDetailedFrom) {
+                ++late;
+                lateDetails += d.kind == "detail" ? 1 : 0;
+            }
         }
         auto [first, isNew] = layouts.try_emplace({level.theme, level.layout}, level.number);
         if (!isNew) {
@@ -64,6 +68,12 @@ std::vector<std::string> checkSceneRules(const std::vector<LevelRecord>& levels)
         }
         if (level.light == "sunset") ++sunsets;
         checkDifferencesOf(level, problems);
+    }
+    if (late > 0 && static_cast<float>(lateDetails) < kLeastDetailShare * static_cast<float>(late)) {
+        problems.push_back(std::to_string(lateDetails) + " of the " + std::to_string(late) +
+                           " differences from level " + std::to_string(kDetailedFrom) +
+                           " on change a detail; " +
+                           std::to_string(static_cast<int>(kLeastDetailShare * 100)) + " % is the least");
     }
     if (sunsets > kMostSunsets) {
         problems.push_back(std::to_string(sunsets) + " levels are lit by the sunset; " +

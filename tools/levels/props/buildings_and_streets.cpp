@@ -56,7 +56,7 @@ void drawTower(const Pen& pen, const Prop& prop) {
 void drawLamp(const Pen& pen, const Prop& prop) {
     // The detail: the lamp lit, glowing.
     bool lit = prop.detail > 0;
-    if (lit) pen.fill(Path::circle({14, -80}, 32), Color::hex(0xFFF3B0, 0.6f));
+    if (lit) pen.fill(Path::ellipse({14, -80}, 20, 30), Color::hex(0xFFF3B0, 0.6f));
     pen.bar({{0, 0}, {0, -88}, {4, -96}, {14, -96}}, prop.main, 6);
     pen.shape(Path::polygon({{6, -92}, {22, -92}, {18, -78}, {10, -78}}), lit ? kLitWindow : prop.accent);
     pen.shape(Path::roundedRect(-8, -8, 16, 8, 3), prop.main);
