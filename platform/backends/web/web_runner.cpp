@@ -203,12 +203,15 @@ void WebLoop::frame() {
     // Until the browser lets the sound play, the world moves the voices on by itself.
     world.setAudioRendered(audio_.running());
     // While a scene waits for its files the canvas keeps the last frame drawn, under the page's loading
-    // indicator, rather than going blank for a moment. A frame that looks as the last one drawn draws
-    // nothing: the canvas shows it already.
+    // indicator, rather than going blank for a moment (and the frame after is drawn whole). A frame
+    // that looks as the last one drawn draws nothing: the canvas shows it already.
     const std::string scene = world.activeSceneName();  // the frame's: a new one comes at its end
     app_->frame(deltaTime, [&](const DrawList& list) {
-        if (scene == kWaitingScene) return;
-        drawer_.draw(list, app_->resources().textures(), size_.width, size_.height);
+        if (scene == kWaitingScene) {
+            app_->redraw();
+            return;
+        }
+        drawer_.draw(list, app_->resources().textures(), size_.width, size_.height, app_->changedArea());
         if (drawer_.wantsRedraw()) app_->redraw();
     });
     feedAudio(now);

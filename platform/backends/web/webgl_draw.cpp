@@ -60,6 +60,7 @@ bool WebGlDrawer::open(const char* canvas, std::string& why) {
     attributes.depth = false;
     attributes.stencil = false;
     attributes.antialias = false;
+    attributes.preserveDrawingBuffer = true;  // the last frame stays, for drawing only what changed
     attributes.majorVersion = 1;
     attributes.enableExtensionsByDefault = false;  // turning on every extension costs a tenth of a second
     context_ = emscripten_webgl_create_context(canvas, &attributes);
@@ -131,9 +132,10 @@ bool WebGlDrawer::buildProgram(std::string& why) {
     return true;
 }
 
-void WebGlDrawer::draw(const DrawList& list, const TextureStore& textures, int width, int height) {
+void WebGlDrawer::draw(const DrawList& list, const TextureStore& textures, int width, int height,
+                       const ClipRect& area) {
     glViewport(0, 0, width, height);
-    glScissor(0, 0, width, height);
+    scissor(area, width, height);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     releaseUnused(textures);
@@ -146,8 +148,9 @@ void WebGlDrawer::draw(const DrawList& list, const TextureStore& textures, int w
                  static_cast<GLsizeiptr>(list.indices.size() * sizeof(std::uint32_t)), list.indices.data(),
                  GL_STREAM_DRAW);
     for (const DrawCommand& command : list.commands) {
-        if (command.indexCount == 0) continue;
-        scissor(command.clip, width, height);
+        const ClipRect clip = intersection(command.clip, area);
+        if (command.indexCount == 0 || clip.width <= 0 || clip.height <= 0) continue;
+        scissor(clip, width, height);
         bind(command.texture, textures);
         std::size_t offset = static_cast<std::size_t>(command.firstIndex) * sizeof(std::uint32_t);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,

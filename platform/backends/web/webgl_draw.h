@@ -1,7 +1,7 @@
 // The draw list through WebGL: one shader for textured, vertex-coloured triangles with straight
 // alpha blending, a GPU texture per TextureStore id uploaded the first time it is drawn and again
 // whenever its version changes or the size of copy it is drawn from does, and the scissor for clip
-// rectangles. A texture shown smaller than its pixels is drawn from a copy shrunk to that size
+// rectangles (each within the area the frame differs in). A texture shown smaller than its pixels is drawn from a copy shrunk to that size
 // (shrunk_textures.h), as on every renderer: WebGL 1 has no mipmaps for pictures of any size.
 #pragma once
 
@@ -26,8 +26,11 @@ public:
     // Makes what the GPU held again after the browser has restored the lost context; false, with
     // the reason, when it cannot.
     bool restore(std::string& why);
-    // Clears the drawing buffer (width x height pixels) and draws the list on it.
-    void draw(const DrawList& list, const TextureStore& textures, int width, int height);
+    // Draws the list on the drawing buffer (width x height pixels) within `area` alone, cleared
+    // first: the buffer keeps the last frame drawn, so a frame that differs from it in a small area
+    // (a bobbing title) costs that area's drawing. An unbounded area draws the whole frame.
+    void draw(const DrawList& list, const TextureStore& textures, int width, int height,
+              const ClipRect& area);
     // The frame just drawn wants drawing once more, though it may not change: see
     // ShrunkTextures::settled().
     bool wantsRedraw() const { return !shrunk_.settled(); }

@@ -6,5 +6,6 @@ function makeEarlyContext(canvas) {
     var box = canvas.getBoundingClientRect(), ratio = window.devicePixelRatio || 1;
     canvas.width = Math.max(1, Math.round(box.width * ratio));
     canvas.height = Math.max(1, Math.round(box.height * ratio));
-    canvas.getContext("webgl", {alpha: false, depth: false, stencil: false, antialias: false});
+    canvas.getContext("webgl",
+                     {alpha: false, depth: false, stencil: false, antialias: false, preserveDrawingBuffer: true});
 }
