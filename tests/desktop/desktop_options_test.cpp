@@ -1,4 +1,4 @@
-#include "platform/backends/desktop/desktop_options.h"
+#include "platform/backends/desktop/window_fit.h"
 
 #include <gtest/gtest.h>
 

@@ -17,7 +17,7 @@
 #include "platform/app/app.h"
 #include "platform/backends/common/local_jobs.h"
 #include "platform/backends/common/folders.h"
-#include "platform/backends/desktop/desktop_options.h"
+#include "platform/backends/desktop/window_fit.h"
 #include "platform/backends/common/escape_key.h"
 #include "platform/backends/desktop/background_clips.h"
 #include "platform/backends/desktop/frame_clock.h"

@@ -7,7 +7,7 @@
 #include <SDL.h>
 
 #include "platform/backends/common/pointer_latch.h"
-#include "platform/backends/desktop/desktop_options.h"
+#include "platform/backends/desktop/window_fit.h"
 #include "platform/services/pointer_state.h"
 
 namespace sd {

@@ -14,7 +14,7 @@
 #include "platform/backends/common/folders.h"
 #include "platform/backends/common/local_jobs.h"
 #include "platform/backends/common/object_path.h"
-#include "platform/backends/headless/headless_options.h"
+#include "platform/backends/common/command_line.h"
 #include "platform/backends/headless/object_report.h"
 #include "platform/backends/headless/script.h"
 #include "platform/content/content_files.h"

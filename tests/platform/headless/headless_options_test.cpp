@@ -1,6 +1,6 @@
 // The headless runner's command line: every option read strictly, the safe area checked against
 // the screen once every option is read, and anything else refused with a usage line and status 2.
-#include "platform/backends/headless/headless_options.h"
+#include "platform/backends/common/command_line.h"
 
 #include <gtest/gtest.h>
 
