@@ -6,6 +6,13 @@
 namespace sd {
 
 enum class AudioEvent { Start, Stop, Pause, Resume };
+
+// The report's line for an audio event: "audio start CLIP \"PLAYER\"".
+inline std::string audioEventLine(AudioEvent event, const std::string& clip, const std::string& player) {
+    static const char* names[] = {"start", "stop", "pause", "resume"};
+    return std::string("audio ") + names[static_cast<int>(event)] + " " + clip + " \"" + player + "\"";
+}
+
 class WorldObserver {
 public:
     virtual ~WorldObserver() = default;

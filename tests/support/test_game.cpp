@@ -115,9 +115,7 @@ int TestGame::count(const std::string& line) const {
 void TestGame::write(LogLevel level, std::string_view text) { lines_.push_back(logLine(level, text)); }
 
 void TestGame::audioEvent(AudioEvent event, const std::string& clip, const std::string& player) {
-    static const char* names[] = {"start", "stop", "pause", "resume"};
-    lines_.push_back(std::string("audio ") + names[static_cast<int>(event)] + " " + clip + " \"" + player +
-                     "\"");
+    lines_.push_back(audioEventLine(event, clip, player));
 }
 
 void TestGame::sceneLoaded(const std::string& name) { lines_.push_back("scene " + name); }

@@ -58,8 +58,7 @@ public:
 
     void write(LogLevel level, std::string_view text) override { out(logLine(level, text)); }
     void audioEvent(AudioEvent event, const std::string& clip, const std::string& player) override {
-        static const char* names[] = {"start", "stop", "pause", "resume"};
-        out(std::string("audio ") + names[static_cast<int>(event)] + " " + clip + " \"" + player + "\"");
+        out(audioEventLine(event, clip, player));
     }
     void sceneLoaded(const std::string& name) override { out("scene " + name); }
     void openUrl(const std::string& address) override { out("url " + address); }
