@@ -3,7 +3,7 @@
 // the sound, music, voice and vibration settings kept in the preference store.
 #pragma once
 
-#include "platform/audio/audio_source.h"
+#include "platform/scene/audio_source.h"
 #include "platform/scene/behaviour.h"
 
 namespace sd {

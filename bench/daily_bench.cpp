@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "levels/daily_level.h"
-#include "platform/content/file_bytes.h"
+#include "platform/base/file_bytes.h"
 #include "platform/json/json_parser.h"
 #include "platform/time/calendar_date.h"
 #include "progress/daily_puzzle.h"

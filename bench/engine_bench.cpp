@@ -8,7 +8,7 @@
 
 #include "platform/app/app.h"
 #include "platform/content/content_files.h"
-#include "platform/content/file_bytes.h"
+#include "platform/base/file_bytes.h"
 #include "platform/json/json_parser.h"
 #include "platform/content/resources.h"
 #include "platform/store/memory_storage.h"

@@ -5,7 +5,7 @@
 #include "levels/level_generator.h"
 #include "on_all_cores.h"
 #include "levels/themes/theme.h"
-#include "platform/content/file_bytes.h"
+#include "platform/base/file_bytes.h"
 
 #include <atomic>
 #include <filesystem>

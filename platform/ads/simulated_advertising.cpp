@@ -4,6 +4,7 @@
 
 #include "platform/ads/ad_card.h"
 #include "platform/base/log.h"
+#include "platform/components/engine_components.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/ui/canvas_ui.h"
 

@@ -2,7 +2,7 @@
 // (animator_controller.cpp) set positions, scales, colours, fills and flags here.
 #include <algorithm>
 
-#include "platform/anim/animator_controller.h"
+#include "platform/content/animator_controller.h"
 #include "platform/scene/object.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/image.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/anim/animator_controller.h"
+#include "platform/content/animator_controller.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/components/engine_components.h"
 #include "platform/json/json_value.h"
 #include "platform/base/log.h"
 #include "platform/ui/canvas_ui.h"

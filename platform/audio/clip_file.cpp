@@ -1,7 +1,7 @@
 #include "platform/audio/clip_file.h"
 
 #include "platform/audio/vorbis_decoder.h"
-#include "platform/content/file_bytes.h"
+#include "platform/base/file_bytes.h"
 
 namespace sd {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/anim/animator_controller.h"
+#include "platform/content/animator_controller.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/draw/font.h"
-#include "platform/content/file_bytes.h"
+#include "platform/base/file_bytes.h"
 #include "platform/json/json_parser.h"
 #include "platform/base/log.h"
 

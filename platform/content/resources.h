@@ -21,7 +21,7 @@
 
 #include "platform/draw/rasterizer.h"
 #include "platform/draw/texture_store.h"
-#include "platform/scene/fields.h"
+#include "platform/content/resource_refs.h"
 #include "platform/json/json_value.h"
 
 namespace sd {

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/content/file_bytes.h"
+#include "platform/base/file_bytes.h"
 
 namespace sd {
 

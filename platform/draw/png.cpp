@@ -3,7 +3,7 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
-#include "platform/content/file_bytes.h"
+#include "platform/base/file_bytes.h"
 
 #include <algorithm>
 #include <array>

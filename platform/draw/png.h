@@ -23,7 +23,7 @@ struct PngOptions {
 std::vector<std::uint8_t> encodePng(const Canvas8& image, const PngOptions& options = {},
                                     std::string* error = nullptr);
 
-// encodePng, then writeFileBytes (platform/content/file_bytes.h).
+// encodePng, then writeFileBytes (platform/base/file_bytes.h).
 bool writePng(const std::string& path, const Canvas8& image, std::string* error = nullptr,
               const PngOptions& options = {});
 

@@ -1,18 +1,8 @@
 #include "platform/scene/behaviour.h"
 
 #include "platform/scene/object.h"
-#include "platform/scene/object_events.h"
 
 namespace sd {
-
-World& Component::world() const { return object_->world(); }
-
-void Component::setEnabled(bool enabled) {
-    if (enabled_ == enabled) return;
-    enabled_ = enabled;
-    onEnabledChanged();
-    object_->events_->componentEnabledChanged(*this);
-}
 
 const OperationTable::Operation* OperationTable::find(std::string_view name) const {
     for (auto& op : operations_)

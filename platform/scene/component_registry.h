@@ -1,5 +1,5 @@
 // Component classes by type name, so scene files can name them. The engine registers its own
-// components; the game registers its behaviours at start-up.
+// components (platform/components/engine_components.h); the game registers its behaviours at start-up.
 #pragma once
 
 #include <functional>
@@ -23,9 +23,5 @@ public:
 private:
     std::map<std::string, std::function<std::unique_ptr<Component>()>> factories_;
 };
-
-// Registers RectTransform, Canvas, CanvasScaler, Camera, Image, Text, Button, Animator,
-// ParticleSystem and AudioSource.
-void registerEngineComponents(ComponentRegistry& registry);
 
 }  // namespace sd

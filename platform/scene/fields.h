@@ -6,21 +6,14 @@
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/base/math.h"
+#include "platform/content/resource_refs.h"
 #include "platform/scene/object_ref.h"
 
 namespace sd {
-
-struct Sprite;
-struct AudioClip;
-class AnimatorController;
-using SpriteRef = std::shared_ptr<const Sprite>;
-using ClipRef = std::shared_ptr<const AudioClip>;
-using ControllerRef = std::shared_ptr<const AnimatorController>;
 
 class FieldVisitor;
 

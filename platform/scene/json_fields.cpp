@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/anim/animator_controller.h"
+#include "platform/content/animator_controller.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/scene/object.h"
 #include "platform/content/resources.h"

@@ -20,6 +20,17 @@ Behaviour* SceneObject::behaviour(std::string_view typeName) const {
     return nullptr;
 }
 
+// A component's own steps that go through its object are written here, beside the object's, so that
+// component.h itself includes nothing but its fields.
+World& Component::world() const { return object_->world(); }
+
+void Component::setEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    onEnabledChanged();
+    object_->events_->componentEnabledChanged(*this);
+}
+
 SceneObject* ObjectRef::get() const {
     SceneObject* object = object_.lock().get();
     return object && !object->isRemoved() ? object : nullptr;

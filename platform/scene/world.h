@@ -33,7 +33,7 @@
 #include "platform/scene/object.h"
 #include "platform/scene/object_events.h"
 #include "platform/scene/scene.h"
-#include "platform/time/scheduler.h"
+#include "platform/scene/scheduler.h"
 #include "platform/services/screen.h"
 #include "platform/services/pointer_state.h"
 #include "platform/services/platform_services.h"

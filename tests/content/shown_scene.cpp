@@ -2,7 +2,7 @@
 
 #include "gameplay/game_play.h"
 #include "menus/main_menu.h"
-#include "platform/content/file_bytes.h"
+#include "platform/base/file_bytes.h"
 #include "platform/json/json_parser.h"
 #include "platform/scene/object.h"
 #include "platform/ui/canvas.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "audio/sound_manager.h"
-#include "platform/audio/audio_source.h"
+#include "platform/scene/audio_source.h"
 #include "platform/draw/png.h"
 #include "platform/json/json_value.h"
 #include "platform/scene/object.h"

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""The engine's include graph points one way: no file of platform/ includes a game header, and no
-engine unit (a header with its source file) reaches itself through the includes of others.
+"""The engine's include graph points one way: no file of platform/ includes a game header, no engine
+unit (a header with its source file) reaches itself through the includes of others, and no folder of
+platform/ reaches itself through the includes of other folders, so the folders stack in layers.
 
-Usage: include_graph.py REPO_ROOT [--folders]
-Prints each loop it finds (and, with --folders, the loops between platform/'s folders, for
-information) and exits with 1 when the engine includes the game or any unit lies in a loop."""
+Usage: include_graph.py REPO_ROOT
+Prints each loop it finds, or else the folders layer by layer from the bottom up, and exits with 1
+when the engine includes the game or any unit or folder lies in a loop."""
 import re
 import sys
 from pathlib import Path
@@ -83,6 +84,33 @@ def folder_of(unit):
     return "/".join(parts[:3]) if len(parts) > 3 and parts[1] == "backends" else "/".join(parts[:2])
 
 
+def folder_graph(edges):
+    """The includes between platform/'s folders (each backend a folder of its own)."""
+    folders = {}
+    for unit, targets in edges.items():
+        here = folder_of(unit)
+        folders.setdefault(here, set()).update(folder_of(t) for t in targets if folder_of(t) != here)
+    return folders
+
+
+def layers(graph):
+    """The nodes of a graph without loops by height: those that include nothing first, then each
+    node one layer above the highest it includes."""
+    height = {}
+
+    def height_of(node):
+        if node not in height:
+            height[node] = 1 + max((height_of(t) for t in graph.get(node, ())), default=-1)
+        return height[node]
+
+    for node in graph:
+        height_of(node)
+    stacked = [[] for _ in range(max(height.values(), default=-1) + 1)]
+    for node in sorted(graph):
+        stacked[height[node]].append(node)
+    return stacked
+
+
 def main():
     root = Path(sys.argv[1])
     edges, game_includes = engine_graph(root)
@@ -91,15 +119,17 @@ def main():
     file_loops = loops(edges)
     for part in file_loops:
         print(f"a loop of {len(part)} files (each should include only what lies below it): {' '.join(part)}")
-    if "--folders" in sys.argv:
-        folders = {}
-        for unit, targets in edges.items():
-            folders.setdefault(folder_of(unit), set()).update(
-                folder_of(t) for t in targets if folder_of(t) != folder_of(unit))
-        for part in loops(folders):
-            print(f"a loop of {len(part)} folders: {' '.join(part)}")
-    print(f"{len(edges)} engine units, {len(file_loops)} loops")
-    return 1 if file_loops or game_includes else 0
+    folders = folder_graph(edges)
+    folder_loops = loops(folders)
+    for part in folder_loops:
+        print(f"a loop of {len(part)} folders (each should include only folders below it): {' '.join(part)}")
+    if not folder_loops:
+        print("the engine's folders from the bottom up (each includes only folders of the layers before it):")
+        for layer, members in enumerate(layers(folders)):
+            print(f"  {layer}: {' '.join(Path(f).relative_to('platform').as_posix() for f in members)}")
+    print(f"{len(edges)} engine units in {len(folders)} folders: {len(file_loops)} file loops, "
+          f"{len(folder_loops)} folder loops")
+    return 1 if file_loops or folder_loops or game_includes else 0
 
 
 if __name__ == "__main__":

@@ -1,6 +1,6 @@
 #include "levels/level_table.h"
 
-#include "platform/content/file_bytes.h"
+#include "platform/base/file_bytes.h"
 #include "platform/json/json_parser.h"
 
 #include <cmath>

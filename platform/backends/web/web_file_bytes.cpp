@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "platform/backends/web/web_js.h"
-#include "platform/content/file_bytes.h"
+#include "platform/base/file_bytes.h"
 
 namespace sd {
 

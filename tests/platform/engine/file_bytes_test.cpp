@@ -1,4 +1,4 @@
-#include "platform/content/file_bytes.h"
+#include "platform/base/file_bytes.h"
 
 #include <gtest/gtest.h>
 

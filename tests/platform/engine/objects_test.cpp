@@ -4,9 +4,9 @@
 #include <set>
 
 #include "platform/audio/audio_clip.h"
-#include "platform/audio/audio_source.h"
+#include "platform/scene/audio_source.h"
 #include "platform/draw/font.h"
-#include "platform/content/file_bytes.h"
+#include "platform/base/file_bytes.h"
 #include "platform/scene/object.h"
 #include "platform/content/resources.h"
 #include "platform/scene/scene_loader.h"

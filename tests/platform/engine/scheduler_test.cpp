@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/time/scheduler.h"
+#include "platform/scene/scheduler.h"
 #include "platform/testing/recording_log.h"
 
 namespace sd::test {

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/content/file_bytes.h"
+#include "platform/base/file_bytes.h"
 #include "platform/json/json_parser.h"
 
 namespace sd::assets {

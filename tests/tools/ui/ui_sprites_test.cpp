@@ -1,7 +1,7 @@
 // The interface sprites of this build: every sprite the game asks for, at its size, with the
 // 9-slice borders of the stretchable ones, and transparent where the game draws through them.
 #include "platform/draw/png.h"
-#include "platform/content/file_bytes.h"
+#include "platform/base/file_bytes.h"
 #include "platform/json/json_parser.h"
 
 #include <gtest/gtest.h>

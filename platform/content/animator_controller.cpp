@@ -1,4 +1,4 @@
-#include "platform/anim/animator_controller.h"
+#include "platform/content/animator_controller.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/audio/audio_source.h"
+#include "platform/scene/audio_source.h"
 
 #include "platform/audio/audio_clip.h"
 #include "platform/scene/object.h"
