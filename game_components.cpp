@@ -4,6 +4,7 @@
 #include "effects/coroutine_utility.h"
 #include "gameplay/game_play.h"
 #include "gameplay/missed_differences.h"
+#include "gameplay/zoom_tip.h"
 #include "menus/daily_button.h"
 #include "menus/main_menu.h"
 #include "menus/pause_screen.h"
@@ -21,6 +22,7 @@ void registerGameComponents(ComponentRegistry& registry) {
     registry.add<GameController>();
     registry.add<GamePlay>();
     registry.add<MissedDifferences>();
+    registry.add<ZoomTip>();
     registry.add<SoundManager>();
     registry.add<CoroutineUtility>();
     registry.add<Splash>();

@@ -125,6 +125,8 @@ public:
     // Whether the fifth difference has been found: from then on the board takes no penalty and
     // the pause stays shut, so nothing can cancel the level-complete screen still on its way.
     bool levelCompleted() const { return markCounter >= TOTAL_MARKS; }
+    // Whether an end pop-up has opened on this board (and it has not gone on with more time since).
+    bool levelEnded() const { return levelEnded_; }
     // Whether this board is played the relaxed way: its clock stands still and a wrong tap costs
     // nothing, so the level cannot fail by time.
     bool relaxed() const { return relaxed_; }
@@ -159,6 +161,7 @@ private:
     void gestureStep(const PointerState& pointer);
     void wheelAt(Vec2 screenPoint, float steps);
     void toggleZoomAt(Vec2 screenPoint);
+    bool keysZoom() const;
     void easeView();
     void applyView();
     int differenceToHint() const;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "gameplay/game_play.h"
+#include "menus/pop_up.h"
 #include "platform/scene/object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -30,9 +31,21 @@ Rect uvOf(const Rect& part, Vec2 size) {
 }
 }  // namespace
 
-void GamePlay::ZoomIn() { viewGoal_ = viewGoal_.zoomedAbout({}, kKeyStep, pictureSize()); }
-void GamePlay::ZoomOut() { viewGoal_ = viewGoal_.zoomedAbout({}, 1 / kKeyStep, pictureSize()); }
-void GamePlay::ZoomReset() { viewGoal_ = {}; }
+// The keys zoom what a finger could: nothing while a pop-up covers the board or once the level has
+// ended, when the pictures ease back whole and stay so.
+void GamePlay::ZoomIn() {
+    if (!keysZoom()) return;
+    viewGoal_ = viewGoal_.zoomedAbout({}, kKeyStep, pictureSize());
+}
+void GamePlay::ZoomOut() {
+    if (!keysZoom()) return;
+    viewGoal_ = viewGoal_.zoomedAbout({}, 1 / kKeyStep, pictureSize());
+}
+void GamePlay::ZoomReset() {
+    if (keysZoom()) viewGoal_ = {};
+}
+
+bool GamePlay::keysZoom() const { return !levelEnded_ && !PopUp::anyUp(world()); }
 
 Vec2 GamePlay::pictureSize() const {
     return topObject && topObject->rect() ? topObject->rect()->size() : Vec2{1, 1};

@@ -35,6 +35,10 @@ public:
     // --reduced-motion on the desktop and headless. The game keeps what moves to what tells
     // something and still then.
     virtual bool reducedMotion() const { return false; }
+    // Whether the player plays with fingers on a touch screen (a phone's browser; the headless
+    // runner, which plays as a phone does) rather than with a mouse (the desktop window): the game's
+    // tips ask for a pinch or for the wheel by it.
+    virtual bool touchScreen() const { return true; }
     // Says a short line to a player who listens rather than looks (a screen reader in a browser):
     // a level's start, its finds, its end. A platform without one says nothing.
     virtual void announce(const std::string&) {}

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "gameplay/zoom_tip.h"
 #include "levels/level_table.h"
 #include "menus/main_menu.h"
 #include "platform/backends/desktop/sdl_draw.h"
@@ -157,7 +158,9 @@ TEST_P(PictureMatch, BothPicturesOfEveryLevelLookTheSameOutsideTheirDifferences)
 
     const Case& c = GetParam();
     const Screen screen{c.width, c.height, {0, 0, float(c.width), float(c.height)}, false};
-    TestGame game(SPOTDIFF_CONTENT_DIR, screen, {{"level", static_cast<int>(levels->size())}});
+    // A player who has had the zoom's tip, which lies over the first level's bottom picture until then.
+    TestGame game(SPOTDIFF_CONTENT_DIR, screen,
+                  {{"level", static_cast<int>(levels->size())}, {ZoomTip::kSeenKey, 1}});
     for (const assets::LevelRecord& level : *levels) {
         SCOPED_TRACE("level " + std::to_string(level.number));
         ASSERT_TRUE(game.load("MainMenu"));

@@ -51,10 +51,12 @@ std::string corrupt(const std::string& problem, const std::string& keptAs = "pre
 
 std::string earlierCopy(int k) { return "kept by run " + std::to_string(k) + "\n"; }
 
-// What the session saves on a fresh store: level 1 won with three stars, the sound switched off.
-const PreferenceValues kFreshSession{{"_sound_", 0}, {"level", 2}, {"stars_1", 3}};
+// What the session saves on a fresh store: level 1 won with three stars (its first find done with
+// the zoom's tip), the sound switched off.
+const PreferenceValues kFreshSession{{"_sound_", 0}, {"_zoom_tip_", 1}, {"level", 2}, {"stars_1", 3}};
 // And on a store at level 7 with the music off, mended by hand.
-const PreferenceValues kMendedSession{{"_music_", 0}, {"_sound_", 0}, {"level", 7}, {"stars_1", 3}};
+const PreferenceValues kMendedSession{
+    {"_music_", 0}, {"_sound_", 0}, {"_zoom_tip_", 1}, {"level", 7}, {"stars_1", 3}};
 
 template <class Case>
 class InDataDirectory : public ::testing::TestWithParam<Case> {
@@ -146,10 +148,11 @@ INSTANTIATE_TEST_SUITE_P(
                    kMendedSession},
         StoredFile{"SpacesAroundTheEqualsSign", kHeader + "_music_ = 0\n level= 7 \n", {}, kMendedSession},
         StoredFile{"NoHeader", "_music_=0\nlevel=7\n", {}, kMendedSession},
-        StoredFile{"UnknownKeys",
-                   kHeader + "bonus=5\nlevel=3\nzz top=1\n",
-                   {},
-                   {{"_sound_", 0}, {"bonus", 5}, {"level", 3}, {"stars_1", 3}, {"zz top", 1}}},
+        StoredFile{
+            "UnknownKeys",
+            kHeader + "bonus=5\nlevel=3\nzz top=1\n",
+            {},
+            {{"_sound_", 0}, {"_zoom_tip_", 1}, {"bonus", 5}, {"level", 3}, {"stars_1", 3}, {"zz top", 1}}},
         StoredFile{"LevelBelowOne", kHeader + "level=-5\n", {}, kFreshSession},
         StoredFile{"LevelZero", kHeader + "level=0\n", {}, kFreshSession},
         StoredFile{
@@ -157,11 +160,11 @@ INSTANTIATE_TEST_SUITE_P(
         StoredFile{"LevelFarBeyondTheLast",
                    kHeader + "level=9999\n",
                    {},
-                   {{"_sound_", 0}, {"level", 9999}, {"stars_1", 3}}},
+                   {{"_sound_", 0}, {"_zoom_tip_", 1}, {"level", 9999}, {"stars_1", 3}}},
         StoredFile{"TheLargestLevel",
                    kHeader + "level=" + std::to_string(INT_MAX) + "\n",
                    {},
-                   {{"_sound_", 0}, {"level", INT_MAX}, {"stars_1", 3}}}),
+                   {{"_sound_", 0}, {"_zoom_tip_", 1}, {"level", INT_MAX}, {"stars_1", 3}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // What stands in the store's place, and what is there after a whole session.
@@ -202,7 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    [](const fs::path& dir) {
                        EXPECT_EQ(readFile(dir / "prefs.txt"),
-                                 formatPreferences({{"_sound_", 0}, {"level", 3}, {"stars_1", 3}}));
+                                 formatPreferences(
+                                     {{"_sound_", 0}, {"_zoom_tip_", 1}, {"level", 3}, {"stars_1", 3}}));
                        EXPECT_FALSE(fs::exists(dir / "prefs.txt.tmp"));  // what a killed save left
                    }},
         StorePlace{"ALinkToADevice",
@@ -219,7 +223,8 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const fs::path& dir) {
                        EXPECT_TRUE(fs::is_symlink(dir / "prefs.txt"));
                        EXPECT_EQ(readFile(dir / "synced/prefs.txt"),
-                                 formatPreferences({{"_sound_", 0}, {"level", 3}, {"stars_1", 3}}));
+                                 formatPreferences(
+                                     {{"_sound_", 0}, {"_zoom_tip_", 1}, {"level", 3}, {"stars_1", 3}}));
                    }},
         StorePlace{"AHugeSparseFile",
                    [](const fs::path& dir) {

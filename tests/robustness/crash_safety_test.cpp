@@ -235,7 +235,7 @@ TEST_P(UnwritableDisk, TheGamePlaysOnSaysOnceThatItCannotSaveAndKeepsItsProgress
     EXPECT_EQ(run.count("error "), 1) << run.text();
     EXPECT_EQ(run.count("scene GamePlay"), 2) << run.text();
     ASSERT_FALSE(run.lines.empty());
-    EXPECT_EQ(run.lines.back(), R"(prefs {"_music_":0,"_sound_":0,"level":4,"stars_1":3})");
+    EXPECT_EQ(run.lines.back(), R"(prefs {"_music_":0,"_sound_":0,"_zoom_tip_":1,"level":4,"stars_1":3})");
     EXPECT_EQ(readFile(disk->dir() + "/prefs.txt"), before);
 }
 

@@ -19,6 +19,7 @@
 #include "platform/backends/common/folders.h"
 #include "platform/backends/desktop/window_fit.h"
 #include "platform/backends/common/escape_key.h"
+#include "platform/backends/common/zoom_keys.h"
 #include "platform/backends/desktop/background_clips.h"
 #include "platform/backends/desktop/frame_clock.h"
 #include "platform/backends/desktop/frame_report.h"
@@ -49,6 +50,7 @@ public:
     void sceneLoaded(const std::string& name) override { log_.info("Scene " + name); }
     void audioEvent(AudioEvent, const std::string&, const std::string&) override {}
     bool reducedMotion() const override { return reducedMotion_; }
+    bool touchScreen() const override { return false; }
 
 private:
     Log& log_;
@@ -139,21 +141,18 @@ void setWindowIcon(SDL_Window* window, const std::string& contentDir, Log& log) 
     SDL_FreeSurface(surface);
 }
 
-// + and - zoom the pictures in and out, 0 back to the whole pictures (= is + without Shift).
-const char* zoomKeyOperation(SDL_Keycode key) {
+// The character a key types for the zoom's keys (zoom_keys.h), the keypad's included. SDL names a
+// key by what it types without Shift: + on most keyboards comes as =, which zooms in as well.
+char zoomKeyCharacter(SDL_Keycode key) {
     switch (key) {
-        case SDLK_PLUS:
-        case SDLK_EQUALS:
         case SDLK_KP_PLUS:
-            return "ZoomIn";
-        case SDLK_MINUS:
+            return '+';
         case SDLK_KP_MINUS:
-            return "ZoomOut";
-        case SDLK_0:
+            return '-';
         case SDLK_KP_0:
-            return "ZoomReset";
+            return '0';
         default:
-            return nullptr;
+            return key > 0 && key < 128 ? static_cast<char>(key) : '\0';
     }
 }
 
@@ -176,7 +175,6 @@ private:
     void waitForNextFrame();
     void waitWhileHidden();
     void toggleFullscreen();
-    void callPlayScreen(const char* operation);
     int displayRefreshRate() const;
     WindowSize drawableSize() const;
     WindowSize windowSize() const;
@@ -305,8 +303,8 @@ void DesktopLoop::handle(const SDL_Event& event) {
         case SDL_KEYDOWN:
             if (event.key.repeat) return;
             if (event.key.keysym.sym == SDLK_ESCAPE) pressEscape(app_.world());
-            else if (const char* zoom = zoomKeyOperation(event.key.keysym.sym)) callPlayScreen(zoom);
             else if (event.key.keysym.sym == SDLK_F11) toggleFullscreen();
+            else pressZoomKey(app_.world(), zoomKeyCharacter(event.key.keysym.sym));
             return;
         default:
             pointer_.handle(event, drawableSize(), windowSize());
@@ -322,11 +320,6 @@ void DesktopLoop::waitWhileHidden() {
     clock_.restart();
     audioClock_.restart();
     app_.redraw();
-}
-
-// The backend knows the play screen by its type name and calls its operations by name.
-void DesktopLoop::callPlayScreen(const char* operation) {
-    if (Behaviour* play = app_.world().findBehaviour("GamePlay")) play->call(operation);
 }
 
 void DesktopLoop::toggleFullscreen() {

@@ -315,6 +315,11 @@ var LibrarySpotdiff = {
         return window.matchMedia && window.matchMedia("(prefers-reduced-motion: reduce)").matches ? 1 : 0;
     },
 
+    // A page with no media queries is taken for a phone's.
+    sdweb_touch_screen: function() {
+        return !window.matchMedia || window.matchMedia("(pointer: coarse)").matches ? 1 : 0;
+    },
+
     // The same line twice in a row is said twice: the region is emptied first.
     sdweb_announce: function(text) {
         var region = document.getElementById("announcer");

@@ -35,6 +35,8 @@ char* sdweb_folder_names(const char* folder);
 float sdweb_content_arrived();
 // Whether the player's system asks for reduced motion (prefers-reduced-motion), as it is now.
 int sdweb_reduced_motion();
+// Whether the player's main pointer is a finger (pointer: coarse), as it is now.
+int sdweb_touch_screen();
 // Says the line in the page's polite live region, for a screen reader.
 void sdweb_announce(const char* text);
 // The browser's back key pauses the level or closes a pop-up as Escape does (sdweb_back_key), and

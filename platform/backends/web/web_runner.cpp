@@ -12,6 +12,7 @@
 #include "platform/app/app.h"
 #include "platform/backends/common/escape_key.h"
 #include "platform/backends/common/object_path.h"
+#include "platform/backends/common/zoom_keys.h"
 #include "platform/backends/web/web_jobs.h"
 #include "platform/backends/web/local_storage.h"
 #include "platform/backends/web/packaged_media.h"
@@ -54,6 +55,7 @@ public:
     void openUrl(const std::string& address) override;
     float contentArrived() const override { return sdweb_content_arrived(); }
     bool reducedMotion() const override { return sdweb_reduced_motion() != 0; }
+    bool touchScreen() const override { return sdweb_touch_screen() != 0; }
     void announce(const std::string& text) override { sdweb_announce(text.c_str()); }
     bool sceneContentReady(const std::string& scene) const override {
         return sdweb_scene_ready(scene.c_str()) != 0;
@@ -65,6 +67,8 @@ public:
     void setContextLost(bool lost);
     // Escape or the back key, between frames: whatever it opens or closes moves from the next frame.
     bool escape();
+    // One of the zoom's keys (zoom_keys.h), between frames: whether it was one.
+    bool zoomKey(char key);
 
 private:
     std::unique_ptr<Scene> buildScene(const std::string& name);
@@ -148,11 +152,16 @@ EM_BOOL onContextRestored(int, const void*, void* loop) {
     return true;
 }
 
-// Escape does what it does on the desktop; the browser keeps every other key.
+// Escape and the zoom's + - 0 do what they do on the desktop; the browser keeps every other key, and
+// those too when Ctrl, Alt or the system key goes with them (Ctrl and + zoom the page itself).
 EM_BOOL onKeyDown(int, const EmscriptenKeyboardEvent* event, void* loop) {
-    if (std::string_view(event->key) != "Escape") return false;
-    static_cast<WebLoop*>(loop)->escape();
-    return true;
+    std::string_view key = event->key;
+    if (key == "Escape") {
+        static_cast<WebLoop*>(loop)->escape();
+        return true;
+    }
+    if (key.size() != 1 || event->ctrlKey || event->altKey || event->metaKey) return false;
+    return !event->repeat && static_cast<WebLoop*>(loop)->zoomKey(key.front());
 }
 
 bool WebLoop::start() {
@@ -246,6 +255,11 @@ void WebLoop::feedAudio(double now) {
 bool WebLoop::escape() {
     plannedWait_ = 0;
     return pressEscape(app_->world());
+}
+
+bool WebLoop::zoomKey(char key) {
+    plannedWait_ = 0;
+    return pressZoomKey(app_->world(), key);
 }
 
 // The game stands still while nobody sees it, and while it cannot be drawn; the first frame back counts
