@@ -108,7 +108,6 @@ struct Ending {
 };
 void PrintTo(const Ending& e, std::ostream* out) { *out << e.name; }
 
-
 const Ending kEndings[] = {
     {"Pinch",
      [](TestGame& game, GamePlay& board) {

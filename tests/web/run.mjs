@@ -239,6 +239,15 @@ const steps = [
         if (!(resumed > stopped && resumed < stopped + 1))
             throw new Error(`the clock went from ${stopped} to ${resumed}`);
     }],
+    ["a new player's first level says \"Pinch to zoom\" on a phone, in a small tip below the pictures",
+     async () => {
+        if (!await page.evaluate(() => Module.spotdiff.active("ZoomTip"))) throw new Error("no tip shown");
+        const said = await page.evaluate(() => Module.spotdiff.text("ZoomTip/Label"));
+        if (said !== "Pinch to zoom") throw new Error(`the tip says "${said}"`);
+        const [tip, bottom] = [await rectOf("ZoomTip"), await rectOf("GamePlay/Bottom")];
+        if (tip.x < 0 || tip.x + tip.width > 390 || tip.y + tip.height > 844 || tip.y < bottom.y + bottom.height)
+            throw new Error(`the tip lies at ${JSON.stringify(tip)}, the bottom picture at ${JSON.stringify(bottom)}`);
+    }],
     ["a touch on a difference marks it on the screen", async () => {
         await page.waitForTimeout(1500);  // the board's opening
         const found = await rectOf("GamePlay/Top/Diff0");
@@ -256,6 +265,11 @@ const steps = [
         if (!lines.some((l) => l.startsWith("Level 1: find the five differences")) ||
             !lines.includes("Found 1 of 5"))
             throw new Error(`the live region said: ${JSON.stringify(lines)}`);
+    }],
+    ["the first find puts the tip away for good: it goes, and the store keeps that it has been seen",
+     async () => {
+        if (await page.evaluate(() => Module.spotdiff.active("ZoomTip"))) throw new Error("the tip stays");
+        if (!(await storedPrefs()).includes("_zoom_tip_=1")) throw new Error(`stored: ${await storedPrefs()}`);
     }],
     ["a tap that starts and ends in one frame, and the browser's own tap, each find a difference and " +
      "charge nothing", async () => {
@@ -364,6 +378,22 @@ const steps = [
         if (!await page.evaluate(() => window.Module && Module.spotdiff.scene().startsWith("GamePlay")))
             throw new Error("the level is gone");
     }],
+    ["+, - and 0 zoom both pictures in, out and back to the whole pictures, as on the desktop", async () => {
+        const width = async () => (await rectOf("GamePlay/Top/Diff1")).width;
+        const whole = await width();
+        const widthAfter = async (key) => {
+            await page.keyboard.press(key);
+            await page.waitForTimeout(600);
+            return width();
+        };
+        const zoomedIn = await widthAfter("+");
+        if (!(zoomedIn > whole * 1.3)) throw new Error(`+ took a difference from ${whole} to ${zoomedIn} wide`);
+        const zoomedOut = await widthAfter("-");
+        if (!(zoomedOut < zoomedIn / 1.3)) throw new Error(`- took it from ${zoomedIn} to ${zoomedOut} wide`);
+        await widthAfter("=");
+        const back = await widthAfter("0");
+        if (Math.abs(back - whole) > 1) throw new Error(`0 left it ${back} wide, ${whole} whole`);
+    }],
     ["a quick touch on the video card's Skip skips the video and reaches nothing under the card",
      async () => {
         const lines = () => page.evaluate(() => Module.spotdiff.lines());
@@ -461,11 +491,16 @@ const steps = [
         if (!/level=2\b/.test(await storedPrefs())) throw new Error(`stored: ${await storedPrefs()}`);
         await tab.close();
     }],
-    ["the third tab, which has saved nothing, takes in the first's progress: back on its menu from " +
-     "level 1, level 2 opens there without a reload", async () => {
+    ["the third tab, which has saved nothing, takes in the first's progress: its level 1 shows no tip, " +
+     "and back on its menu from it, level 2 opens there without a reload", async () => {
         const {page: tab, hands} = others[1];
         await tab.bringToFront();
-        await playLevel1AndLeave(tab, hands);
+        await hands.tap("Level1");
+        await hands.sceneIs("s.startsWith('GamePlay')");
+        await tab.waitForTimeout(300);  // the board's first frames, which put away an unwanted tip
+        if (await tab.evaluate(() => Module.spotdiff.active("ZoomTip")))
+            throw new Error("the tip the first tab put away shows again");
+        await leaveForMenu(tab, hands);
         await hands.tap("Level2");
         await hands.sceneIs("s.startsWith('GamePlay')");
         await tab.close();

@@ -17,6 +17,10 @@
 //   prefs KEY INT | prefs-dump
 //   print PATH | inspect TYPE | screenshot FILE | quit
 //
+// The runner plays as a phone does, by touch: the tip level 1 shows a new player says "Pinch to
+// zoom" ("prefs _zoom_tip_ 1" plays as one who has had it). The zoom's keys are the desktop's and
+// the browser's: "call GamePlay.ZoomIn" (ZoomOut, ZoomReset) does what + (-, 0) does.
+//
 // Scripts come from people and from fuzzers alike, so parsing checks everything, never crashes and
 // does a bounded amount of work per byte; and every time and count a line takes is bounded, so that
 // each command runs a bounded number of frames (at most an hour of game time at 1000 frames a

@@ -74,6 +74,8 @@ var LibrarySpotdiff = {
             "scene": function() { return ccall("sdweb_active_scene", "string", [], []); },
             "time": function() { return ccall("sdweb_game_time", "number", [], []); },
             "active": function(path) { return ccall("sdweb_object_active", "number", ["string"], [path]) === 1; },
+            // What the text at a runner path says; "" when there is none.
+            "text": function(path) { return ccall("sdweb_object_text", "string", ["string"], [path]); },
             // The sound output's state, the frames queued, and as the worklet last told: the frames it
             // has played and its loudest sample of the last half second or so.
             "audio": function() {

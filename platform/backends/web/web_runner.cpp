@@ -22,6 +22,7 @@
 #include "platform/backends/web/webgl_draw.h"
 #include "platform/base/log.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 
 namespace sd {
 
@@ -448,6 +449,15 @@ EMSCRIPTEN_KEEPALIVE double sdweb_game_time() { return sd::theLoop ? sd::theLoop
 EMSCRIPTEN_KEEPALIVE int sdweb_object_active(const char* path) {
     sd::SceneObject* object = sd::theLoop ? sd::findByPath(sd::theLoop->app().world(), path) : nullptr;
     return object && object->activeInHierarchy() ? 1 : 0;
+}
+
+// What the text of the object at a runner path says, or "" when it has none.
+EMSCRIPTEN_KEEPALIVE const char* sdweb_object_text(const char* path) {
+    static std::string said;
+    sd::SceneObject* object = sd::theLoop ? sd::findByPath(sd::theLoop->app().world(), path) : nullptr;
+    auto* text = object ? object->get<sd::Text>() : nullptr;
+    said = text ? text->text : "";
+    return said.c_str();
 }
 
 // [x, y, width, height] in canvas pixels from the top left, or null.
