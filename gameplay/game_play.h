@@ -162,6 +162,7 @@ private:
     void wheelAt(Vec2 screenPoint, float steps);
     void toggleZoomAt(Vec2 screenPoint);
     bool keysZoom() const;
+    void bringIntoView(int difference);
     void easeView();
     void applyView();
     int differenceToHint() const;

@@ -31,7 +31,7 @@ void GamePlay::Hint() {
     if (GameController::Instance) GameController::Instance->ShowRewardedAd();
 }
 
-// One hint per video, on the difference differenceToHint() picks.
+// One hint per video, on the difference differenceToHint() picks; a zoomed view follows it there.
 void GamePlay::showHint() {
     int k = differenceToHint();
     if (k < 0) return;
@@ -39,6 +39,7 @@ void GamePlay::showHint() {
     if (SoundManager::Instance) SoundManager::Instance->PlayClickSound();
     light(topMarks[i]->findChild("Hint"));
     light(i < bottomMarks.size() && bottomMarks[i] ? bottomMarks[i]->findChild("Hint") : nullptr);
+    bringIntoView(k);
 }
 
 // The lowest difference whose area still takes taps (found areas stop taking them) and shows no

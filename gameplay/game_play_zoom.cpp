@@ -92,6 +92,18 @@ void GamePlay::toggleZoomAt(Vec2 screenPoint) {
     viewGoal_ = viewGoal_.zoomedAbout(at, kDoubleTapZoom / viewGoal_.zoom, pictureSize());
 }
 
+// A difference the player is shown (its hint lit) that the zoomed view leaves wholly or partly out:
+// the view eases along, at the same zoom, until it shows the difference in the middle.
+void GamePlay::bringIntoView(int k) {
+    std::size_t i = static_cast<std::size_t>(k);
+    if (k < 0 || i >= areaHomes_.size() || i >= topMarks.size() || !topMarks[i] || !topMarks[i]->rect())
+        return;
+    Vec2 home = areaHomes_[i], extent = topMarks[i]->rect()->size();
+    Rect shown = viewGoal_.shownPart(pictureSize());
+    if (!shown.contains(home - extent * 0.5f) || !shown.contains(home + extent * 0.5f))
+        viewGoal_ = PictureView{viewGoal_.zoom, home}.clamped(pictureSize());
+}
+
 // The view moves a share of its way each frame, the same share per second whatever the frame rate.
 void GamePlay::easeView() {
     if (view_ == viewGoal_) return;

@@ -115,6 +115,38 @@ TEST_F(Hints, AFinishedVideoLightsTheLowestUnfoundDifferenceWithTheClick) {
     }
 }
 
+// Zoomed in where the lit difference lies out of view, the view follows the hint at the same zoom
+// until the difference shows whole; a view that shows the lit one whole already stays as it is.
+TEST_F(Hints, AZoomedViewFollowsTheHintToALitDifferenceItLeavesOut) {
+    Rect frame = fixture.find("Canvas/Play/Top")->rect()->screenRect();
+    auto showsWhole = [&](int k) {
+        Rect r = fixture.area(k)->rect()->screenRect();
+        return frame.contains({r.x, r.y}) && frame.contains({r.x + r.width, r.y + r.height});
+    };
+    GamePlay& board = fixture.board();
+    for (int step = 0; step < 3; ++step) board.ZoomIn();
+    fixture.game().wait(1);
+    float zoom = board.view().zoom;
+    ASSERT_FALSE(showsWhole(0));
+    watchVideo();
+    fixture.game().wait(1);
+    ASSERT_TRUE(hinted(0));
+    EXPECT_TRUE(showsWhole(0));
+    EXPECT_FLOAT_EQ(board.view().zoom, zoom);
+
+    board.ZoomReset();
+    board.ZoomIn();
+    fixture.game().wait(1);
+    fixture.tapDifference(1);
+    fixture.game().wait(1);
+    PictureView shown = board.view();
+    ASSERT_TRUE(showsWhole(2));
+    watchVideo();
+    fixture.game().wait(1);
+    ASSERT_TRUE(hinted(2));
+    EXPECT_EQ(board.view(), shown);
+}
+
 TEST_F(Hints, TwoVideosInARowLightTheTwoLowestUnfoundDifferences) {
     fixture.tapDifference(1);
     watchVideo();
