@@ -23,9 +23,15 @@ WEB_ENV = NODE_PATH=/usr/share/nodejs
 web-setup:
 	@[ -d tests/web/node_modules/playwright-core ] || npm ci --prefix tests/web --no-audit --no-fund
 
+# A build folder configured from another source folder (the browser build was once a project of its
+# own in web/, or the checkout moved) is configured anew rather than refused.
+fresh_cache = grep -qs '^CMAKE_HOME_DIRECTORY:INTERNAL=$(CURDIR)$$' $(1)/CMakeCache.txt || \
+	rm -rf $(1)/CMakeCache.txt $(1)/CMakeFiles
+
 web: setup
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) $(WERROR)
 	cmake --build $(BUILD) -j $(JOBS) --target content_assets content_files
+	@$(call fresh_cache,$(WEB_BUILD))
 	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DSPOTDIFF_CONTENT_DIR=$(abspath $(BUILD))/content \
 	    $(WERROR)
 	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
