@@ -34,6 +34,13 @@ bool covers(const ObjectRef& obj, Vec2 screenPoint) {
     return obj && obj->activeInHierarchy() && obj->rect() && obj->rect()->screenRect().contains(screenPoint);
 }
 
+// An area lies only where its picture's frame shows it: zoomed, one may reach past its frame, over
+// the other picture, where it is clipped away.
+bool shownAt(const ObjectRef& area, Vec2 screenPoint) {
+    SceneObject* picture = area ? area->parent() : nullptr;
+    return covers(area, screenPoint) && picture && covers(picture->ref(), screenPoint);
+}
+
 // A found difference is one whose top area's animation runs.
 bool isFound(const ObjectRef& area) {
     auto* animator = area ? area->get<Animator>() : nullptr;
@@ -148,7 +155,7 @@ bool GamePlay::isGuessAt(Vec2 screenPoint) const {
     if (!covers(topObject, screenPoint) && !covers(bottomObject, screenPoint)) return false;
     for (const std::vector<ObjectRef>* areas : {&topMarks, &bottomMarks})
         for (const ObjectRef& area : *areas)
-            if (covers(area, screenPoint)) return false;
+            if (shownAt(area, screenPoint)) return false;
     return true;
 }
 

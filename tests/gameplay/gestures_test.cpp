@@ -162,6 +162,25 @@ TEST_P(Gestures, CountAsWhatTheyAre) {
     EXPECT_EQ(fixture.find("Canvas")->findChild("Wrong") != nullptr, c.charged);
 }
 
+// Zoomed, a difference area may reach past its own frame over the other picture, where it is
+// clipped away: a tap there is the other picture's, here a miss, as nothing of that picture is there.
+TEST(ZoomedAreas, AnAreaClippedAwayLeavesTheOtherPictureItsTaps) {
+    PlayFixture fixture;
+    fixture.play(1);
+    fixture.board().StopTimer();
+    fixture.board().ZoomIn();
+    fixture.board().ZoomIn();
+    fixture.game().wait(1);
+    Vec2 spot{0, PlayFixture::kBottomY + 225};  // canvas units: on the bottom picture
+    Vec2 pixel{540 + spot.x, 960 + spot.y};     // the same, screen pixels from the lower left
+    ASSERT_TRUE(fixture.area(4)->rect()->screenRect().contains(pixel)) << "the top area reaches there";
+    for (int k = 0; k < 5; ++k)
+        ASSERT_FALSE(fixture.area(k, false)->rect()->screenRect().contains(pixel)) << k;
+    fixture.tapCanvas(spot);
+    EXPECT_EQ(fixture.board().markCounter, 0);
+    EXPECT_EQ(fixture.board().seconds, 105) << "no miss";
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, Gestures,
                          ::testing::Combine(::testing::ValuesIn(kGestures), ::testing::Bool()),
                          [](const auto& info) {
