@@ -415,7 +415,7 @@ const char* changeKindName(ChangeKind kind) {
 }
 
 int detailsWanted(float difficulty) {
-    return std::min(2, static_cast<int>(std::floor(difficulty * 3 + 0.6f)));
+    return std::min(3, static_cast<int>(std::floor(difficulty * 3 + 0.6f)));
 }
 
 std::vector<Change> chooseChanges(const Theme& theme, const std::vector<Prop>& props,

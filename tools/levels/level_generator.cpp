@@ -38,12 +38,6 @@ DifferenceArea fitArea(const Canvas8& top, const Canvas8& bottom, const Change& 
     return changed.empty() ? change.reach : tapTarget(changed, Bounds{0, 0, kPictureWidth, kPictureHeight});
 }
 
-// How plainly (see phone_view.h) a level's differences show: big on the first level, a good third of that
-// on the last, falling evenly in proportion so that every level is a little harder than the one before.
-float targetVisibility(float difficulty) {
-    return kFirstVisibility * steadyPow(kLastVisibility / kFirstVisibility, difficulty);
-}
-
 // A difference fits its level when it is plain enough on the phone and within a factor two of the
 // level's target, so that none of the five is a giant beside a speck. A changed detail, the subtler
 // kind a player looks closer for, may be fainter by a factor three; keptChanges keeps the five
@@ -154,6 +148,10 @@ std::vector<std::size_t> keptChanges(const std::vector<Change>& changes,
 }
 
 }  // namespace
+
+float targetVisibility(float difficulty) {
+    return kFirstVisibility * steadyPow(kLastVisibility / kFirstVisibility, difficulty);
+}
 
 std::optional<GeneratedLevel> generateLevel(const LevelRequest& request, std::vector<std::string>& problems) {
     const std::vector<LevelDesign>& designs = levelDesigns();

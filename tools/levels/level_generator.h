@@ -45,6 +45,11 @@ struct LevelRequest {
     std::function<bool(float done)> progress;
 };
 
+// How plainly (see phone_view.h) a level's differences show: big on the first level, a good third of
+// that on the last, falling evenly in proportion so that every level is a little harder than the one
+// before.
+float targetVisibility(float difficulty);
+
 // The shipped level `number`, 1 to 30, with its pictures encoded as their files hold them.
 LevelRequest shippedLevelRequest(int number);
 std::optional<GeneratedLevel> generateLevel(int number, std::vector<std::string>& problems);

@@ -4,9 +4,11 @@
 
 #include "levels/level_designs.h"
 #include "levels/level_table.h"
+#include "levels/checks/phone_view.h"
 #include "platform/draw/png.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace sd::assets {
 
@@ -17,6 +19,26 @@ constexpr std::uint64_t kSeedBase = 0x5D1FF0000ull;
 // The pictures are opaque and each level's pair is downloaded when it is played: RGB, packed as
 // tightly as zlib can.
 constexpr PngOptions kPictureFile{.alpha = false, .bestCompression = true};
+
+// How far a shipped level's difficulty score (see difficultyScore) may stray from its target's, so
+// that the levels in order hold the check's margin: the target rises by about 3.4 points a level,
+// and two neighbours off by 10 points the wrong way differ by less than its 17.
+constexpr float kScoreBand = 10;
+
+// Whether the level is as hard as its place in the game wants; false, saying why, when it is not.
+bool inItsPlace(const GeneratedLevel& level, float difficulty, std::vector<std::string>& problems) {
+    std::vector<DifferenceArea> areas;
+    for (const LevelDifference& d : level.record.differences) areas.push_back(d.area);
+    std::vector<int> visibility;
+    for (const PhoneFigures& f : phoneFigures(level.top, level.bottom, areas))
+        visibility.push_back(f.visibility);
+    float score = difficultyScore(visibility);
+    float wanted = difficultyScore({static_cast<int>(std::lround(targetVisibility(difficulty)))});
+    if (std::fabs(score - wanted) <= kScoreBand) return true;
+    problems = {"difficulty score " + std::to_string(static_cast<int>(score)) + ", " +
+                std::to_string(static_cast<int>(wanted)) + " wanted"};
+    return false;
+}
 
 // Encodes the pictures; false, saying why, when together they outgrow the download budget.
 bool encoded(GeneratedLevel& level, std::vector<std::string>& problems) {
@@ -65,7 +87,10 @@ LevelRequest shippedLevelRequest(int number) {
     request.design = static_cast<std::size_t>(number - 1);
     request.difficulty = static_cast<float>(number - 1) / (kLevelCount - 1);
     request.seed = kSeedBase + static_cast<std::uint64_t>(number) * 7919;
-    request.accept = encoded;
+    request.accept = [difficulty = request.difficulty](GeneratedLevel& level,
+                                                       std::vector<std::string>& problems) {
+        return inItsPlace(level, difficulty, problems) && encoded(level, problems);
+    };
     request.recolourable = recolourableIn(number);
     return request;
 }

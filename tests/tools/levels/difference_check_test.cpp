@@ -281,13 +281,19 @@ TEST_P(Progression, IsJudgedOverTheThirtyLevels) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, Progression,
-    testing::Values(ProgressionCase{"falling_evenly", [](int n) { return evenlyFalling(n); }, nullptr},
-                    ProgressionCase{
-                        "flat", [](int) { return 500.0f; },
+    testing::Values(
+        ProgressionCase{"falling_evenly", [](int n) { return evenlyFalling(n); }, nullptr},
+        ProgressionCase{"flat", [](int) { return 500.0f; },
                         "the last ten levels show their differences with a median of 500 px, not clearly"},
-                    ProgressionCase{"a_hard_level_before_an_easy_one",
-                                    [](int n) { return n == 15 ? 200.0f : evenlyFalling(n); },
-                                    "level 15 (visibility 200) is more than 2 times as hard as level 16"}),
+        ProgressionCase{"a_hard_level_before_an_easy_one",
+                        [](int n) { return n == 15 ? 200.0f : evenlyFalling(n); },
+                        "is easier than level 15 (161."},
+        ProgressionCase{"a_level_a_tenth_plainer_than_the_one_before",
+                        [](int n) { return evenlyFalling(n == 16 ? 15 : n) * (n == 16 ? 1.1f : 1); },
+                        nullptr},
+        ProgressionCase{"a_level_a_quarter_plainer_than_the_one_before",
+                        [](int n) { return evenlyFalling(n == 16 ? 15 : n) * (n == 16 ? 1.25f : 1); },
+                        "level 16 (difficulty score"}),
     [](const testing::TestParamInfo<ProgressionCase>& info) { return info.param.name; });
 
 TEST(DifferenceCheckFormats, RefusesPicturesOfDifferentSizes) {

@@ -231,25 +231,32 @@ float levelVisibility(std::vector<int> visibility) {
                                  : 0.5f * static_cast<float>(visibility[middle - 1] + visibility[middle]);
 }
 
+float difficultyScore(const std::vector<int>& visibility) {
+    if (visibility.empty()) return 0;
+    double logs = 0;
+    for (int v : visibility) logs += std::log(std::max(1, v));
+    return static_cast<float>(100 * (std::log(1000.0) - logs / static_cast<double>(visibility.size())));
+}
+
 std::vector<std::string> checkProgression(const std::vector<std::vector<int>>& visibilityByLevel,
                                           const CheckRules& rules) {
     std::vector<std::string> problems;
-    std::vector<float> levels;
-    for (const std::vector<int>& visibility : visibilityByLevel) {
-        levels.push_back(levelVisibility(visibility));
-    }
-    for (std::size_t i = 0; i + 1 < levels.size(); ++i) {
-        if (levels[i + 1] > rules.maxLevelStep * levels[i]) {
-            problems.push_back("level " + std::to_string(i + 1) + " (visibility " + figure(levels[i]) +
-                               ") is more than " + figure(rules.maxLevelStep) + " times as hard as level " +
-                               std::to_string(i + 2) + " (" + figure(levels[i + 1]) + ")");
+    std::vector<float> scores;
+    for (const std::vector<int>& visibility : visibilityByLevel)
+        scores.push_back(difficultyScore(visibility));
+    for (std::size_t i = 0; i + 1 < scores.size(); ++i) {
+        if (scores[i + 1] < scores[i] - rules.maxEasierStep) {
+            problems.push_back("level " + std::to_string(i + 2) + " (difficulty score " +
+                               figure(scores[i + 1]) + ") is easier than level " + std::to_string(i + 1) +
+                               " (" + figure(scores[i]) + ") by more than " + figure(rules.maxEasierStep));
         }
     }
-    if (levels.size() >= 20) {
+    std::size_t levelCount = visibilityByLevel.size();
+    if (levelCount >= 20) {
         std::vector<int> first, last;
         for (std::size_t i = 0; i < 10; ++i) {
             const std::vector<int>& early = visibilityByLevel[i];
-            const std::vector<int>& late = visibilityByLevel[levels.size() - 10 + i];
+            const std::vector<int>& late = visibilityByLevel[levelCount - 10 + i];
             first.insert(first.end(), early.begin(), early.end());
             last.insert(last.end(), late.begin(), late.end());
         }

@@ -43,9 +43,10 @@ struct CheckRules {
     float minTurnDegrees = 45;
     float minRecolourLightness = 0.2f;
     // Over the levels: the median visibility of the last ten at most this share of the first ten's,
-    // and no level more than this step harder to see than the one after it.
+    // and no level easier than the one before by more than this many points of difficulty score (see
+    // difficultyScore: 17 points let a level show its differences about a fifth more plainly).
     float maxLateShare = 0.75f;
-    float maxLevelStep = 2;
+    float maxEasierStep = 17;
 };
 
 // Whether the pixel (x, y) lies inside the area, measured at the pixel's centre.
@@ -66,6 +67,11 @@ std::optional<std::string> slightChange(const std::string& kind, float amount, c
 
 // The median of a level's visibilities (see phone_view.h): how plainly the level shows.
 float levelVisibility(std::vector<int> visibility);
+
+// How hard a level's differences are to see, from their visibilities (see phone_view.h): 100 times
+// the natural logarithm of 1000 phone pixels over their geometric mean, so that each point is about
+// a hundredth fainter; a first level scores about 50, a last one about 150.
+float difficultyScore(const std::vector<int>& visibility);
 
 // Every broken rule of the levels' progression, given each level's visibilities in level order.
 std::vector<std::string> checkProgression(const std::vector<std::vector<int>>& visibilityByLevel,
