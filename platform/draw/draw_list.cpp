@@ -153,13 +153,15 @@ void DrawList::batch() {
                                [&](const auto& part) { return mayTouch(part.second, b); });
         }
     };
+    // A command's indices, within the list's even when the command says more.
     auto indexRange = [&](const DrawCommand& command) {
-        const std::size_t end =
-            std::min<std::size_t>(indices.size(), std::size_t{command.firstIndex} + command.indexCount);
-        return std::pair{indices.begin() + command.firstIndex,
+        const std::size_t first = std::min<std::size_t>(indices.size(), command.firstIndex);
+        const std::size_t end = std::min<std::size_t>(indices.size(), first + command.indexCount);
+        return std::pair{indices.begin() + static_cast<std::ptrdiff_t>(first),
                          indices.begin() + static_cast<std::ptrdiff_t>(end)};
     };
     std::vector<Batch> batches;
+    batches.reserve(commands.size());
     for (const DrawCommand& command : commands) {
         if (command.indexCount == 0) continue;
         VertexBounds bounds;
