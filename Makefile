@@ -4,8 +4,9 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
-# `make test` holds the game's and the engine's own code to no warnings: WERROR is set for it (a
-# build configured so keeps it, since the cache keeps the option).
+# `make test` holds the game's and the engine's own code to no warnings, under g++, under clang (the
+# fuzz build) and under emscripten's clang (the browser build): WERROR is set for it (a build
+# configured so keeps it, since the cache keeps the option). cmake/own_warnings.cmake says which.
 WERROR ?=
 
 # Debian packages the build, the tests and the game need.
@@ -44,7 +45,7 @@ test: WERROR = -DSPOTDIFF_WERROR=ON
 test: format-check build web web-setup
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	$(MAKE) test-sanitized WERROR=$(WERROR)
-	$(MAKE) fuzz FUZZ_SECONDS=20
+	$(MAKE) fuzz FUZZ_SECONDS=20 WERROR=$(WERROR)
 
 test-sanitized: setup
 	cmake -S . -B $(ASAN_BUILD) -DSPOTDIFF_SANITIZE=ON -DSPOTDIFF_BENCH=OFF $(WERROR)

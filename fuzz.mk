@@ -14,7 +14,7 @@ SOAK_HOURS ?= 10
 
 fuzz: setup
 	CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ_BUILD) -DSPOTDIFF_FUZZ=ON -DSPOTDIFF_TESTS=OFF \
-	    -DSPOTDIFF_BENCH=OFF -DSPOTDIFF_FUZZ_SECONDS=$(FUZZ_SECONDS)
+	    -DSPOTDIFF_BENCH=OFF -DSPOTDIFF_FUZZ_SECONDS=$(FUZZ_SECONDS) $(WERROR)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
 	@ctest --test-dir $(FUZZ_BUILD) -L fuzz -j 6 -V > $(FUZZ_BUILD)/fuzz.log 2>&1; status=$$?; \
 	grep -E "Done [0-9]+ runs|ERROR:|SUMMARY:|fuzz check failed|tests passed|Test +#" $(FUZZ_BUILD)/fuzz.log; \

@@ -79,8 +79,8 @@ public:
 
     // ---- taps and marks
     bool IsPointerOverUIObject() const;
-    void ShowMark(int index, bool topObject);
-    Routine MoveOverSeconds(ObjectRef objectToMove, Vec3 startPos, Vec3 end, float seconds);
+    void ShowMark(int index, bool fromTopPicture);
+    Routine MoveOverSeconds(ObjectRef objectToMove, Vec3 startPos, Vec3 end, float duration);
     // The trail's flight; once there it stays on its check box as the box's tick.
     Routine FlyToCheckBox(ObjectRef trail, Vec3 startPos, Vec3 end, ObjectRef box);
     Routine ShowScaleUpDownOfMarks();

@@ -221,7 +221,7 @@ void GamePlay::wrongTap(Vec2 local) {
     if (!relaxed_ && seconds < kFastTimerSeconds && sound) sound->TimerFastSound();
 }
 
-void GamePlay::ShowMark(int index, bool topObject) {
+void GamePlay::ShowMark(int index, bool fromTopPicture) {
     if (index < 0 || index >= static_cast<int>(topMarks.size()) ||
         index >= static_cast<int>(bottomMarks.size()))
         return;
@@ -238,8 +238,8 @@ void GamePlay::ShowMark(int index, bool topObject) {
     world().platform().announce("Found " + std::to_string(markCounter) + " of " +
                                 std::to_string(TOTAL_MARKS));
 
-    const ObjectRef& from = topObject ? top : bottom;
-    float pictureY = topObject ? topObjectPositionY : bottomObjectPositionY;
+    const ObjectRef& from = fromTopPicture ? top : bottom;
+    float pictureY = fromTopPicture ? topObjectPositionY : bottomObjectPositionY;
     Vec3 area = from ? from->localPosition() : Vec3{};
     // Upright, the pictures sit on the middle line; side by side each has its own x, and a picture
     // drawn larger than its own units carries its areas out with it.
@@ -263,8 +263,8 @@ void GamePlay::ShowMark(int index, bool topObject) {
     }
 }
 
-Routine GamePlay::MoveOverSeconds(ObjectRef objectToMove, Vec3 startPos, Vec3 end, float seconds) {
-    return moveOver(std::move(objectToMove), startPos, end, seconds);
+Routine GamePlay::MoveOverSeconds(ObjectRef objectToMove, Vec3 startPos, Vec3 end, float duration) {
+    return moveOver(std::move(objectToMove), startPos, end, duration);
 }
 
 // Where the box stands in the canvas's own coordinates: on the top bar's row upright, (the box's x,

@@ -124,7 +124,10 @@ void MissedDifferences::placeInFreeSpace(SceneObject& line, const GamePlay& boar
     };
     for (const Span& span : spans) {
         consider(std::min(span.low, top), span.picture);
-        if (span.high > low) low = span.high, pictureBelow = span.picture;
+        if (span.high > low) {
+            low = span.high;
+            pictureBelow = span.picture;
+        }
     }
     consider(top, false);
     if (best.high <= best.low) return;

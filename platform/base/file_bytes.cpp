@@ -56,7 +56,10 @@ bool writeFileBytes(const std::string& path, const std::vector<std::uint8_t>& by
     if (!file) return fail(std::strerror(errno));
     bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
     int writeError = errno;
-    if (std::fclose(file) != 0 && written) written = false, writeError = errno;
+    if (std::fclose(file) != 0 && written) {
+        written = false;
+        writeError = errno;
+    }
     return written || fail(std::strerror(writeError));
 }
 

@@ -74,7 +74,7 @@ void addRect(PaintContext& c, int texture, Rect r, Rect uv, Color color) {
 }
 }  // namespace
 
-void Image::paintSimple(PaintContext& c, const Sprite* s, Rect r, Color color) const {
+void Image::paintSimple(PaintContext& c, const Sprite* s, Rect r, Color tint) const {
     if (preserveAspect && s && s->width > 0 && s->height > 0 && r.width > 0 && r.height > 0) {
         float spriteAspect = static_cast<float>(s->width) / static_cast<float>(s->height);
         if (r.width / r.height > spriteAspect) {
@@ -85,10 +85,10 @@ void Image::paintSimple(PaintContext& c, const Sprite* s, Rect r, Color color) c
             r = {r.x, r.y + (r.height - h) / 2, r.width, h};
         }
     }
-    addRect(c, s ? s->texture : TextureStore::kWhite, r, uvRect, color);
+    addRect(c, s ? s->texture : TextureStore::kWhite, r, uvRect, tint);
 }
 
-void Image::paintSliced(PaintContext& c, const Sprite& s, Rect r, Color color) const {
+void Image::paintSliced(PaintContext& c, const Sprite& s, Rect r, Color tint) const {
     float left = s.border[0], bottom = s.border[1], right = s.border[2], top = s.border[3];
     // Borders shrink together when the rectangle is smaller than they are.
     float fitX = left + right > r.width && left + right > 0 ? r.width / (left + right) : 1;
@@ -102,20 +102,20 @@ void Image::paintSliced(PaintContext& c, const Sprite& s, Rect r, Color color) c
         for (int j = 0; j < 3; ++j) {
             Rect cell{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
             if (cell.width <= 0 || cell.height <= 0) continue;
-            addRect(c, s.texture, cell, {us[i], vs[j + 1], us[i + 1] - us[i], vs[j] - vs[j + 1]}, color);
+            addRect(c, s.texture, cell, {us[i], vs[j + 1], us[i + 1] - us[i], vs[j] - vs[j + 1]}, tint);
         }
 }
 
-void Image::paintFilled(PaintContext& c, const Sprite* s, Rect r, Color color) const {
+void Image::paintFilled(PaintContext& c, const Sprite* s, Rect r, Color tint) const {
     float amount = clamp01(fillAmount);
     if (amount <= 0) return;
     int texture = s ? s->texture : TextureStore::kWhite;
     if (fillMethod == FillMethod::Horizontal) {
-        addRect(c, texture, {r.x, r.y, r.width * amount, r.height}, {0, 0, amount, 1}, color);
+        addRect(c, texture, {r.x, r.y, r.width * amount, r.height}, {0, 0, amount, 1}, tint);
         return;
     }
     if (fillMethod == FillMethod::Vertical) {
-        addRect(c, texture, {r.x, r.y, r.width, r.height * amount}, {0, 1 - amount, 1, amount}, color);
+        addRect(c, texture, {r.x, r.y, r.width, r.height * amount}, {0, 1 - amount, 1, amount}, tint);
         return;
     }
     // A clockwise sweep from the top: a fan around the centre through points on the rectangle's edge.
@@ -123,7 +123,7 @@ void Image::paintFilled(PaintContext& c, const Sprite* s, Rect r, Color color) c
     Vec2 centre{r.x + r.width / 2, r.y + r.height / 2};
     auto uvOf = [&](Vec2 p) { return Vec2{(p.x - r.x) / r.width, 1 - (p.y - r.y) / r.height}; };
     DrawVertex fan[kMaxSteps + 2];
-    fan[0] = c.vertex(centre, uvOf(centre), color);
+    fan[0] = c.vertex(centre, uvOf(centre), tint);
     int steps = std::max(2, static_cast<int>(std::ceil(amount * kMaxSteps)));
     for (int i = 0; i <= steps; ++i) {
         float angle = kPi / 2 - 2 * kPi * amount * static_cast<float>(i) / static_cast<float>(steps);
@@ -131,7 +131,7 @@ void Image::paintFilled(PaintContext& c, const Sprite* s, Rect r, Color color) c
         float t = std::min(std::abs(d.x) > 1e-6f ? r.width / 2 / std::abs(d.x) : 1e9f,
                            std::abs(d.y) > 1e-6f ? r.height / 2 / std::abs(d.y) : 1e9f);
         Vec2 p = centre + d * t;
-        fan[i + 1] = c.vertex(p, uvOf(p), color);
+        fan[i + 1] = c.vertex(p, uvOf(p), tint);
     }
     c.list.addConvexPolygon(texture, fan, steps + 2);
 }

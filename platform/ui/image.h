@@ -29,9 +29,9 @@ public:
     void paint(PaintContext& context) const override;
 
 private:
-    void paintSimple(PaintContext& c, const Sprite* s, Rect r, Color color) const;
-    void paintSliced(PaintContext& c, const Sprite& s, Rect r, Color color) const;
-    void paintFilled(PaintContext& c, const Sprite* s, Rect r, Color color) const;
+    void paintSimple(PaintContext& c, const Sprite* s, Rect r, Color tint) const;
+    void paintSliced(PaintContext& c, const Sprite& s, Rect r, Color tint) const;
+    void paintFilled(PaintContext& c, const Sprite* s, Rect r, Color tint) const;
     const Sprite* shownSprite() const;
 };
 

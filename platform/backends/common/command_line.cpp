@@ -96,7 +96,10 @@ const std::vector<Option>& options() {
          },
          [](const std::string& v, H& o) {
              auto sides = readScreenSize(v);
-             if (sides) o.screen.width = (*sides)[0], o.screen.height = (*sides)[1];
+             if (sides) {
+                 o.screen.width = (*sides)[0];
+                 o.screen.height = (*sides)[1];
+             }
              return sides.has_value();
          }},
         {"--device", "NAME", "a device's screen shape: " + deviceNames(),

@@ -126,8 +126,10 @@ PhoneFigures figuresOf(const Mask& change, const DifferenceArea& area, float sca
                 auto [cx, cy] = todo.back();
                 todo.pop_back();
                 ++size;
-                minX = std::min(minX, cx), maxX = std::max(maxX, cx);
-                minY = std::min(minY, cy), maxY = std::max(maxY, cy);
+                minX = std::min(minX, cx);
+                maxX = std::max(maxX, cx);
+                minY = std::min(minY, cy);
+                maxY = std::max(maxY, cy);
                 for (int dy = -1; dy <= 1; ++dy) {
                     for (int dx = -1; dx <= 1; ++dx) {
                         int nx = cx + dx, ny = cy + dy;
