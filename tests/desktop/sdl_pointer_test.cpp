@@ -132,7 +132,9 @@ TEST_F(PointerTrackerTest, APressTheWindowLosesTheFocusUnderIsNoTap) {
         for (bool sameFrame : {false, true}) {
             SCOPED_TRACE(sameFrame ? "pressed in the frame the focus went" : "held across frames");
             pointer.handle(c.press, kDrawable, kWindow);
-            if (!sameFrame) EXPECT_TRUE(pointer.takeFrame().wentDown);
+            if (!sameFrame) {
+                EXPECT_TRUE(pointer.takeFrame().wentDown);
+            }
             pointer.handle(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), kDrawable, kWindow);
             PointerState cancelled = pointer.takeFrame();
             EXPECT_TRUE(cancelled.cancelled);

@@ -34,10 +34,11 @@ protected:
     void checkedFrame() {
         double now = game.world().time();
         game.frames(1);
-        if (game.lastFrameDrawn())
+        if (game.lastFrameDrawn()) {
             EXPECT_LE(dueAt_, game.world().time() + 1e-6)
                 << "drawn at " << game.world().time() << " in " << game.world().activeSceneName()
                 << ", though at " << now << " nothing was due before " << dueAt_;
+        }
         dueAt_ = game.world().time() + game.app().secondsUntilDue();
     }
     void tap(const SceneObject& object) {
